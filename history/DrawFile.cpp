@@ -1,0 +1,94 @@
+#include "history/DrawFile.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "history/DrawCalendar.h"
+
+namespace numerant {
+
+namespace {
+
+constexpr std::string_view kHeading = "draw,date,n1,n2,n3,n4,n5,n6";
+
+std::string IsoDate(DrawIndex k) {
+  const DrawDate date = DateOfDraw(k);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+bool ParseInt(std::string_view field, int& value) {
+  if (field.empty()) return false;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  return error == std::errc{} && end == field.data() + field.size();
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = line.find(',', start);
+    fields.push_back(line.substr(start, comma - start));
+    if (comma == std::string_view::npos) return fields;
+    start = comma + 1;
+  }
+}
+
+}  // namespace
+
+std::string FormatDrawFile(const std::vector<DrawRecord>& archive) {
+  std::string text(kHeading);
+  text += '\n';
+  for (std::size_t k = 0; k < archive.size(); ++k) {
+    text += std::to_string(k) + ',' + IsoDate(static_cast<DrawIndex>(k));
+    for (std::uint8_t n : archive[k].numbers) text += ',' + std::to_string(n);
+    text += '\n';
+  }
+  return text;
+}
+
+ParsedDrawFile ParseDrawFile(std::string_view text, int minimumDraws) {
+  ParsedDrawFile result;
+  auto fail = [&result](std::size_t lineNumber, std::string_view why) {
+    result.archive.clear();
+    result.error = "line " + std::to_string(lineNumber) + ": " + std::string(why);
+    return result;
+  };
+  std::size_t lineNumber = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (lineNumber == 1) {
+      if (line != kHeading) return fail(lineNumber, "the heading is not \"" + std::string(kHeading) + "\"");
+      continue;
+    }
+    const std::vector<std::string_view> fields = SplitFields(line);
+    if (fields.size() != 8) return fail(lineNumber, "a draw needs 8 fields");
+    const auto k = static_cast<DrawIndex>(result.archive.size());
+    int index = 0;
+    if (!ParseInt(fields[0], index) || index != k)
+      return fail(lineNumber, "expected draw " + std::to_string(k));
+    if (fields[1] != IsoDate(k)) return fail(lineNumber, "expected the date " + IsoDate(k));
+    DrawRecord draw;
+    for (int i = 0; i < 6; ++i) {
+      int n = 0;
+      if (!ParseInt(fields[static_cast<std::size_t>(i + 2)], n) || n < 1 || n > 50)
+        return fail(lineNumber, "a number must be from 1 to 50");
+      if (draw.Holds(n)) return fail(lineNumber, "a number stands twice in one draw");
+      draw.numbers[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n);
+    }
+    result.archive.push_back(draw);
+  }
+  if (lineNumber == 0) return fail(1, "the file is empty");
+  if (static_cast<int>(result.archive.size()) < minimumDraws)
+    return fail(lineNumber, "fewer than " + std::to_string(minimumDraws) + " draws");
+  return result;
+}
+
+}  // namespace numerant

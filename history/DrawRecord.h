@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace numerant {
+
+// Position of a draw in the archive: 0 is Saturday November 14, 1992; even indexes are
+// Saturdays, odd ones the Wednesdays after them.
+using DrawIndex = int;
+
+// One draw: six different numbers from 1 to 50 in the order in which they were recorded.
+// A number 0 stands for "no number" (the row of the next draw to be entered).
+struct DrawRecord {
+  std::array<std::uint8_t, 6> numbers{};
+
+  // Position i runs from 1 to 6, as the draw's numbers are counted everywhere in the program.
+  std::uint8_t At(int i) const { return numbers[static_cast<std::size_t>(i - 1)]; }
+  bool Holds(int number) const {
+    for (std::uint8_t n : numbers)
+      if (n == number) return true;
+    return false;
+  }
+  friend bool operator==(const DrawRecord&, const DrawRecord&) = default;
+};
+
+}  // namespace numerant
