@@ -31,8 +31,12 @@ constexpr std::array<NamedColor, 15> kColors{{
 
 }  // namespace
 
-Rgb RgbOf(Color color) { return kColors[static_cast<std::size_t>(color)].rgb; }
-std::string_view NameOf(Color color) { return kColors[static_cast<std::size_t>(color)].name; }
+Rgb RgbOf(Color color) {
+  return kColors[static_cast<std::size_t>(color)].rgb;
+}
+std::string_view NameOf(Color color) {
+  return kColors[static_cast<std::size_t>(color)].name;
+}
 
 std::string FormatNumber(int value, int width) {
   std::string text = std::to_string(value);

@@ -53,8 +53,7 @@ class Canvas {
                         Color color) = 0;
   // The rectangle from (left, top) up to but not including (right, bottom), filled light grey,
   // with an outline of the given width centred on its edge.
-  virtual void DrawFilledBox(int left, int top, int right, int bottom, int width,
-                             Color color) = 0;
+  virtual void DrawFilledBox(int left, int top, int right, int bottom, int width, Color color) = 0;
   // Four lines: (left,top) to (right,top), to (right,bottom), to (left,bottom), back to
   // (left,top). The inside is untouched.
   virtual void DrawFrame(int left, int top, int right, int bottom, int width, Color color) = 0;

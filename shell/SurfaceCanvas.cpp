@@ -13,8 +13,12 @@ namespace {
 
 // The pixels a pen of the given width covers across a line through pixel c: centred, the
 // extra pixel of an even width on the low side.
-int BandLow(int c, int width) { return c - width / 2; }
-int BandHigh(int c, int width) { return c - width / 2 + width - 1; }
+int BandLow(int c, int width) {
+  return c - width / 2;
+}
+int BandHigh(int c, int width) {
+  return c - width / 2 + width - 1;
+}
 
 }  // namespace
 
@@ -34,8 +38,12 @@ SurfaceCanvas::SurfaceCanvas(QImage& surface, const QRegion& clip)
   if (!clip.isEmpty()) painter_.setClipRegion(clip);
 }
 
-void SurfaceCanvas::SetBkColor(Color color) { bkColor_ = QColorOf(color); }
-void SurfaceCanvas::SetTextColor(Color color) { textColor_ = QColorOf(color); }
+void SurfaceCanvas::SetBkColor(Color color) {
+  bkColor_ = QColorOf(color);
+}
+void SurfaceCanvas::SetTextColor(Color color) {
+  textColor_ = QColorOf(color);
+}
 
 void SurfaceCanvas::FillPixels(int left, int top, int right, int bottom, const QColor& color) {
   if (right < left || bottom < top) return;
@@ -64,15 +72,18 @@ void SurfaceCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, in
     const int dy = (y2 > y1) - (y2 < y1);
     const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
     if (style == LineStyle::Dotted) {
-      for (int s = 0; s < steps; s += 2) FillPixels(x1 + s * dx, y1 + s * dy, x1 + s * dx, y1 + s * dy, pen);
+      for (int s = 0; s < steps; s += 2)
+        FillPixels(x1 + s * dx, y1 + s * dy, x1 + s * dx, y1 + s * dy, pen);
       return;
     }
     const int xLast = x2 - dx;
     const int yLast = y2 - dy;
     if (dy == 0)
-      FillPixels(std::min(x1, xLast), BandLow(y1, width), std::max(x1, xLast), BandHigh(y1, width), pen);
+      FillPixels(std::min(x1, xLast), BandLow(y1, width), std::max(x1, xLast), BandHigh(y1, width),
+                 pen);
     else
-      FillPixels(BandLow(x1, width), std::min(y1, yLast), BandHigh(x1, width), std::max(y1, yLast), pen);
+      FillPixels(BandLow(x1, width), std::min(y1, yLast), BandHigh(x1, width), std::max(y1, yLast),
+                 pen);
     return;
   }
   QPen qpen(pen, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);

@@ -20,8 +20,7 @@ class SurfaceCanvas final : public Canvas {
   void SetBkColor(Color color) override;
   void SetTextColor(Color color) override;
   void TextOut(int x, int y, std::string_view text, int count) override;
-  void DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width,
-                Color color) override;
+  void DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width, Color color) override;
   void DrawFilledBox(int left, int top, int right, int bottom, int width, Color color) override;
   void DrawFrame(int left, int top, int right, int bottom, int width, Color color) override;
   void DrawBitmap(const QImage& bitmap, int x, int y) override;

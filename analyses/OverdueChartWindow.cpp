@@ -1,0 +1,19 @@
+#include "analyses/OverdueChartWindow.h"
+
+#include "shell/CommandIds.h"
+
+namespace numerant {
+
+OverdueChartWindow::OverdueChartWindow(AppContext& app, AnalysisWindow& owner, const QString& title)
+    : AnalysisWindow(app, &owner, title) {
+  State().ViewState = 4;
+  AddButtons({
+      {cmd::kExitView, "Exit", 7, 395, 625, 40},
+  });
+  LoadMenu("menu4");
+  State().SelectedPeriod = 1;
+}
+
+void OverdueChartWindow::Paint(Canvas&) {}
+
+}  // namespace numerant

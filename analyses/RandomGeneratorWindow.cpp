@@ -1,0 +1,20 @@
+#include "analyses/RandomGeneratorWindow.h"
+
+#include "shell/CommandIds.h"
+
+namespace numerant {
+
+RandomGeneratorWindow::RandomGeneratorWindow(AppContext& app, AnalysisWindow& owner,
+                                             const QString& title)
+    : AnalysisWindow(app, &owner, title) {
+  State().ViewState = 10;
+  AddButtons({
+      {cmd::kGenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50},
+      {cmd::kExitView, "Exit", 417, 386, 215, 50},
+  });
+  LoadMenu("menu0");
+}
+
+void RandomGeneratorWindow::Paint(Canvas&) {}
+
+}  // namespace numerant

@@ -1,0 +1,127 @@
+#include "shell/AnalysisWindow.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include "shell/CommandIds.h"
+#include "shell/CommandTable.h"
+#include "shell/DrawingArea.h"
+#include "shell/MenuBar.h"
+
+namespace numerant {
+
+namespace {
+
+// The main window has a system menu and a minimize box; a view has only its caption.
+Qt::WindowFlags WindowFlagsFor(bool mainWindow) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (mainWindow)
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+  return flags;
+}
+
+}  // namespace
+
+AnalysisWindow::AnalysisWindow(AppContext& app, AnalysisWindow* owner, const QString& title)
+    : QMainWindow(owner, WindowFlagsFor(owner == nullptr)), app_(app), owner_(owner) {
+  setWindowTitle(title);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, QColor(192, 192, 192));
+  setPalette(background);
+  area_ = new DrawingArea([this](Canvas& canvas) { Paint(canvas); },
+                          [this](int x, int y) { LeftButtonDown(x, y); }, this);
+  setCentralWidget(area_);
+  move(0, 0);
+  app_.WindowOpened(this);
+}
+
+AnalysisWindow::~AnalysisWindow() {
+  app_.WindowClosed(this);
+}
+
+void AnalysisWindow::Command(int id) {
+  if (OwnCommand(id)) return;
+  RunSharedCommand(*this, id);
+}
+
+void AnalysisWindow::SendCommand(int id) {
+  if (AnalysisWindow* main = app_.MainWindow()) main->Command(id);
+}
+
+bool AnalysisWindow::OwnCommand(int) {
+  return false;
+}
+void AnalysisWindow::LeftButtonDown(int, int) {}
+void AnalysisWindow::NavigateCalendar(int) {}
+
+void AnalysisWindow::InvalidateViewArea() {
+  area_->Invalidate(QRect(QPoint(3, 3), QPoint(636, 393)));
+}
+void AnalysisWindow::InvalidateAll() {
+  area_->InvalidateAll();
+}
+void AnalysisWindow::DrawNow(const std::function<void(Canvas&)>& draw) {
+  area_->DrawNow(draw);
+}
+
+void AnalysisWindow::EnableMenuItem(int id, bool enabled) {
+  if (menu_) menu_->EnableMenuItem(id, enabled);
+}
+
+bool AnalysisWindow::IsMenuItemEnabled(int id) const {
+  return menu_ && menu_->IsEnabled(id);
+}
+
+QPushButton* AnalysisWindow::Button(int id) const {
+  const auto found = buttons_.find(id);
+  return found == buttons_.end() ? nullptr : found->second;
+}
+
+void AnalysisWindow::AddButtons(std::initializer_list<ButtonSpec> buttons) {
+  for (const ButtonSpec& spec : buttons) {
+    auto* button = new QPushButton(QString::fromLatin1(spec.caption), area_);
+    button->setGeometry(spec.x, spec.y, spec.width, spec.height);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    const int id = spec.id;
+    connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });
+    buttons_[id] = button;
+  }
+}
+
+void AnalysisWindow::LoadMenu(std::string_view resourceName) {
+  menu_ = std::make_unique<MenuBar>(*this, resourceName, [this](int id) { Command(id); });
+  adjustSize();
+  setFixedSize(sizeHint());
+}
+
+void AnalysisWindow::CloseView() {
+  closing_ = true;
+  app_.WindowClosed(this);
+  if (owner_ != nullptr) owner_->InvalidateAll();
+  hide();
+  deleteLater();
+}
+
+int AnalysisWindow::CloseCommand() const {
+  if (IsMainWindow()) return cmd::kExitProgram;
+  return owner_->IsMainWindow() ? cmd::kExitView : cmd::kExitSubView;
+}
+
+void AnalysisWindow::EndProgram() {
+  closing_ = true;
+  close();
+}
+
+void AnalysisWindow::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  // Closing through the window manager acts as the window's own Exit button.
+  event->ignore();
+  Command(CloseCommand());
+}
+
+}  // namespace numerant

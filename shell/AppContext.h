@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "history/DrawStore.h"
+#include "shell/RandomTicket.h"
+#include "shell/SharedState.h"
+
+namespace numerant {
+
+class AnalysisWindow;
+class HistoryFile;
+
+// Everything the windows share for one run: the draw store, the shared state, the clock that
+// seeds the random ticket, where stored draws are kept, and which windows are open. Owned by
+// the application and handed to every window; a test builds a fresh one.
+class AppContext {
+ public:
+  using Clock = std::function<TimeOfDay()>;
+
+  // history may be null: the draws are then kept for this run only.
+  AppContext(DrawStore store, Clock clock, HistoryFile* history = nullptr);
+
+  DrawStore& Store() { return store_; }
+  SharedState& State() { return state_; }
+  TimeOfDay Now() const { return clock_(); }
+
+  // Stores an entered draw for TwoYearTable row r (1 to 208 changes a draw, 209 appends one)
+  // and writes the history through. Returns false, with the reason, when it could not be kept
+  // on disk; the draw is stored for this run in any case.
+  bool StoreEnteredDraw(int r, const DrawRecord& numbers, std::string* error = nullptr);
+
+  // The open windows, the main window first and the one with the focus last.
+  AnalysisWindow* MainWindow() const { return windows_.empty() ? nullptr : windows_.front(); }
+  AnalysisWindow* FocusedWindow() const { return windows_.empty() ? nullptr : windows_.back(); }
+  void WindowOpened(AnalysisWindow* window) { windows_.push_back(window); }
+  void WindowClosed(AnalysisWindow* window);
+
+ private:
+  DrawStore store_;
+  SharedState state_;
+  Clock clock_;
+  HistoryFile* history_;
+  std::vector<AnalysisWindow*> windows_;
+};
+
+// The local time of day, to the hundredth of a second.
+TimeOfDay ReadClock();
+
+}  // namespace numerant

@@ -1,0 +1,65 @@
+#pragma once
+
+// The command ids of buttons, menu items and internal commands.
+namespace numerant::cmd {
+
+// Main window buttons; 1000 also saves the entered draw in the data-entry view.
+inline constexpr int kFrequencyAnalyses = 1000;
+inline constexpr int kRegressionAnalyses = 1001;
+inline constexpr int kConjunctionAnalyses = 1002;
+inline constexpr int kOverdueChart = 1003;
+inline constexpr int kFrequencyChart = 1004;
+inline constexpr int kPatterns = 1005;
+inline constexpr int kEnterData = 1006;
+inline constexpr int kArchives = 1007;
+inline constexpr int kSkippingHabit = 1008;
+inline constexpr int kRandomGenerator = 1009;
+inline constexpr int kExitProgram = 1010;
+inline constexpr int kSaveNewData = 1000;
+
+// View buttons.
+inline constexpr int kExitView = 1013;
+inline constexpr int kNumberDown = 1015;
+inline constexpr int kNumberUp = 1016;
+inline constexpr int kExitSubView = 1017;
+inline constexpr int kGenerateRandom = 1019;
+inline constexpr int kOpenFollowOn = 1020;
+inline constexpr int kOneDrawBack = 1021;
+inline constexpr int kOneDrawAhead = 1022;
+inline constexpr int kEightDrawsBack = 1023;
+inline constexpr int kEightDrawsAhead = 1024;
+inline constexpr int kFirstEnteredDraw = 1025;
+inline constexpr int kLastEnteredDraw = 1026;
+inline constexpr int kPeriodFirst = 717;  // 717 to 721: periods 1 to 5
+inline constexpr int kPeriodLast = 721;
+
+// Menu items.
+inline constexpr int kAbout = 12;
+inline constexpr int kTimePeriodFirst = 101;  // 101 to 106: periods 1 to 6
+inline constexpr int kTimePeriodLast = 106;
+inline constexpr int kMainHelpFirst = 109;  // 109 to 118: the main window's help items
+inline constexpr int kMainHelpLast = 118;
+inline constexpr int kFrequencyChartSelectHelp = 1131;
+inline constexpr int kFrequencyChartHelp = 1132;
+inline constexpr int kDataEntrySelectHelp = 1151;
+inline constexpr int kDataEntryHelp = 1152;
+inline constexpr int kTrendGraphSelectHelp = 1161;
+inline constexpr int kTrendGraphHelp = 1162;
+inline constexpr int kGoBackFirst = 301;  // 301 to 304: back 100, 200, 500, 1000 draws
+inline constexpr int kGoBackLast = 304;
+inline constexpr int kGoForwardFirst = 401;  // 401 to 404: ahead 100, 200, 500, 1000 draws
+inline constexpr int kGoForwardLast = 404;
+inline constexpr int kNumberToTestFirst = 601;  // 601 to 650: numbers 1 to 50
+inline constexpr int kNumberToTestLast = 650;
+
+}  // namespace numerant::cmd
+
+namespace numerant {
+
+// Internal commands, sent synchronously to the main window and handed to the open view.
+inline constexpr int cmShowDate = 11115;
+inline constexpr int cmShowPatterns = 11116;
+inline constexpr int cmShowSkipping = 11117;
+inline constexpr int cmEntryClick = 11118;
+
+}  // namespace numerant

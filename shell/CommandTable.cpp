@@ -1,0 +1,186 @@
+#include "shell/CommandTable.h"
+
+#include "shell/AnalysisWindow.h"
+#include "shell/CommandIds.h"
+#include "shell/HelpDialog.h"
+#include "shell/ViewFactory.h"
+
+namespace numerant {
+
+namespace {
+
+bool GuardHolds(Guard guard, int viewState) {
+  switch (guard) {
+    case Guard::None:
+      return true;
+    case Guard::NoViewOpen:
+      return viewState == 0;
+    case Guard::NoFollowOnView:
+      return viewState <= 10;
+  }
+  return false;
+}
+
+void OpenView(AnalysisWindow& window, int id) {
+  if (!window.IsMainWindow() || window.State().ViewState != 0) return;
+  DisableMainMenuItems(window);
+  if (AnalysisWindow* view = ConstructView(id - cmd::kFrequencyAnalyses + 1, window)) view->show();
+}
+
+void ExitProgram(AnalysisWindow& window, int) {
+  if (AnalysisWindow* main = window.App().MainWindow()) main->EndProgram();
+}
+
+void ExitView(AnalysisWindow& window, int) {
+  if (window.State().ViewState >= 11 || window.IsMainWindow()) return;
+  EnableMainMenuItems(*window.Owner());
+  window.State().ViewState = 0;
+  window.CloseView();
+}
+
+void ExitSubView(AnalysisWindow& window, int) {
+  AnalysisWindow* owner = window.Owner();
+  if (owner == nullptr) return;
+  for (int id = cmd::kGoBackFirst; id <= cmd::kGoBackLast; ++id) owner->EnableMenuItem(id, true);
+  for (int id = cmd::kGoForwardFirst; id <= cmd::kGoForwardLast; ++id)
+    owner->EnableMenuItem(id, true);
+  SharedState& state = window.State();
+  if (state.ViewState == 11) {
+    state.ViewState = 5;
+    owner->EnableMenuItem(cmd::kFrequencyChartSelectHelp, true);
+  } else if (state.ViewState == 12) {
+    state.ViewState = 8;
+    owner->EnableMenuItem(cmd::kTrendGraphSelectHelp, true);
+  } else if (state.ViewState == 13) {
+    state.ViewState = 7;
+    owner->EnableMenuItem(cmd::kDataEntrySelectHelp, true);
+  }
+  window.CloseView();
+}
+
+void NumberDown(AnalysisWindow& window, int) {
+  std::int16_t& number = window.State().TestedNumber;
+  number = number > 1 ? static_cast<std::int16_t>(number - 1) : std::int16_t{50};
+  Redraw(window);
+}
+
+void NumberUp(AnalysisWindow& window, int) {
+  std::int16_t& number = window.State().TestedNumber;
+  number = number < 50 ? static_cast<std::int16_t>(number + 1) : std::int16_t{1};
+  Redraw(window);
+}
+
+void ChooseNumber(AnalysisWindow& window, int id) {
+  window.State().TestedNumber = static_cast<std::int16_t>(id - 600);
+  Redraw(window);
+}
+
+void ChoosePeriodButton(AnalysisWindow& window, int id) {
+  window.State().SelectedPeriod = static_cast<std::int16_t>(id - 716);
+  window.InvalidateViewArea();
+}
+
+void ChoosePeriodMenu(AnalysisWindow& window, int id) {
+  window.State().SelectedPeriod = static_cast<std::int16_t>(id - 100);
+  Redraw(window);
+}
+
+void GenerateRandomNumbers(AnalysisWindow& window, int) {
+  window.InvalidateViewArea();
+  window.State().randomSet = DrawRandomSet(window.App().Now());
+}
+
+void OpenFollowOnView(AnalysisWindow& window, int) {
+  const int viewState = window.State().ViewState;
+  if (viewState != 5 && viewState != 7 && viewState != 8) return;
+  if (viewState == 5 || viewState == 8) {
+    for (int id = cmd::kGoBackFirst; id <= cmd::kGoBackLast; ++id) window.EnableMenuItem(id, false);
+    for (int id = cmd::kGoForwardFirst; id <= cmd::kGoForwardLast; ++id)
+      window.EnableMenuItem(id, false);
+  }
+  const int followOn = viewState == 5 ? 11 : viewState == 7 ? 13 : 12;
+  window.EnableMenuItem(viewState == 5   ? cmd::kFrequencyChartSelectHelp
+                        : viewState == 7 ? cmd::kDataEntrySelectHelp
+                                         : cmd::kTrendGraphSelectHelp,
+                        false);
+  if (AnalysisWindow* view = ConstructView(followOn, window)) view->show();
+}
+
+void MoveCalendarCursor(AnalysisWindow& window, int id) {
+  window.NavigateCalendar(id);
+}
+
+void ShowAbout(AnalysisWindow& window, int) {
+  RunAboutDialog(&window);
+}
+void ShowHelp(AnalysisWindow& window, int id) {
+  RunHelpDialog(id, &window);
+}
+
+// An internal command reaches the window with the focus; a window without an entry for it
+// passes it on to the window that owns it.
+void HandToOpenView(AnalysisWindow& window, int id) {
+  for (AnalysisWindow* target = window.App().FocusedWindow(); target != nullptr;
+       target = target->Owner())
+    if (target->OwnCommand(id)) return;
+}
+
+// clang-format off
+constexpr CommandRow kCommandTable[] = {
+    // id or range                                  guard                  action
+    {1000,                 1009,                    Guard::NoViewOpen,     OpenView},
+    {cmd::kExitProgram,    cmd::kExitProgram,       Guard::NoViewOpen,     ExitProgram},
+    {cmd::kExitView,       cmd::kExitView,          Guard::NoFollowOnView, ExitView},
+    {cmd::kExitSubView,    cmd::kExitSubView,       Guard::None,           ExitSubView},
+    {cmd::kNumberDown,     cmd::kNumberDown,        Guard::None,           NumberDown},
+    {cmd::kNumberUp,       cmd::kNumberUp,          Guard::None,           NumberUp},
+    {cmd::kPeriodFirst,    cmd::kPeriodLast,        Guard::None,           ChoosePeriodButton},
+    {cmd::kGenerateRandom, cmd::kGenerateRandom,    Guard::None,           GenerateRandomNumbers},
+    {cmd::kOpenFollowOn,   cmd::kOpenFollowOn,      Guard::NoFollowOnView, OpenFollowOnView},
+    {cmd::kOneDrawBack,    cmd::kLastEnteredDraw,   Guard::NoFollowOnView, MoveCalendarCursor},
+    {cmd::kAbout,          cmd::kAbout,             Guard::None,           ShowAbout},
+    {cmd::kTimePeriodFirst, cmd::kTimePeriodLast,   Guard::None,           ChoosePeriodMenu},
+    {cmd::kMainHelpFirst,  cmd::kMainHelpLast,      Guard::None,           ShowHelp},
+    {cmd::kFrequencyChartSelectHelp, cmd::kFrequencyChartHelp, Guard::None, ShowHelp},
+    {cmd::kDataEntrySelectHelp, cmd::kDataEntryHelp, Guard::None,          ShowHelp},
+    {cmd::kTrendGraphSelectHelp, cmd::kTrendGraphHelp, Guard::None,        ShowHelp},
+    {cmd::kGoBackFirst,    cmd::kGoBackLast,        Guard::NoFollowOnView, MoveCalendarCursor},
+    {cmd::kGoForwardFirst, cmd::kGoForwardLast,     Guard::NoFollowOnView, MoveCalendarCursor},
+    {cmd::kNumberToTestFirst, cmd::kNumberToTestLast, Guard::None,         ChooseNumber},
+    {cmShowDate,           cmShowDate,              Guard::None,           HandToOpenView},
+    {cmShowPatterns,       cmShowPatterns,          Guard::None,           HandToOpenView},
+    {cmShowSkipping,       cmShowSkipping,          Guard::None,           HandToOpenView},
+    {cmEntryClick,         cmEntryClick,            Guard::None,           HandToOpenView},
+};
+// clang-format on
+
+}  // namespace
+
+void RunSharedCommand(AnalysisWindow& window, int id) {
+  for (const CommandRow& row : kCommandTable) {
+    if (id < row.first || id > row.last) continue;
+    if (GuardHolds(row.guard, window.State().ViewState)) row.action(window, id);
+    return;
+  }
+}
+
+void DisableMainMenuItems(AnalysisWindow& mainWindow) {
+  mainWindow.EnableMenuItem(cmd::kAbout, false);
+  for (int id = cmd::kMainHelpFirst; id <= cmd::kMainHelpLast; ++id)
+    mainWindow.EnableMenuItem(id, false);
+}
+
+void EnableMainMenuItems(AnalysisWindow& mainWindow) {
+  mainWindow.EnableMenuItem(cmd::kAbout, true);
+  for (int id = cmd::kMainHelpFirst; id <= cmd::kMainHelpLast; ++id)
+    mainWindow.EnableMenuItem(id, true);
+}
+
+void Redraw(AnalysisWindow& window) {
+  if (window.State().ViewState == 9)
+    window.SendCommand(cmShowSkipping);
+  else
+    window.InvalidateViewArea();
+}
+
+}  // namespace numerant

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace numerant {
+
+class AnalysisWindow;
+
+// Which open view a command belongs to; a command outside its guard is ignored.
+enum class Guard {
+  None,
+  NoViewOpen,      // ViewState is 0
+  NoFollowOnView,  // ViewState is 10 or less
+};
+
+struct CommandRow {
+  int first;  // the id, or the first of a range of ids
+  int last;
+  Guard guard;
+  void (*action)(AnalysisWindow& window, int id);
+};
+
+// Runs the shared table's entry for id on the window that received it; an id without an
+// entry, or outside its guard, does nothing.
+void RunSharedCommand(AnalysisWindow& window, int id);
+
+// Main-window menu items grayed while a view is open: About and the ten help items.
+void DisableMainMenuItems(AnalysisWindow& mainWindow);
+void EnableMainMenuItems(AnalysisWindow& mainWindow);
+
+// If ViewState is 9 the skipping table is redrawn at once; otherwise the picture area is marked
+// for repaint.
+void Redraw(AnalysisWindow& window);
+
+}  // namespace numerant
