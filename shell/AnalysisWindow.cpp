@@ -119,9 +119,12 @@ void AnalysisWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  // Closing through the window manager acts as the window's own Exit button.
-  event->ignore();
+  // Closing through the window manager acts as the window's own Exit button, which may refuse.
   Command(CloseCommand());
+  if (closing_)
+    event->accept();
+  else
+    event->ignore();
 }
 
 }  // namespace numerant

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# End to end: starts the built program under a private Xvfb, as a user would, and checks its
+# windows and pixels: the main window at (0,0) with the flag, a second start that ends at once,
+# a view opened by a real click, "Exit Program", and a start after the program was killed.
+set -euo pipefail
+program=$1
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing" >&2; exit 1; }
+done
+work=$(mktemp -d)
+display=120
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+export DISPLAY=":$display" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data"
+export XDG_CONFIG_HOME="$work/config"
+unset QT_QPA_PLATFORM
+
+fail() { echo "e2e: $*" >&2; exit 1; }
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+wait_for_window() {
+  for _ in $(seq 100); do [ -n "$(windows_named "$1")" ] && return 0; sleep 0.1; done
+  fail "no window \"$1\" appeared"
+}
+wait_gone() {
+  for _ in $(seq 50); do [ -z "$(windows_named "$1")" ] && return 0; sleep 0.1; done
+  fail "window \"$1\" did not go"
+}
+start() {
+  "$program" >>"$work/numerant.log" 2>&1 &
+  app=$!
+  pids+=("$app")
+}
+# The colour of a screen pixel as r,g,b.
+pixel() {
+  import -window root -crop "1x1+$1+$2" "$work/pixel.png"
+  convert "$work/pixel.png" -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+}
+# Clicks a drawing-area point of the window at (0,0), whose menu bar is $menu pixels tall.
+click() {
+  xdotool mousemove --sync "$1" $(($2 + menu)) click 1
+  sleep 0.5
+}
+
+start
+wait_for_window Numerant
+main=$(windows_named Numerant)
+[ "$(echo "$main" | wc -l)" -eq 1 ] || fail "more than one main window"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "$X" -eq 0 ] && [ "$Y" -eq 0 ] || fail "main window at ($X,$Y), not (0,0)"
+[ "$WIDTH" -eq 640 ] || fail "main window $WIDTH pixels wide, not 640"
+menu=$((HEIGHT - 440))
+[ "$menu" -gt 10 ] && [ "$menu" -lt 60 ] || fail "main window is $HEIGHT pixels tall: no menu bar above a 440-pixel area"
+sleep 0.5
+
+# The flag at (171,35): the blue band on the left, the white band top right, the red band below.
+flag_blue=$(pixel 185 $((35 + menu + 10)))
+flag_white=$(pixel 440 $((35 + menu + 6)))
+flag_red=$(pixel 440 $((35 + 176 + menu - 6)))
+background=$(pixel 100 $((100 + menu)))
+[ "$background" = "192,192,192" ] || fail "background is $background, not light grey"
+IFS=, read -r r g b <<<"$flag_blue"
+[ "$b" -gt 150 ] && [ "$r" -lt 100 ] || fail "no blue band at the flag's left ($flag_blue)"
+[ "$flag_white" = "255,255,255" ] || fail "no white band at the flag's top right ($flag_white)"
+IFS=, read -r r g b <<<"$flag_red"
+[ "$r" -gt 150 ] && [ "$g" -lt 100 ] || fail "no red band at the flag's bottom right ($flag_red)"
+
+# A second copy ends at once with 0 and shows nothing.
+began=$(date +%s%N)
+"$program" >>"$work/numerant.log" 2>&1 || fail "the second start ended with $?"
+took=$((($(date +%s%N) - began) / 1000000))
+[ "$took" -lt 1000 ] || fail "the second start took $took ms"
+[ "$(windows_named Numerant | wc -l)" -eq 1 ] || fail "the second start left another window"
+
+# "Frequency Analyses" opens its view on top; its Exit returns.
+click 124 277
+wait_for_window "Frequency Analyzer"
+eval "$(xdotool getwindowgeometry --shell "$(windows_named "Frequency Analyzer")")"
+[ "$X" -eq 0 ] && [ "$Y" -eq 0 ] || fail "view at ($X,$Y), not (0,0)"
+click 580 415
+wait_gone "Frequency Analyzer"
+
+# "Exit Program" ends the program with 0.
+click 319 295
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "Exit Program ended with $status"
+pids=()
+
+# A copy killed with SIGKILL does not block the next start.
+start
+wait_for_window Numerant
+kill -9 "$app"
+wait "$app" 2>/dev/null || true
+wait_gone Numerant
+start
+wait_for_window Numerant
+echo "e2e: all checks passed"

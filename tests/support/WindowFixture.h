@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <memory>
+
+#include "shell/AnalysisWindow.h"
+#include "shell/AppContext.h"
+#include "shell/MainWindow.h"
+
+namespace numerant {
+
+// A fresh run of the program on the offscreen platform: the built-in history, a clock that
+// always reads 12:34:56.78, no stored history, and the main window shown.
+class WindowFixture : public testing::Test {
+ protected:
+  static constexpr TimeOfDay kClockReading{12, 34, 56, 78};
+
+  WindowFixture();
+  ~WindowFixture() override;
+
+  SharedState& State() { return app_.State(); }
+  AnalysisWindow& Main() { return *main_; }
+  // The window with the focus: the open view, or the main window.
+  AnalysisWindow& Top() { return *app_.FocusedWindow(); }
+
+  // Presses the button with that id on the window, with the mouse, and lets Qt finish.
+  void Press(AnalysisWindow& window, int id);
+  // Chooses the menu item with that id on the window's menu bar.
+  void Choose(AnalysisWindow& window, int id);
+  // Opens view 1 to 10 with its main-window button.
+  AnalysisWindow& OpenView(int viewState);
+  // Lets deferred deletions and paints run.
+  static void Settle();
+
+  AppContext app_;
+  std::unique_ptr<MainWindow> main_;
+};
+
+}  // namespace numerant
