@@ -69,7 +69,7 @@ flag_red=$(pixel 440 $((35 + 176 + menu - 6)))
 background=$(pixel 100 $((100 + menu)))
 [ "$background" = "192,192,192" ] || fail "background is $background, not light grey"
 IFS=, read -r r g b <<<"$flag_blue"
-[ "$b" -gt 150 ] && [ "$r" -lt 100 ] || fail "no blue band at the flag's left ($flag_blue)"
+[ "$b" -gt 100 ] && [ "$r" -lt 60 ] && [ "$g" -lt 60 ] || fail "no blue band at the flag's left ($flag_blue)"
 [ "$flag_white" = "255,255,255" ] || fail "no white band at the flag's top right ($flag_white)"
 IFS=, read -r r g b <<<"$flag_red"
 [ "$r" -gt 150 ] && [ "$g" -lt 100 ] || fail "no red band at the flag's bottom right ($flag_red)"
