@@ -1,0 +1,189 @@
+#include "resources/MenuResources.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace numerant {
+namespace {
+
+constexpr MenuEntry Item(int id, std::string_view text) {
+  return {text, id, nullptr, 0, false};
+}
+
+template <std::size_t N>
+constexpr MenuEntry Popup(std::string_view text, const MenuEntry (&entries)[N]) {
+  return {text, 0, entries, N, false};
+}
+
+// Help stands at the right end of every bar.
+template <std::size_t N>
+constexpr MenuEntry HelpPopup(const MenuEntry (&entries)[N]) {
+  return {"Help", 0, entries, N, true};
+}
+
+// "Number to Test", shared by MENU2, MENU9 and MENU_2: item n carries command 600 + n.
+constexpr MenuEntry kNumbers1To7[] = {
+    Item(601, "1"), Item(602, "2"), Item(603, "3"), Item(604, "4"),
+    Item(605, "5"), Item(606, "6"), Item(607, "7"),
+};
+constexpr MenuEntry kNumbers8To14[] = {
+    Item(608, "  8"), Item(609, "  9"), Item(610, "10"), Item(611, "11"),
+    Item(612, "12"),  Item(613, "13"),  Item(614, "14"),
+};
+constexpr MenuEntry kNumbers15To21[] = {
+    Item(615, "15"), Item(616, "16"), Item(617, "17"), Item(618, "18"),
+    Item(619, "19"), Item(620, "20"), Item(621, "21"),
+};
+constexpr MenuEntry kNumbers22To28[] = {
+    Item(622, "22"), Item(623, "23"), Item(624, "24"), Item(625, "25"),
+    Item(626, "26"), Item(627, "27"), Item(628, "28"),
+};
+constexpr MenuEntry kNumbers29To35[] = {
+    Item(629, "29"), Item(630, "30"), Item(631, "31"), Item(632, "32"),
+    Item(633, "33"), Item(634, "34"), Item(635, "35"),
+};
+constexpr MenuEntry kNumbers36To42[] = {
+    Item(636, "36"), Item(637, "37"), Item(638, "38"), Item(639, "39"),
+    Item(640, "40"), Item(641, "41"), Item(642, "42"),
+};
+constexpr MenuEntry kNumbers43To49[] = {
+    Item(643, "43"), Item(644, "44"), Item(645, "45"), Item(646, "46"),
+    Item(647, "47"), Item(648, "48"), Item(649, "49"),
+};
+constexpr MenuEntry kNumber50[] = {
+    Item(650, "50"),
+};
+constexpr MenuEntry kNumberToTest[] = {
+    Popup("   1    2    3    4    5    6    7", kNumbers1To7),
+    Popup("   8    9  10  11  12  13  14", kNumbers8To14),
+    Popup(" 15  16  17  18  19  20  21", kNumbers15To21),
+    Popup(" 22  23  24  25  26  27  28", kNumbers22To28),
+    Popup(" 29  30  31  32  33  34  35", kNumbers29To35),
+    Popup(" 36  37  38  39  40  41  42", kNumbers36To42),
+    Popup(" 43  44  45  46  47  48  49", kNumbers43To49),
+    Popup(" 50", kNumber50),
+};
+
+// "Go Back" and "Go Forward", shared by MENU5 and MENU8.
+constexpr MenuEntry kGoBack[] = {
+    Item(301, "  100 Draws"),
+    Item(302, "  200 Draws"),
+    Item(303, "  500 Draws"),
+    Item(304, "1000 Draws"),
+};
+constexpr MenuEntry kGoForward[] = {
+    Item(401, "  100 Draws"),
+    Item(402, "  200 Draws"),
+    Item(403, "  500 Draws"),
+    Item(404, "1000 Draws"),
+};
+
+constexpr MenuEntry kTimePeriod[] = {
+    Item(101, "Past 2 Years"),  Item(102, "Past Year"),    Item(103, "Past 6 Months"),
+    Item(104, "Past 3 Months"), Item(105, "Past 6 Weeks"), Item(106, "Since November 14, 1992"),
+};
+
+// MENUM, the main window.
+constexpr MenuEntry kMainAbout[] = {
+    Item(12, "About Numerant"),
+};
+constexpr MenuEntry kMainHelp[] = {
+    Item(109, "Frequency Analyzer Help"),
+    Item(110, "Regression Analyzer Help"),
+    Item(111, "Conjunction Analyzer Help"),
+    Item(112, "'OVERDUE' Chart Help"),
+    Item(113, "Frequency Chart Help"),
+    Item(114, "'Patterns' Help"),
+    Item(117, "Skipping Habit Table Help"),
+    Item(116, "Archives and Trend Graph Help"),
+    Item(115, "Enter New or Change Old Data Help"),
+    Item(118, "Random Generator Help"),
+};
+constexpr MenuEntry kMenuM[] = {
+    Popup("About", kMainAbout),
+    HelpPopup(kMainHelp),
+};
+
+// The views' help pop-ups.
+constexpr MenuEntry kHelp1[] = {Item(109, "Frequency Analyzer Help")};
+constexpr MenuEntry kHelp2[] = {Item(110, "Regression Analyzer Help")};
+constexpr MenuEntry kHelp3[] = {Item(111, "Conjunction Analyzer Help")};
+constexpr MenuEntry kHelp4[] = {Item(112, "'OVERDUE' Chart Help")};
+constexpr MenuEntry kHelp5[] = {Item(1131, "Frequency Chart - Select Date Help")};
+constexpr MenuEntry kHelp6[] = {Item(114, "Patterns Help")};
+constexpr MenuEntry kHelp7[] = {Item(1151, "Entering New or Changing Old Data Help")};
+constexpr MenuEntry kHelp8[] = {Item(1161, "Archives and Trend Graph - Select Date Help")};
+constexpr MenuEntry kHelp9[] = {Item(117, "Skipping Habit Table Help")};
+constexpr MenuEntry kHelp0[] = {Item(118, "Random Number Generator Help")};
+constexpr MenuEntry kHelpSub1[] = {Item(1132, "Frequency Chart Help")};
+constexpr MenuEntry kHelpSub2[] = {Item(1162, "Trend Graph Help")};
+constexpr MenuEntry kHelpSub3[] = {Item(1152, "Enter New or Change Old Data Help")};
+
+constexpr MenuEntry kMenu1[] = {HelpPopup(kHelp1)};
+constexpr MenuEntry kMenu2[] = {Popup("Number to Test", kNumberToTest), HelpPopup(kHelp2)};
+constexpr MenuEntry kMenu3[] = {HelpPopup(kHelp3)};
+constexpr MenuEntry kMenu4[] = {HelpPopup(kHelp4)};
+constexpr MenuEntry kMenu5[] = {Popup("Go Back", kGoBack), Popup("Go Forward", kGoForward),
+                                HelpPopup(kHelp5)};
+constexpr MenuEntry kMenu6[] = {HelpPopup(kHelp6)};
+constexpr MenuEntry kMenu7[] = {HelpPopup(kHelp7)};
+constexpr MenuEntry kMenu8[] = {Popup("Go Back", kGoBack), Popup("Go Forward", kGoForward),
+                                HelpPopup(kHelp8)};
+constexpr MenuEntry kMenu9[] = {Popup("Number to Test", kNumberToTest),
+                                Popup("Time Period", kTimePeriod), HelpPopup(kHelp9)};
+constexpr MenuEntry kMenu0[] = {HelpPopup(kHelp0)};
+constexpr MenuEntry kMenuSub1[] = {HelpPopup(kHelpSub1)};
+constexpr MenuEntry kMenuSub2[] = {Popup("Number to Test", kNumberToTest), HelpPopup(kHelpSub2)};
+constexpr MenuEntry kMenuSub3[] = {HelpPopup(kHelpSub3)};
+
+constexpr MenuResource kMenus[] = {
+    {"MENUM", kMenuM},     {"MENU0", kMenu0},     {"MENU1", kMenu1}, {"MENU2", kMenu2},
+    {"MENU3", kMenu3},     {"MENU4", kMenu4},     {"MENU5", kMenu5}, {"MENU6", kMenu6},
+    {"MENU7", kMenu7},     {"MENU8", kMenu8},     {"MENU9", kMenu9}, {"MENU_1", kMenuSub1},
+    {"MENU_2", kMenuSub2}, {"MENU_3", kMenuSub3},
+};
+
+// Resource names are plain ASCII, so a byte-wise case fold is enough.
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+void CollectItems(std::span<const MenuEntry> entries, std::vector<const MenuEntry*>& items) {
+  for (const MenuEntry& entry : entries) {
+    if (entry.IsPopup()) {
+      CollectItems(entry.Entries(), items);
+    } else {
+      items.push_back(&entry);
+    }
+  }
+}
+
+}  // namespace
+
+std::span<const MenuResource> MenuResources() {
+  return kMenus;
+}
+
+const MenuResource* FindMenuResource(std::string_view name) {
+  for (const MenuResource& menu : kMenus) {
+    if (EqualIgnoringCase(menu.name, name)) return &menu;
+  }
+  return nullptr;
+}
+
+std::vector<const MenuEntry*> MenuItems(const MenuResource& menu) {
+  std::vector<const MenuEntry*> items;
+  CollectItems(menu.popups, items);
+  return items;
+}
+
+const MenuEntry* FindMenuItem(const MenuResource& menu, int id) {
+  for (const MenuEntry* item : MenuItems(menu)) {
+    if (item->id == id) return item;
+  }
+  return nullptr;
+}
+
+}  // namespace numerant

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace numerant {
+
+// One entry of a menu: an item carrying a command id, or a pop-up holding further entries.
+struct MenuEntry {
+  std::string_view text;
+  int id = 0;                          // the item's command id; 0 for a pop-up
+  const MenuEntry* entries = nullptr;  // a pop-up's entries, in order
+  std::size_t entryCount = 0;
+  bool atRightEnd = false;  // a pop-up of the bar that stands at the bar's right end (Help)
+
+  bool IsPopup() const { return entries != nullptr; }
+  std::span<const MenuEntry> Entries() const { return {entries, entryCount}; }
+};
+
+// A named menu bar: its pop-ups from left to right, the one at the right end last.
+struct MenuResource {
+  std::string_view name;
+  std::span<const MenuEntry> popups;
+};
+
+// All fourteen menu resources.
+std::span<const MenuResource> MenuResources();
+
+// The resource of that name, matched without regard to case ("menum", "menu_1"); nullptr when
+// there is none.
+const MenuResource* FindMenuResource(std::string_view name);
+
+// Every command item of the menu, depth first in menu order; pop-ups are not listed.
+std::vector<const MenuEntry*> MenuItems(const MenuResource& menu);
+
+// The command item with that id, or nullptr when the menu holds none.
+const MenuEntry* FindMenuItem(const MenuResource& menu, int id);
+
+}  // namespace numerant

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <QRect>
+
+class QDialog;
+class QFont;
+class QWidget;
+
+namespace numerant {
+
+// Pixels per four horizontal and per eight vertical dialog units: the average character width
+// and the character height of the dialog font.
+struct DialogBaseUnits {
+  double x;
+  double y;
+};
+
+// The average width as the old platform measured it: the advance of the 52 letters A-Z a-z,
+// divided by 52 and rounded; the height is the font's ascent plus descent.
+DialogBaseUnits BaseUnitsOf(const QFont& font, const QWidget* device = nullptr);
+
+// A rectangle in dialog units as pixels, each value rounded to the nearest pixel.
+QRect DialogUnitsToPixels(const QRect& dialogUnits, DialogBaseUnits units);
+
+// The dialog of that name (matched without regard to case), built but not shown, positioned
+// relative to the top-left corner of the parent's client area; nullptr for an unknown name.
+// Its units are the font's; where a text would not fit its rectangle in this font, the
+// horizontal unit grows in quarter pixels until every text fits, so no text is ever cut off;
+// the client area grows to hold a control that reaches past it.
+// The units used are kept in the dialog's properties "baseUnitX" and "baseUnitY". The dialog
+// is a child of parent: release it before the parent goes.
+std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent);
+
+// Runs the dialog of a help command (or of About, 12) modally and returns when it is closed;
+// any other command id does nothing.
+void RunHelpDialog(int commandId, QWidget* parent);
+
+// Runs the About dialog modally and returns when it is closed.
+void RunAboutDialog(QWidget* parent);
+
+}  // namespace numerant

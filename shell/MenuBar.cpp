@@ -1,0 +1,81 @@
+#include "shell/MenuBar.h"
+
+#include <memory>
+#include <utility>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
+
+#include "resources/MenuResources.h"
+
+namespace numerant {
+namespace {
+
+// Qt reads '&' as a mnemonic marker; doubling it shows the resource text exactly as written.
+QString MenuText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+      .replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+}  // namespace
+
+MenuBar::MenuBar(QMainWindow& window, std::string_view resourceName,
+                 std::function<void(int id)> onCommand)
+    : bar_(new QMenuBar(&window)),
+      onCommand_(std::make_shared<const std::function<void(int id)>>(std::move(onCommand))) {
+  // The bar stays inside the window, above the fixed drawing area, even under a global menu.
+  bar_->setNativeMenuBar(false);
+  window.setMenuBar(bar_);
+
+  const MenuResource* resource = FindMenuResource(resourceName);
+  if (resource == nullptr) return;
+  for (const MenuEntry& popup : resource->popups) {
+    QMenuBar* host = bar_;
+    if (popup.atRightEnd) {
+      // Qt has no right-aligned pop-up in a bar; a second bar in the corner is the portable way.
+      if (rightBar_ == nullptr) {
+        rightBar_ = new QMenuBar(bar_);
+        rightBar_->setNativeMenuBar(false);
+        bar_->setCornerWidget(rightBar_, Qt::TopRightCorner);
+      }
+      host = rightBar_;
+    }
+    QMenu* menu = host->addMenu(MenuText(popup.text));
+    AddEntries(*menu, popup.Entries());
+  }
+}
+
+void MenuBar::AddEntries(QMenu& menu, std::span<const MenuEntry> entries) {
+  for (const MenuEntry& entry : entries) {
+    if (entry.IsPopup()) {
+      AddEntries(*menu.addMenu(MenuText(entry.text)), entry.Entries());
+      continue;
+    }
+    QAction* action = menu.addAction(MenuText(entry.text));
+    const int id = entry.id;
+    // Each item shares the handler, so it stays callable whatever outlives what.
+    QObject::connect(action, &QAction::triggered, action, [handler = onCommand_, id] {
+      if (*handler) (*handler)(id);
+    });
+    items_[id] = action;
+  }
+}
+
+void MenuBar::EnableMenuItem(int id, bool enabled) {
+  if (QAction* action = Item(id)) action->setEnabled(enabled);
+}
+
+bool MenuBar::IsEnabled(int id) const {
+  const QAction* action = Item(id);
+  return action != nullptr && action->isEnabled();
+}
+
+QAction* MenuBar::Item(int id) const {
+  auto it = items_.find(id);
+  return it == items_.end() ? nullptr : it->second.data();
+}
+
+}  // namespace numerant

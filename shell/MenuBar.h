@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPointer>
+
+class QMainWindow;
+class QMenu;
+
+namespace numerant {
+
+struct MenuEntry;
+
+// A window's menu bar, built from a named menu resource. Pop-ups follow one another from the
+// left; the Help pop-up stands at the right end of the bar. Choosing an item hands its command
+// id to the window's command handler.
+class MenuBar {
+ public:
+  // An unknown resource name leaves the bar empty.
+  MenuBar(QMainWindow& window, std::string_view resourceName,
+          std::function<void(int id)> onCommand);
+  MenuBar(const MenuBar&) = delete;
+  MenuBar& operator=(const MenuBar&) = delete;
+
+  // Grays or enables the item with that command id; an id the menu does not hold is ignored.
+  void EnableMenuItem(int id, bool enabled);
+  // False for an id the menu does not hold.
+  bool IsEnabled(int id) const;
+  // The item with that command id, or nullptr.
+  QAction* Item(int id) const;
+
+  // The window's menu bar, and the bar in its top-right corner that holds the Help pop-up
+  // (nullptr when the resource has no pop-up for the right end).
+  QMenuBar* Bar() const { return bar_; }
+  QMenuBar* RightBar() const { return rightBar_; }
+
+ private:
+  void AddEntries(QMenu& menu, std::span<const MenuEntry> entries);
+
+  QPointer<QMenuBar> bar_;
+  QPointer<QMenuBar> rightBar_;
+  std::unordered_map<int, QPointer<QAction>> items_;
+  std::shared_ptr<const std::function<void(int id)>> onCommand_;
+};
+
+}  // namespace numerant
