@@ -1,5 +1,6 @@
 #include "analyses/ConjunctionAnalyzerWindow.h"
 
+#include "analyses/ConjunctionAnalysis.h"
 #include "shell/CommandIds.h"
 
 namespace numerant {
@@ -18,8 +19,16 @@ ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(AppContext& app, AnalysisWi
   });
   LoadMenu("menu3");
   State().SelectedPeriod = 1;
+  conjunctionClickX_ = kNoConjunctionClick;
 }
 
-void ConjunctionAnalyzerWindow::Paint(Canvas&) {}
+void ConjunctionAnalyzerWindow::Paint(Canvas& canvas) {
+  PaintConjunctionAnalyzer(canvas, Store(), State(), conjunctionClickX_);
+}
+
+void ConjunctionAnalyzerWindow::LeftButtonDown(int x, int y) {
+  conjunctionClickX_ = ConjunctionClickAfter(x, y);
+  if (IsConjunctionClickAccepted(x, y)) InvalidateViewArea();
+}
 
 }  // namespace numerant

@@ -13,6 +13,11 @@ class ConjunctionAnalyzerWindow final : public AnalysisWindow {
 
  protected:
   void Paint(Canvas& canvas) override;
+  void LeftButtonDown(int x, int y) override;
+
+ private:
+  // The x of the last accepted click, applied again at every paint; 1000 when none is pending.
+  int conjunctionClickX_ = 1000;
 };
 
 }  // namespace numerant

@@ -1,5 +1,6 @@
 #include "analyses/FrequencyAnalyzerWindow.h"
 
+#include "analyses/FrequencyAnalysis.h"
 #include "shell/CommandIds.h"
 
 namespace numerant {
@@ -20,6 +21,8 @@ FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(AppContext& app, AnalysisWindow
   State().SelectedPeriod = 1;
 }
 
-void FrequencyAnalyzerWindow::Paint(Canvas&) {}
+void FrequencyAnalyzerWindow::Paint(Canvas& canvas) {
+  PaintFrequencyAnalyzer(canvas, Store(), State());
+}
 
 }  // namespace numerant

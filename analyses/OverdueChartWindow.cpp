@@ -1,5 +1,6 @@
 #include "analyses/OverdueChartWindow.h"
 
+#include "analyses/OverdueAnalysis.h"
 #include "shell/CommandIds.h"
 
 namespace numerant {
@@ -14,6 +15,8 @@ OverdueChartWindow::OverdueChartWindow(AppContext& app, AnalysisWindow& owner, c
   State().SelectedPeriod = 1;
 }
 
-void OverdueChartWindow::Paint(Canvas&) {}
+void OverdueChartWindow::Paint(Canvas& canvas) {
+  PaintOverdueChart(canvas, Store());
+}
 
 }  // namespace numerant

@@ -1,5 +1,6 @@
 #include "analyses/RegressionAnalyzerWindow.h"
 
+#include "analyses/RegressionAnalysis.h"
 #include "shell/CommandIds.h"
 
 namespace numerant {
@@ -17,6 +18,8 @@ RegressionAnalyzerWindow::RegressionAnalyzerWindow(AppContext& app, AnalysisWind
   State().SelectedPeriod = 1;
 }
 
-void RegressionAnalyzerWindow::Paint(Canvas&) {}
+void RegressionAnalyzerWindow::Paint(Canvas& canvas) {
+  PaintRegressionAnalyzer(canvas, Store(), State());
+}
 
 }  // namespace numerant

@@ -1,0 +1,130 @@
+// Times the paint of each picture on a real surface, beside the floor of one DrawFilledBox over
+// the whole area, and prints each picture's time as a multiple of the floor.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "analyses/ConjunctionAnalysis.h"
+#include "analyses/FrequencyAnalysis.h"
+#include "analyses/OverdueAnalysis.h"
+#include "analyses/RegressionAnalysis.h"
+#include "history/DrawStore.h"
+#include "shell/SharedState.h"
+#include "shell/SurfaceCanvas.h"
+
+namespace numerant {
+namespace {
+
+// What a paint reads: the built-in history and a fresh shared state, as on start-up.
+struct PictureInput {
+  DrawStore store;
+  SharedState state;
+};
+
+struct Picture {
+  const char* name;
+  void (*paint)(Canvas& canvas, PictureInput& input);
+};
+
+constexpr Picture kFloor{"Floor", [](Canvas& canvas, PictureInput&) {
+                           canvas.DrawFilledBox(0, 0, 640, 440, 3, Color::Red);
+                         }};
+
+// One line per picture.
+constexpr Picture kPictures[] = {
+    {"FrequencyAnalyzer",
+     [](Canvas& canvas, PictureInput& in) { PaintFrequencyAnalyzer(canvas, in.store, in.state); }},
+    {"RegressionAnalyzer",
+     [](Canvas& canvas, PictureInput& in) { PaintRegressionAnalyzer(canvas, in.store, in.state); }},
+    {"ConjunctionAnalyzer",
+     [](Canvas& canvas, PictureInput& in) {
+       PaintConjunctionAnalyzer(canvas, in.store, in.state, kNoConjunctionClick);
+     }},
+    {"OverdueChart", [](Canvas& canvas, PictureInput& in) { PaintOverdueChart(canvas, in.store); }},
+};
+
+// A paint as a window runs it: a canvas made for the surface, the picture, the canvas released.
+void PaintPicture(benchmark::State& bench, const Picture& picture) {
+  PictureInput input;
+  QImage surface(640, 440, QImage::Format_RGB32);
+  surface.fill(Qt::lightGray);
+  for (auto _ : bench) {
+    {
+      SurfaceCanvas canvas(surface);
+      picture.paint(canvas, input);
+    }
+    benchmark::DoNotOptimize(surface.constBits());
+    benchmark::ClobberMemory();
+  }
+}
+
+// The console report, keeping each benchmark's mean time per iteration for the summary.
+class RatioReporter final : public benchmark::ConsoleReporter {
+ public:
+  // Colour only on a terminal, so that a report piped to a file stays plain text.
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
+      Mean& mean = means_[run.run_name.str()];
+      mean.seconds += run.real_accumulated_time / static_cast<double>(run.iterations);
+      ++mean.runs;
+    }
+  }
+
+  void PrintRatios() const {
+    const auto floor = means_.find(kFloor.name);
+    if (floor == means_.end()) {
+      std::printf("\nNo floor measured: run with the %s benchmark to get the ratios.\n",
+                  kFloor.name);
+      return;
+    }
+    const double floorSeconds = floor->second.Seconds();
+    std::printf("\nPaint time as a multiple of one DrawFilledBox over the area (%.2f us):\n",
+                floorSeconds * 1e6);
+    for (const Picture& picture : kPictures) {
+      const auto found = means_.find(picture.name);
+      if (found == means_.end()) continue;
+      std::printf("  %-24s %10.2f us %8.1fx\n", picture.name, found->second.Seconds() * 1e6,
+                  found->second.Seconds() / floorSeconds);
+    }
+  }
+
+ private:
+  struct Mean {
+    double seconds = 0;
+    int runs = 0;
+    double Seconds() const { return seconds / runs; }
+  };
+  std::map<std::string, Mean> means_;
+};
+
+}  // namespace
+}  // namespace numerant
+
+int main(int argc, char** argv) {
+  using namespace numerant;
+  // Offscreen by default, so the benchmark needs no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  benchmark::RegisterBenchmark(kFloor.name, PaintPicture, kFloor);
+  for (const Picture& picture : kPictures)
+    benchmark::RegisterBenchmark(picture.name, PaintPicture, picture);
+
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}
