@@ -1,5 +1,6 @@
 #include "analyses/RandomGeneratorWindow.h"
 
+#include "analyses/RandomPicture.h"
 #include "shell/CommandIds.h"
 
 namespace numerant {
@@ -15,6 +16,8 @@ RandomGeneratorWindow::RandomGeneratorWindow(AppContext& app, AnalysisWindow& ow
   LoadMenu("menu0");
 }
 
-void RandomGeneratorWindow::Paint(Canvas&) {}
+void RandomGeneratorWindow::Paint(Canvas& canvas) {
+  PaintRandomGenerator(canvas, State().randomSet);
+}
 
 }  // namespace numerant

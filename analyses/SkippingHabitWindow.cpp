@@ -1,5 +1,6 @@
 #include "analyses/SkippingHabitWindow.h"
 
+#include "analyses/SkippingHabit.h"
 #include "shell/CommandIds.h"
 
 namespace numerant {
@@ -17,6 +18,16 @@ SkippingHabitWindow::SkippingHabitWindow(AppContext& app, AnalysisWindow& owner,
   State().SelectedPeriod = 1;
 }
 
-void SkippingHabitWindow::Paint(Canvas&) {}
+void SkippingHabitWindow::Paint(Canvas& canvas) {
+  PaintSkippingGrid(canvas);
+  ShowSkipping(canvas, Store(), State());
+}
+
+bool SkippingHabitWindow::OwnCommand(int id) {
+  if (id != cmShowSkipping) return false;
+  // The number and period commands redraw the table at once, without a repaint.
+  DrawNow([this](Canvas& canvas) { ShowSkipping(canvas, Store(), State()); });
+  return true;
+}
 
 }  // namespace numerant

@@ -11,6 +11,8 @@ class SkippingHabitWindow final : public AnalysisWindow {
  public:
   SkippingHabitWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
 
+  bool OwnCommand(int id) override;
+
  protected:
   void Paint(Canvas& canvas) override;
 };
