@@ -13,7 +13,10 @@
 #include "analyses/ConjunctionAnalysis.h"
 #include "analyses/FrequencyAnalysis.h"
 #include "analyses/OverdueAnalysis.h"
+#include "analyses/PatternsPicture.h"
+#include "analyses/RandomPicture.h"
 #include "analyses/RegressionAnalysis.h"
+#include "analyses/SkippingHabit.h"
 #include "history/DrawStore.h"
 #include "shell/SharedState.h"
 #include "shell/SurfaceCanvas.h"
@@ -47,6 +50,20 @@ constexpr Picture kPictures[] = {
        PaintConjunctionAnalyzer(canvas, in.store, in.state, kNoConjunctionClick);
      }},
     {"OverdueChart", [](Canvas& canvas, PictureInput& in) { PaintOverdueChart(canvas, in.store); }},
+    // The two views with an immediate part paint their fixed parts and then run its handler.
+    {"Patterns",
+     [](Canvas& canvas, PictureInput& in) {
+       int noClick = kNoPatternsClick;
+       PaintPatternsFixedParts(canvas);
+       ShowPatterns(canvas, in.store, in.state, noClick);
+     }},
+    {"SkippingHabitTable",
+     [](Canvas& canvas, PictureInput& in) {
+       PaintSkippingGrid(canvas);
+       ShowSkipping(canvas, in.store, in.state);
+     }},
+    {"RandomNumbersGenerator",
+     [](Canvas& canvas, PictureInput& in) { PaintRandomGenerator(canvas, in.state.randomSet); }},
 };
 
 // A paint as a window runs it: a canvas made for the surface, the picture, the canvas released.
