@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPen>
+#include <QPolygon>
 #include <algorithm>
 #include <cstdlib>
 
@@ -72,8 +73,12 @@ void SurfaceCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, in
     const int dy = (y2 > y1) - (y2 < y1);
     const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
     if (style == LineStyle::Dotted) {
-      for (int s = 0; s < steps; s += 2)
-        FillPixels(x1 + s * dx, y1 + s * dy, x1 + s * dx, y1 + s * dy, pen);
+      // Every other pixel from the start point, drawn as one batch of points.
+      QPolygon dots;
+      dots.reserve(steps / 2 + 1);
+      for (int s = 0; s < steps; s += 2) dots << QPoint(x1 + s * dx, y1 + s * dy);
+      painter_.setPen(QPen(pen, 1, Qt::SolidLine, Qt::SquareCap));
+      painter_.drawPoints(dots);
       return;
     }
     const int xLast = x2 - dx;
@@ -98,14 +103,22 @@ void SurfaceCanvas::DrawFilledBox(int left, int top, int right, int bottom, int 
   // edge.
   const int r = right - 1;
   const int b = bottom - 1;
-  FillPixels(left, top, r, b, QColorOf(Color::LightGrey));
   const QColor pen = QColorOf(color);
-  const int x0 = BandLow(left, width), x1 = BandHigh(r, width);
-  const int y0 = BandLow(top, width), y1 = BandHigh(b, width);
-  FillPixels(x0, BandLow(top, width), x1, BandHigh(top, width), pen);
-  FillPixels(x0, BandLow(b, width), x1, BandHigh(b, width), pen);
-  FillPixels(BandLow(left, width), y0, BandHigh(left, width), y1, pen);
-  FillPixels(BandLow(r, width), y0, BandHigh(r, width), y1, pen);
+  const QRect outer(QPoint(BandLow(left, width), BandLow(top, width)),
+                    QPoint(BandHigh(r, width), BandHigh(b, width)));
+  const QRect inside(QPoint(BandHigh(left, width) + 1, BandHigh(top, width) + 1),
+                     QPoint(BandLow(r, width) - 1, BandLow(b, width) - 1));
+  if (outer.isEmpty()) return;
+  if (inside.isEmpty()) {
+    // The outline covers the whole box, as with the one-pixel marks of the patterns picture.
+    painter_.fillRect(outer, pen);
+    return;
+  }
+  painter_.fillRect(inside, QColorOf(Color::LightGrey));
+  FillPixels(outer.left(), outer.top(), outer.right(), inside.top() - 1, pen);
+  FillPixels(outer.left(), inside.bottom() + 1, outer.right(), outer.bottom(), pen);
+  FillPixels(outer.left(), inside.top(), inside.left() - 1, inside.bottom(), pen);
+  FillPixels(inside.right() + 1, inside.top(), outer.right(), inside.bottom(), pen);
 }
 
 void SurfaceCanvas::DrawFrame(int left, int top, int right, int bottom, int width, Color color) {
