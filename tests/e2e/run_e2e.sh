@@ -81,13 +81,90 @@ took=$((($(date +%s%N) - began) / 1000000))
 [ "$took" -lt 1000 ] || fail "the second start took $took ms"
 [ "$(windows_named Numerant | wc -l)" -eq 1 ] || fail "the second start left another window"
 
-# "Frequency Analyses" opens its view on top; its Exit returns.
-click 124 277
-wait_for_window "Frequency Analyzer"
-eval "$(xdotool getwindowgeometry --shell "$(windows_named "Frequency Analyzer")")"
-[ "$X" -eq 0 ] && [ "$Y" -eq 0 ] || fail "view at ($X,$Y), not (0,0)"
-click 580 415
-wait_gone "Frequency Analyzer"
+# A fingerprint of a drawing-area rectangle of the screen, and how many of its pixels have a
+# colour (given as #RRGGBB).
+region() {
+  import -window root -crop "$3x$4+$1+$(($2 + menu))" +repage "$work/region.png"
+  convert "$work/region.png" rgb:- | md5sum | cut -d' ' -f1
+}
+count_colour() {
+  import -window root -crop "$3x$4+$1+$(($2 + menu))" +repage "$work/region.png"
+  convert "$work/region.png" -format %c histogram:info:- |
+    awk -v c="$5" 'toupper($0) ~ toupper(c) { sub(":", "", $1); n += $1 } END { print n + 0 }'
+}
+# Opens a view with its main-window button, checks its title and place and its picture's
+# frame colour at (1,1).
+open_view() {
+  click "$1" "$2"
+  wait_for_window "$3"
+  eval "$(xdotool getwindowgeometry --shell "$(windows_named "$3")")"
+  [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] || fail "\"$3\" at ($X,$Y), not (0,0)"
+  sleep 0.3
+  local frame
+  frame=$(pixel 1 $((1 + menu)))
+  [ "$frame" = "$4" ] || fail "\"$3\" shows no picture: its frame is $frame, not $4"
+}
+exit_view() {
+  click "$1" "$2"
+  wait_gone "$3"
+}
+
+# Frequency analyses: a period button changes the heading and the bars.
+open_view 124 277 "Frequency Analyzer" "255,0,0"
+before=$(region 3 3 634 350)
+click 475 415
+[ "$(region 3 3 634 350)" != "$before" ] || fail "\"6 Weeks\" did not change the frequency chart"
+exit_view 580 415 "Frequency Analyzer"
+
+# Regression analyses: "Number UP" changes the picture and "Number DOWN" brings it back.
+open_view 144 312 "Regression Analyzer" "255,0,0"
+one=$(region 3 3 634 390)
+click 319 415
+[ "$(region 3 3 634 390)" != "$one" ] || fail "\"Number UP\" did not change the regression picture"
+click 111 415
+[ "$(region 3 3 634 390)" = "$one" ] || fail "\"Number DOWN\" did not bring number 1 back"
+exit_view 527 415 "Regression Analyzer"
+
+# Conjunction analyses: a click on the column of 7 makes its label yellow.
+open_view 164 347 "Conjunction Analyzer" "255,0,0"
+[ "$(count_colour 127 376 9 13 '#FFFF00')" -eq 0 ] || fail "the label of 7 is yellow before the click"
+click 131 200
+[ "$(count_colour 127 376 9 13 '#FFFF00')" -gt 0 ] || fail "a click on the column of 7 did not choose it"
+exit_view 580 415 "Conjunction Analyzer"
+
+# Patterns: a click on the row of 5 turns its marks yellow at once.
+open_view 513 277 "Patterns" "127,0,255"
+click 300 60
+[ "$(count_colour 8 58 622 5 '#FFFF00')" -gt 0 ] || fail "a click on row 5 did not turn its marks yellow"
+[ "$(count_colour 8 34 622 5 '#FFFF00')" -eq 0 ] || fail "row 1 stayed yellow after the click on row 5"
+exit_view 320 415 "Patterns"
+
+# Skipping habit table: "Number UP" redraws the table at once.
+open_view 493 312 "Skipping Habit Table" "255,0,0"
+before=$(region 100 0 540 365)
+click 319 415
+[ "$(region 100 0 540 365)" != "$before" ] || fail "\"Number UP\" did not redraw the skipping table"
+exit_view 527 415 "Skipping Habit Table"
+
+# Random generator: a new ticket is drawn from the clock.
+open_view 433 417 "Random Numbers Generator" "255,0,255"
+before=$(region 3 3 634 380)
+sleep 0.2
+click 212 411
+[ "$(region 3 3 634 380)" != "$before" ] || fail "\"Generate New Random Numbers\" showed the same ticket"
+exit_view 524 411 "Random Numbers Generator"
+
+# The 'OVERDUE' chart, and a follow-on view opened from a date-selection view.
+open_view 184 382 "'OVERDUE' Chart" "255,0,0"
+exit_view 320 415 "'OVERDUE' Chart"
+click 204 417
+wait_for_window "Frequency Chart - Select Date"
+click 473 340
+wait_for_window "Frequency Chart"
+click 508 416
+wait_gone "Frequency Chart"
+wait_for_window "Frequency Chart - Select Date"
+exit_view 473 400 "Frequency Chart - Select Date"
 
 # "Exit Program" ends the program with 0.
 click 319 295
