@@ -1,7 +1,7 @@
 #include "analyses/FrequencyAnalyzerWindow.h"
 
 #include "analyses/FrequencyAnalysis.h"
-#include "shell/CommandIds.h"
+#include "analyses/PeriodButtons.h"
 
 namespace numerant {
 
@@ -9,14 +9,7 @@ FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(AppContext& app, AnalysisWindow
                                                  const QString& title)
     : AnalysisWindow(app, &owner, title) {
   State().ViewState = 1;
-  AddButtons({
-      {cmd::kPeriodFirst, "2 Years", 7, 395, 104, 40},
-      {cmd::kPeriodFirst + 1, "1 Year", 111, 395, 104, 40},
-      {cmd::kPeriodFirst + 2, "6 Months", 215, 395, 104, 40},
-      {cmd::kPeriodFirst + 3, "3 Months", 319, 395, 104, 40},
-      {cmd::kPeriodFirst + 4, "6 Weeks", 423, 395, 104, 40},
-      {cmd::kExitView, "Exit", 527, 395, 105, 40},
-  });
+  AddButtons(kPeriodButtons);
   LoadMenu("menu1");
   State().SelectedPeriod = 1;
 }

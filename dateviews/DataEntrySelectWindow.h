@@ -10,12 +10,6 @@ class DataEntrySelectWindow final : public DateSelectWindow {
 
  public:
   DataEntrySelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
-
-  // The number of draws when the view opened; CalendarCursor = this - 209 + EntryRow.
-  int DrawCountCopy() const { return drawCountCopy_; }
-
- private:
-  int drawCountCopy_ = 0;
 };
 
 }  // namespace numerant

@@ -13,11 +13,18 @@ class DateSelectWindow : public AnalysisWindow {
   DateSelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
 
   void NavigateCalendar(int id) override;
+  // The number of draws when the view opened: views 5 and 8 select below it, view 7 keeps
+  // CalendarCursor = Bound() - 209 + EntryRow.
+  int Bound() const { return bound_; }
 
  protected:
   void Paint(Canvas& canvas) override;
-  // The buttons 1020 and 1013 stand on top; the caption of 1020 names the follow-on view.
-  void AddTopButtons(const char* followOnCaption);
+  // The open and Exit buttons on top, the moves below; "First Entered Draw" only where the
+  // selection may go back to the first draw, "Last Entered Draw" across both columns otherwise.
+  void AddSelectionButtons(const char* followOnCaption, bool withFirstEnteredDraw);
+
+ private:
+  int bound_;
 };
 
 }  // namespace numerant

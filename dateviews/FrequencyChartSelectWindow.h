@@ -10,12 +10,6 @@ class FrequencyChartSelectWindow final : public DateSelectWindow {
 
  public:
   FrequencyChartSelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
-
-  // The number of draws when the view opened: the selection stays below it.
-  int Bound() const { return bound_; }
-
- private:
-  int bound_ = 0;
 };
 
 }  // namespace numerant

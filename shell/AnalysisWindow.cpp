@@ -79,6 +79,10 @@ QPushButton* AnalysisWindow::Button(int id) const {
 }
 
 void AnalysisWindow::AddButtons(std::initializer_list<ButtonSpec> buttons) {
+  AddButtons(std::span<const ButtonSpec>(buttons.begin(), buttons.size()));
+}
+
+void AnalysisWindow::AddButtons(std::span<const ButtonSpec> buttons) {
   for (const ButtonSpec& spec : buttons) {
     auto* button = new QPushButton(QString::fromLatin1(spec.caption), area_);
     button->setGeometry(spec.x, spec.y, spec.width, spec.height);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "shell/AppContext.h"
@@ -80,6 +81,7 @@ class AnalysisWindow : public QMainWindow {
   virtual void LeftButtonDown(int x, int y);
 
   void AddButtons(std::initializer_list<ButtonSpec> buttons);
+  void AddButtons(std::span<const ButtonSpec> buttons);
   // Loads the menu resource and fixes the window's size around the drawing area.
   void LoadMenu(std::string_view resourceName);
 

@@ -186,13 +186,7 @@ TEST(ConjunctionAnalysisTest, BuiltInHistoryStartsWithTheBorderAndDraws49Bars) {
   const std::vector<Call>& calls = canvas.Calls();
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0], (Call{.op = Op::SetBkColor, .color = Color::LightGrey}));
-  EXPECT_EQ(calls[1], (Call{.op = Op::DrawFilledBox,
-                            .x1 = 1,
-                            .y1 = 1,
-                            .x2 = 637,
-                            .y2 = 439,
-                            .width = 3,
-                            .color = Color::Red}));
+  EXPECT_EQ(calls[1], kRedBorderBox);
   EXPECT_EQ(BarsOf(canvas).size(), 49u);
   int draws = 0;
   for (int r = 1; r <= 208; ++r) draws += store.TwoYearRow(r).Holds(27) ? 1 : 0;

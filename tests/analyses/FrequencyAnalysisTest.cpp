@@ -52,13 +52,7 @@ TEST(FrequencyAnalysisTest, PaintStartsWithBorderAxisLabelsAxisAndHeading) {
   const std::vector<Call>& calls = canvas.Calls();
   ASSERT_GT(calls.size(), 106u);
   EXPECT_EQ(calls[0], (Call{.op = Op::SetBkColor, .color = Color::LightGrey}));
-  EXPECT_EQ(calls[1], (Call{.op = Op::DrawFilledBox,
-                            .x1 = 1,
-                            .y1 = 1,
-                            .x2 = 637,
-                            .y2 = 439,
-                            .width = 3,
-                            .color = Color::Red}));
+  EXPECT_EQ(calls[1], kRedBorderBox);
   EXPECT_EQ(calls[2],
             RecordingCanvas::Line(38, 357, 630, 357, LineStyle::Solid, 3, Color::DarkGreen));
   EXPECT_EQ(calls[3], (Call{.op = Op::SetTextColor, .color = Color::Yellow}));

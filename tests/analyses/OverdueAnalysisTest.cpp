@@ -136,13 +136,7 @@ TEST(OverdueAnalysisTest, PaintDrawsScaleBarsAndGuidesInOrder) {
   PaintOverdueChart(canvas, store);
   const std::vector<Call>& calls = canvas.Calls();
   ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls[0], (Call{.op = Op::DrawFilledBox,
-                            .x1 = 1,
-                            .y1 = 1,
-                            .x2 = 637,
-                            .y2 = 439,
-                            .width = 3,
-                            .color = Color::Red}));
+  EXPECT_EQ(calls[0], kRedBorderBox);
   for (const Call& text : canvas.Texts()) EXPECT_EQ(text.bkColor, Color::LightGrey) << text;
 
   for (int k = 0; k <= 10; ++k) {

@@ -145,13 +145,7 @@ TEST(RegressionAnalysisTest, PaintDrawsTheFixedPartsAndOneMarkPerDrawing) {
   const std::vector<Call>& calls = canvas.Calls();
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0], (Call{.op = Op::SetBkColor, .color = Color::LightGrey}));
-  EXPECT_EQ(calls[1], (Call{.op = Op::DrawFilledBox,
-                            .x1 = 1,
-                            .y1 = 1,
-                            .x2 = 637,
-                            .y2 = 439,
-                            .width = 3,
-                            .color = Color::Red}));
+  EXPECT_EQ(calls[1], kRedBorderBox);
   EXPECT_EQ(TextCallAt(canvas, 230, 375),
             RecordingCanvas::Text(230, 375, "Frequency and Regression Chart", Color::DarkRed));
   EXPECT_EQ(TextCallAt(canvas, 10, 3),

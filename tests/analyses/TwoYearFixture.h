@@ -34,6 +34,16 @@ inline DrawStore StoreOfRows(const std::function<DrawRecord(int)>& rowOf) {
 using Call = RecordingCanvas::Call;
 using Op = RecordingCanvas::Op;
 
+// The first drawing of the three bar charts and the regression picture: the red border box,
+// which clears the old picture.
+inline const Call kRedBorderBox{.op = Op::DrawFilledBox,
+                                .x1 = 1,
+                                .y1 = 1,
+                                .x2 = 637,
+                                .y2 = 439,
+                                .width = 3,
+                                .color = Color::Red};
+
 // The bars: vertical width-3 lines that start on the axis row 355.
 inline std::vector<Call> BarsOf(const RecordingCanvas& canvas) {
   std::vector<Call> bars;

@@ -24,6 +24,29 @@ std::vector<std::string> TextsOf(const DialogResource& dialog) {
   return texts;
 }
 
+// One control as the dialog must hold it, written out in the test.
+struct Expected {
+  DialogControlKind kind;
+  int id;
+  const char* text;
+  int x, y, width, height;
+};
+
+template <std::size_t N>
+void ExpectControls(const DialogResource& dialog, const Expected (&expected)[N]) {
+  ASSERT_EQ(dialog.controls.size(), N);
+  for (std::size_t i = 0; i < N; ++i) {
+    const DialogControl& control = dialog.controls[i];
+    EXPECT_EQ(control.kind, expected[i].kind) << i;
+    EXPECT_EQ(control.id, expected[i].id) << i;
+    EXPECT_EQ(control.text, expected[i].text) << i;
+    EXPECT_EQ(control.x, expected[i].x) << i;
+    EXPECT_EQ(control.y, expected[i].y) << i;
+    EXPECT_EQ(control.width, expected[i].width) << i;
+    EXPECT_EQ(control.height, expected[i].height) << i;
+  }
+}
+
 TEST(DialogResources, SeventeenDialogsFoundByNameWhateverTheCase) {
   struct Case {
     const char* asked;
@@ -150,12 +173,6 @@ TEST(DialogResources, EveryHelpDialogIsStaticTextsFollowedByOneOkButton) {
 }
 
 TEST(DialogResources, SkippingHabitHelpControlByControl) {
-  struct Expected {
-    DialogControlKind kind;
-    int id;
-    const char* text;
-    int x, y, width, height;
-  };
   const auto text = DialogControlKind::Text;
   const Expected expected[] = {
       {text, -1,
@@ -176,17 +193,7 @@ TEST(DialogResources, SkippingHabitHelpControlByControl) {
       {DialogControlKind::Button, 1, "OK", 79, 96, 40, 18},
   };
   const DialogResource& dialog = Dialog("DIALOG_9");
-  ASSERT_EQ(dialog.controls.size(), std::size(expected));
-  for (std::size_t i = 0; i < std::size(expected); ++i) {
-    const DialogControl& control = dialog.controls[i];
-    EXPECT_EQ(control.kind, expected[i].kind) << i;
-    EXPECT_EQ(control.id, expected[i].id) << i;
-    EXPECT_EQ(control.text, expected[i].text) << i;
-    EXPECT_EQ(control.x, expected[i].x) << i;
-    EXPECT_EQ(control.y, expected[i].y) << i;
-    EXPECT_EQ(control.width, expected[i].width) << i;
-    EXPECT_EQ(control.height, expected[i].height) << i;
-  }
+  ExpectControls(dialog, expected);
 }
 
 TEST(DialogResources, RegressionHelpTextsInOrder) {
@@ -238,12 +245,6 @@ TEST(DialogResources, AboutDialogControlByControl) {
   EXPECT_EQ(about.fontPointSize, 10);
   EXPECT_EQ(about.textAlign, DialogTextAlign::Centre);
 
-  struct Expected {
-    DialogControlKind kind;
-    int id;
-    const char* text;
-    int x, y, width, height;
-  };
   const Expected expected[] = {
       {DialogControlKind::Text, -1, "Numerant", 20, 15, 101, 9},
       {DialogControlKind::Text, -1, "for MS-Windows 3.0 and Up", 20, 64, 100, 10},
@@ -251,17 +252,7 @@ TEST(DialogResources, AboutDialogControlByControl) {
       {DialogControlKind::Button, 1, "OK", 50, 121, 40, 18},
       {DialogControlKind::Frame, -1, "", 10, 8, 120, 106},
   };
-  ASSERT_EQ(about.controls.size(), std::size(expected));
-  for (std::size_t i = 0; i < std::size(expected); ++i) {
-    const DialogControl& control = about.controls[i];
-    EXPECT_EQ(control.kind, expected[i].kind) << i;
-    EXPECT_EQ(control.id, expected[i].id) << i;
-    EXPECT_EQ(control.text, expected[i].text) << i;
-    EXPECT_EQ(control.x, expected[i].x) << i;
-    EXPECT_EQ(control.y, expected[i].y) << i;
-    EXPECT_EQ(control.width, expected[i].width) << i;
-    EXPECT_EQ(control.height, expected[i].height) << i;
-  }
+  ExpectControls(about, expected);
 }
 
 }  // namespace

@@ -33,23 +33,13 @@ void RecordingCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, 
 
 void RecordingCanvas::DrawFilledBox(int left, int top, int right, int bottom, int width,
                                     Color color) {
-  calls_.push_back({.op = Op::DrawFilledBox,
-                    .x1 = left,
-                    .y1 = top,
-                    .x2 = right,
-                    .y2 = bottom,
-                    .width = width,
-                    .color = color});
+  calls_.push_back(Line(left, top, right, bottom, LineStyle::Solid, width, color));
+  calls_.back().op = Op::DrawFilledBox;
 }
 
 void RecordingCanvas::DrawFrame(int left, int top, int right, int bottom, int width, Color color) {
-  calls_.push_back({.op = Op::DrawFrame,
-                    .x1 = left,
-                    .y1 = top,
-                    .x2 = right,
-                    .y2 = bottom,
-                    .width = width,
-                    .color = color});
+  calls_.push_back(Line(left, top, right, bottom, LineStyle::Solid, width, color));
+  calls_.back().op = Op::DrawFrame;
 }
 
 void RecordingCanvas::DrawBitmap(const QImage& bitmap, int x, int y) {
@@ -84,12 +74,8 @@ RecordingCanvas::Call RecordingCanvas::Line(int x1, int y1, int x2, int y2, Line
 
 RecordingCanvas::Call RecordingCanvas::Text(int x, int y, std::string text, Color color) {
   const int count = static_cast<int>(text.size());
-  return {.op = Op::TextOut,
-          .x1 = x,
-          .y1 = y,
-          .width = count,
-          .color = color,
-          .text = std::move(text)};
+  return {
+      .op = Op::TextOut, .x1 = x, .y1 = y, .width = count, .color = color, .text = std::move(text)};
 }
 
 std::ostream& operator<<(std::ostream& out, const RecordingCanvas::Call& call) {
