@@ -1,5 +1,8 @@
 #include "dateviews/DataEntryWindow.h"
 
+#include <QMessageBox>
+#include <string>
+
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 
@@ -22,7 +25,14 @@ bool DataEntryWindow::OwnCommand(int id) {
   if (id != cmd::kSaveNewData) return false;
   // Only a complete input is stored; then the view closes as "Exit without Saving" does.
   if (!entryValid_) return true;
-  App().StoreEnteredDraw(State().EntryRow, entrySlots_);
+  std::string error;
+  if (!App().StoreEnteredDraw(State().EntryRow, entrySlots_, &error)) {
+    // The draw is in the history of this run; the user must know it was not kept on disk.
+    QMessageBox::warning(this, QStringLiteral("Numerant"),
+                         QStringLiteral("The draw is stored for this session but could not be "
+                                        "saved to disk:\n") +
+                             QString::fromStdString(error));
+  }
   RunSharedCommand(*this, cmd::kExitSubView);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "shell/AnalysisWindow.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QPushButton>
 
 #include "shell/CommandIds.h"
@@ -25,6 +26,7 @@ Qt::WindowFlags WindowFlagsFor(bool mainWindow) {
 AnalysisWindow::AnalysisWindow(AppContext& app, AnalysisWindow* owner, const QString& title)
     : QMainWindow(owner, WindowFlagsFor(owner == nullptr)), app_(app), owner_(owner) {
   setWindowTitle(title);
+  setWindowIcon(QIcon(QStringLiteral(":/AppIcon.xpm")));
   setAttribute(Qt::WA_DeleteOnClose, false);
   QPalette background = palette();
   background.setColor(QPalette::Window, QColor(192, 192, 192));

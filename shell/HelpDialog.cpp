@@ -157,7 +157,10 @@ std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent) {
     widget->setGeometry(DialogUnitsToPixels(UnitsRect(*control), units));
     if (control->kind == DialogControlKind::Icon) {
       const int side = std::min(widget->width(), widget->height());
-      static_cast<QLabel*>(widget)->setPixmap(QApplication::windowIcon().pixmap(side, side));
+      // The opener's window carries the application icon; the application's serves otherwise.
+      const QIcon icon =
+          parent != nullptr ? parent->window()->windowIcon() : QApplication::windowIcon();
+      static_cast<QLabel*>(widget)->setPixmap(icon.pixmap(side, side));
     }
   }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "shell/CommandIds.h"
 #include "shell/DrawingArea.h"
+#include "shell/HelpDialog.h"
 #include "shell/MenuBar.h"
 #include "shell/RandomTicket.h"
 #include "support/WindowFixture.h"
@@ -352,6 +355,17 @@ TEST_F(WindowFamily, ClosingAViewThroughTheWindowManagerActsAsItsExit) {
   Settle();
   EXPECT_EQ(State().ViewState, 11);
   EXPECT_TRUE(select.isVisible());
+}
+
+TEST_F(WindowFamily, EveryWindowAndTheAboutDialogCarryTheApplicationIcon) {
+  EXPECT_FALSE(Main().windowIcon().isNull());
+  EXPECT_FALSE(OpenView(3).windowIcon().isNull());
+  const std::unique_ptr<QDialog> about = BuildDialog("ABOUT", &Main());
+  ASSERT_NE(about, nullptr);
+  int icons = 0;
+  for (const QLabel* label : about->findChildren<QLabel*>())
+    icons += !label->pixmap().isNull();
+  EXPECT_EQ(icons, 1);
 }
 
 TEST_F(WindowFamily, ExitProgramClosesTheMainWindowWhenNoViewIsOpen) {
