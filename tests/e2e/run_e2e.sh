@@ -74,6 +74,35 @@ IFS=, read -r r g b <<<"$flag_blue"
 IFS=, read -r r g b <<<"$flag_red"
 [ "$r" -gt 150 ] && [ "$g" -lt 100 ] || fail "no red band at the flag's bottom right ($flag_red)"
 
+# The flag is 296 pixels wide from (171,35): its outline is on x 171 and 466, nothing beyond.
+[ "$(pixel 170 $((100 + menu)))" = "192,192,192" ] || fail "something left of the flag"
+[ "$(pixel 171 $((100 + menu)))" != "192,192,192" ] || fail "the flag does not start at x 171"
+[ "$(pixel 466 $((100 + menu)))" != "192,192,192" ] || fail "the flag ends before x 466"
+[ "$(pixel 467 $((100 + menu)))" = "192,192,192" ] || fail "the flag is wider than 296 pixels"
+[ "$(pixel 300 $((34 + menu)))" = "192,192,192" ] || fail "something above the flag"
+[ "$(pixel 300 $((35 + menu)))" != "192,192,192" ] || fail "the flag does not start at y 35"
+
+# The buttons stand at their rectangles: the outer edge of each, halfway down, has the
+# background just outside and the button just inside.
+edge() {  # outside-x outside-y inside-x inside-y caption
+  [ "$(pixel "$1" $(($2 + menu)))" = "192,192,192" ] || fail "\"$5\" reaches beyond its rectangle"
+  [ "$(pixel "$3" $(($4 + menu)))" != "192,192,192" ] || fail "\"$5\" is not at its rectangle"
+}
+row=0
+for caption in "Frequency Analyses" "Regression Analyses" "Conjunction Analyses" "'OVERDUE' Chart" "Frequency Chart"; do
+  x=$((10 + 20 * row)); y=$((260 + 35 * row + 17))
+  edge $((x - 2)) "$y" $((x + 2)) "$y" "$caption"
+  row=$((row + 1))
+done
+row=0
+for caption in "Patterns" "Skipping Habit Table" "Archives and Trend Analyses" "Enter New or Change Old Data" "Random Generator"; do
+  x=$((399 - 20 * row + 229)); y=$((260 + 35 * row + 17))
+  edge $((x + 1)) "$y" $((x - 3)) "$y" "$caption"
+  row=$((row + 1))
+done
+edge 319 258 319 262 "Exit Program"
+edge 319 332 319 328 "Exit Program"
+
 # A second copy ends at once with 0 and shows nothing.
 began=$(date +%s%N)
 "$program" >>"$work/numerant.log" 2>&1 || fail "the second start ended with $?"
