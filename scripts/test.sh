@@ -9,7 +9,8 @@ args=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
   args=(-DNUMERANT_SANITIZE=ON)
-  export ASAN_OPTIONS=abort_on_error=1:detect_leaks=0
+  export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
+  export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 "$top/scripts/build.sh" "$dir" "${args[@]}"
