@@ -173,6 +173,13 @@ open_view 493 312 "Skipping Habit Table" "255,0,0"
 before=$(region 100 0 540 365)
 click 319 415
 [ "$(region 100 0 540 365)" != "$before" ] || fail "\"Number UP\" did not redraw the skipping table"
+# "Time Period", "Since November 14, 1992": the number of draws appears in yellow at once.
+[ "$(count_colour 200 7 30 13 '#FFFF00')" -eq 0 ] || fail "a draw count shows before period 6"
+xdotool mousemove --sync 150 8 click 1
+sleep 0.5
+xdotool mousemove --sync 200 139 click 1
+sleep 0.5
+[ "$(count_colour 200 7 30 13 '#FFFF00')" -gt 0 ] || fail "the Time Period menu did not redraw the table"
 exit_view 527 415 "Skipping Habit Table"
 
 # Random generator: a new ticket is drawn from the clock.
