@@ -177,7 +177,9 @@ click 319 415
 [ "$(count_colour 200 7 30 13 '#FFFF00')" -eq 0 ] || fail "a draw count shows before period 6"
 xdotool mousemove --sync 150 8 click 1
 sleep 0.5
-xdotool mousemove --sync 200 139 click 1
+xdotool key Up  # from the top item to the last one, whatever the menu font's height
+sleep 0.2
+xdotool key Return
 sleep 0.5
 [ "$(count_colour 200 7 30 13 '#FFFF00')" -gt 0 ] || fail "the Time Period menu did not redraw the table"
 exit_view 527 415 "Skipping Habit Table"
