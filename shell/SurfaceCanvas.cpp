@@ -56,10 +56,9 @@ void SurfaceCanvas::TextOut(int x, int y, std::string_view text, int count) {
   if (shown == 0) return;
   const QString characters = QString::fromLatin1(text.data(), static_cast<qsizetype>(shown));
   // Opaque text: the cells are filled with the background colour before the glyphs.
-  painter_.fillRect(QRect(x, y, metrics_.horizontalAdvance(characters), metrics_.height()),
-                    bkColor_);
+  painter_.fillRect(QRect(x, y, metrics_.horizontalAdvance(characters), CellHeight()), bkColor_);
   painter_.setPen(textColor_);
-  painter_.drawText(QPoint(x, y + metrics_.ascent()), characters);
+  painter_.drawText(QPoint(x, y + kCellLeading + metrics_.ascent()), characters);
 }
 
 void SurfaceCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width,

@@ -26,8 +26,12 @@ class SurfaceCanvas final : public Canvas {
   void DrawBitmap(const QImage& bitmap, int x, int y) override;
   using Canvas::TextOut;
 
-  // The height of one character cell of the picture font.
-  int CellHeight() const { return metrics_.height(); }
+  // A character cell holds one row of leading above the font's own height, as the old system
+  // font's cells did: the pictures wipe a cell's count from its third row down (the skipping
+  // table's cells), which clears every glyph only when the glyphs start below it.
+  static constexpr int kCellLeading = 1;
+  // The height of one character cell of the picture font: 14 pixels.
+  int CellHeight() const { return metrics_.height() + kCellLeading; }
 
  private:
   void FillPixels(int left, int top, int right, int bottom, const QColor& color);
