@@ -1,9 +1,10 @@
-// The skipping table redrawn over itself must look exactly as if it were drawn afresh: every
-// cell's old count is wiped, whatever the font's glyphs cover.
+// A picture part redrawn at once over itself must look exactly as if it were drawn afresh:
+// every old count, number and highlight is wiped, whatever the font's glyphs cover.
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include "analyses/PatternsPicture.h"
 #include "analyses/SkippingHabit.h"
 #include "history/DrawStore.h"
 #include "shell/SurfaceCanvas.h"
@@ -34,6 +35,31 @@ TEST(SkippingRedraw, EveryNumberAndPeriodDrawnOverAnotherLooksDrawnAfresh) {
       }
       ASSERT_EQ(surface, FreshTable(store, state)) << "number " << number << ", period " << period;
     }
+  }
+}
+
+QImage FreshPatterns(const DrawStore& store, SharedState state) {
+  QImage surface(640, 440, QImage::Format_RGB32);
+  surface.fill(QColor(192, 192, 192));
+  SurfaceCanvas canvas(surface);
+  int noClick = kNoPatternsClick;
+  PaintPatternsFixedParts(canvas);
+  ShowPatterns(canvas, store, state, noClick);
+  return surface;
+}
+
+TEST(PatternsRedraw, EveryHighlightDrawnOverAnotherLooksDrawnAfresh) {
+  const DrawStore store;
+  SharedState state;
+  QImage surface = FreshPatterns(store, state);
+  for (int number : {7, 17, 1, 50, 9, 10}) {
+    int click = 6 * (number - 1) + 34;  // the top row of the number's band
+    {
+      SurfaceCanvas canvas(surface);
+      ShowPatterns(canvas, store, state, click);
+    }
+    ASSERT_EQ(state.TestedNumber, number);
+    ASSERT_EQ(surface, FreshPatterns(store, state)) << "number " << number;
   }
 }
 
