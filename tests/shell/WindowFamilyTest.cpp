@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dateviews/DataEntryWindow.h"
 #include "shell/CommandIds.h"
 #include "shell/DrawingArea.h"
 #include "shell/HelpDialog.h"
@@ -96,17 +97,21 @@ struct ViewRow {
 };
 
 const std::vector<ButtonRow> kPeriodButtons = {
-    {717, "2 Years", 7, 395, 104, 40},  {718, "1 Year", 111, 395, 104, 40},
+    {717, "2 Years", 7, 395, 104, 40},    {718, "1 Year", 111, 395, 104, 40},
     {719, "6 Months", 215, 395, 104, 40}, {720, "3 Months", 319, 395, 104, 40},
-    {721, "6 Weeks", 423, 395, 104, 40}, {1013, "Exit", 527, 395, 105, 40},
+    {721, "6 Weeks", 423, 395, 104, 40},  {1013, "Exit", 527, 395, 105, 40},
 };
 
 std::vector<ButtonRow> DateButtons(const char* followOn, bool firstEntered) {
   std::vector<ButtonRow> rows = {
-      {1020, followOn, 318, 310, 310, 60},          {1013, "Exit", 318, 370, 310, 60},
-      {1021, "1 Draw Back", 10, 310, 150, 40},      {1023, "8 Draws Back", 10, 350, 150, 40},
-      {1025, "First Entered Draw", 10, 390, 150, 40}, {1022, "1 Draw Ahead", 160, 310, 150, 40},
-      {1024, "8 Draws Ahead", 160, 350, 150, 40},   {1026, "Last Entered Draw", 160, 390, 150, 40},
+      {1020, followOn, 318, 310, 310, 60},
+      {1013, "Exit", 318, 370, 310, 60},
+      {1021, "1 Draw Back", 10, 310, 150, 40},
+      {1023, "8 Draws Back", 10, 350, 150, 40},
+      {1025, "First Entered Draw", 10, 390, 150, 40},
+      {1022, "1 Draw Ahead", 160, 310, 150, 40},
+      {1024, "8 Draws Ahead", 160, 350, 150, 40},
+      {1026, "Last Entered Draw", 160, 390, 150, 40},
   };
   if (!firstEntered) {
     rows.erase(rows.begin() + 4);
@@ -206,6 +211,36 @@ TEST_F(WindowFamily, TestedNumberStaysFromViewToViewAndPeriodStartsAtTwoYears) {
   EXPECT_EQ(State().TestedNumber, 17);
   Press(Top(), 719);
   EXPECT_EQ(State().SelectedPeriod, 3);
+}
+
+TEST_F(WindowFamily, ViewsThatChooseAPeriodOpenOnTwoYearsAndTheOthersLeaveIt) {
+  for (int view = 1; view <= 10; ++view) {
+    State().SelectedPeriod = 5;
+    State().TestedNumber = 23;
+    OpenView(view);
+    const bool choosesPeriod =
+        view == 1 || view == 2 || view == 3 || view == 4 || view == 6 || view == 9;
+    EXPECT_EQ(State().SelectedPeriod, choosesPeriod ? 1 : 5) << view;
+    EXPECT_EQ(State().TestedNumber, 23) << view;
+    Press(Top(), cmd::kExitView);
+  }
+}
+
+TEST_F(WindowFamily, DateSelectionViewsOpenOnTheirDraw) {
+  OpenView(5);
+  EXPECT_EQ(State().CalendarCursor, 439);
+  Press(Top(), cmd::kExitView);
+  OpenView(8);
+  EXPECT_EQ(State().CalendarCursor, 0);
+  Press(Top(), cmd::kExitView);
+  State().EntryRow = 1;
+  OpenView(7);
+  EXPECT_EQ(State().EntryRow, 208);
+  EXPECT_EQ(State().CalendarCursor, 439);
+  Press(Top(), cmd::kOpenFollowOn);
+  auto* entry = dynamic_cast<DataEntryWindow*>(&Top());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->EntrySlots(), (DrawRecord{{6, 27, 41, 46, 48, 50}}));
 }
 
 TEST_F(WindowFamily, TimePeriodMenuCoversTheWholeHistory) {
@@ -363,8 +398,7 @@ TEST_F(WindowFamily, EveryWindowAndTheAboutDialogCarryTheApplicationIcon) {
   const std::unique_ptr<QDialog> about = BuildDialog("ABOUT", &Main());
   ASSERT_NE(about, nullptr);
   int icons = 0;
-  for (const QLabel* label : about->findChildren<QLabel*>())
-    icons += !label->pixmap().isNull();
+  for (const QLabel* label : about->findChildren<QLabel*>()) icons += !label->pixmap().isNull();
   EXPECT_EQ(icons, 1);
 }
 
