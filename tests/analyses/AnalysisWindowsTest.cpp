@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QtMath>
 #include <QTest>
 #include <algorithm>
 
@@ -21,8 +22,17 @@ class AnalysisWindows : public WindowFixture {
     view.Area().PaintPending();
     return view;
   }
+  // The colour at a drawing-area point, on a surface of any device pixel ratio.
   static QColor Pixel(const AnalysisWindow& view, int x, int y) {
-    return view.Area().Surface().pixelColor(x, y);
+    const QImage& surface = view.Area().Surface();
+    const qreal ratio = surface.devicePixelRatio();
+    return surface.pixelColor(qFloor(x * ratio), qFloor(y * ratio));
+  }
+  // The pixels of a drawing-area rectangle.
+  static QImage Copy(const AnalysisWindow& view, int x, int y, int width, int height) {
+    const QImage& surface = view.Area().Surface();
+    const qreal ratio = surface.devicePixelRatio();
+    return surface.copy(QRectF(x * ratio, y * ratio, width * ratio, height * ratio).toRect());
   }
   static int CountColour(const AnalysisWindow& view, const QRect& area, QColor colour) {
     int count = 0;
@@ -98,11 +108,11 @@ TEST_F(AnalysisWindows, PatternsClicksOutsideTheBandsChangeNothingEvenAfterARepa
 
 TEST_F(AnalysisWindows, SkippingTableFollowsNumberAndPeriodAtOnce) {
   AnalysisWindow& view = OpenPainted(9);
-  const QImage before = view.Area().Surface().copy(600, 0, 40, 25);
+  const QImage before = Copy(view, 600, 0, 40, 25);
   view.Command(cmd::kNumberUp);
   EXPECT_EQ(State().TestedNumber, 2);
   EXPECT_TRUE(view.Area().PendingRegion().isEmpty());
-  EXPECT_NE(view.Area().Surface().copy(600, 0, 40, 25), before);
+  EXPECT_NE(Copy(view, 600, 0, 40, 25), before);
 
   // Period 6 writes the number of draws in yellow before its label.
   ASSERT_EQ(CountColour(view, QRect(200, 5, 30, 15), kYellow), 0);
@@ -134,21 +144,21 @@ TEST_F(AnalysisWindows, ConjunctionClickChoosesTheNumberOfItsColumnAtTheNextPain
 
 TEST_F(AnalysisWindows, PeriodAndNumberButtonsRepaintThePicture) {
   AnalysisWindow& frequency = OpenPainted(1);
-  const QImage twoYears = frequency.Area().Surface().copy(0, 0, 640, 395);
+  const QImage twoYears = Copy(frequency, 0, 0, 640, 395);
   Press(frequency, 721);
   frequency.Area().PaintPending();
-  EXPECT_NE(frequency.Area().Surface().copy(0, 0, 640, 395), twoYears);
+  EXPECT_NE(Copy(frequency, 0, 0, 640, 395), twoYears);
   Press(frequency, cmd::kExitView);
 
   AnalysisWindow& regression = OpenPainted(2);
-  const QImage one = regression.Area().Surface().copy(0, 0, 640, 395);
+  const QImage one = Copy(regression, 0, 0, 640, 395);
   Press(regression, cmd::kNumberDown);
   regression.Area().PaintPending();
   EXPECT_EQ(State().TestedNumber, 50);
-  EXPECT_NE(regression.Area().Surface().copy(0, 0, 640, 395), one);
+  EXPECT_NE(Copy(regression, 0, 0, 640, 395), one);
   Press(regression, cmd::kNumberUp);
   regression.Area().PaintPending();
-  EXPECT_EQ(regression.Area().Surface().copy(0, 0, 640, 395), one);
+  EXPECT_EQ(Copy(regression, 0, 0, 640, 395), one);
 }
 
 TEST_F(AnalysisWindows, RandomGeneratorShowsTheTicketSortedAndKeepsItSorted) {
