@@ -85,12 +85,12 @@ void AnalysisWindow::AddButtons(std::initializer_list<ButtonSpec> buttons) {
 }
 
 void AnalysisWindow::AddButtons(std::span<const ButtonSpec> buttons) {
-  for (const ButtonSpec& spec : buttons) {
-    auto* button = new QPushButton(QString::fromLatin1(spec.caption), area_);
-    button->setGeometry(spec.x, spec.y, spec.width, spec.height);
+  for (const ButtonSpec& wanted : buttons) {
+    auto* button = new QPushButton(QString::fromLatin1(wanted.caption), area_);
+    button->setGeometry(wanted.x, wanted.y, wanted.width, wanted.height);
     button->setAutoDefault(false);
     button->setDefault(false);
-    const int id = spec.id;
+    const int id = wanted.id;
     connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });
     buttons_[id] = button;
   }
