@@ -1,4 +1,5 @@
 #include "resources/DialogResources.h"
+#include "resources/ResourceName.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -236,13 +237,6 @@ constexpr CommandDialog kCommandDialogs[] = {
     {12, "ABOUT"},
 };
 
-// Resource names are plain ASCII, so a byte-wise case fold is enough.
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return fold(x) == fold(y); });
-}
-
 }  // namespace
 
 std::span<const DialogResource> DialogResources() {
@@ -251,7 +245,7 @@ std::span<const DialogResource> DialogResources() {
 
 const DialogResource* FindDialogResource(std::string_view name) {
   for (const DialogResource& dialog : kDialogs) {
-    if (EqualIgnoringCase(dialog.name, name)) return &dialog;
+    if (SameResourceName(dialog.name, name)) return &dialog;
   }
   return nullptr;
 }

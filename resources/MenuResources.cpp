@@ -1,4 +1,5 @@
 #include "resources/MenuResources.h"
+#include "resources/ResourceName.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -143,13 +144,6 @@ constexpr MenuResource kMenus[] = {
     {"MENU_2", kMenuSub2}, {"MENU_3", kMenuSub3},
 };
 
-// Resource names are plain ASCII, so a byte-wise case fold is enough.
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return fold(x) == fold(y); });
-}
-
 void CollectItems(std::span<const MenuEntry> entries, std::vector<const MenuEntry*>& items) {
   for (const MenuEntry& entry : entries) {
     if (entry.IsPopup()) {
@@ -168,7 +162,7 @@ std::span<const MenuResource> MenuResources() {
 
 const MenuResource* FindMenuResource(std::string_view name) {
   for (const MenuResource& menu : kMenus) {
-    if (EqualIgnoringCase(menu.name, name)) return &menu;
+    if (SameResourceName(menu.name, name)) return &menu;
   }
   return nullptr;
 }
