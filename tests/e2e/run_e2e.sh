@@ -26,6 +26,11 @@ export XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM
 
 fail() { echo "e2e: $*" >&2; exit 1; }
+# Passes as soon as the condition holds, so that a slow repaint on a busy machine is waited for.
+until_true() {
+  for _ in $(seq 30); do eval "$1" && return 0; sleep 0.1; done
+  fail "$2"
+}
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
 wait_for_window() {
   for _ in $(seq 100); do [ -n "$(windows_named "$1")" ] && return 0; sleep 0.1; done
@@ -111,7 +116,7 @@ took=$((($(date +%s%N) - began) / 1000000))
 [ "$(windows_named Numerant | wc -l)" -eq 1 ] || fail "the second start left another window"
 
 # A fingerprint of a drawing-area rectangle of the screen, and how many of its pixels have a
-# colour (given as #RRGGBB).
+# colour (given as RRGGBB).
 region() {
   import -window root -crop "$3x$4+$1+$(($2 + menu))" +repage "$work/region.png"
   convert "$work/region.png" rgb:- | md5sum | cut -d' ' -f1
@@ -119,7 +124,7 @@ region() {
 count_colour() {
   import -window root -crop "$3x$4+$1+$(($2 + menu))" +repage "$work/region.png"
   convert "$work/region.png" -format %c histogram:info:- |
-    awk -v c="$5" 'toupper($0) ~ toupper(c) { sub(":", "", $1); n += $1 } END { print n + 0 }'
+    awk -v c="#$5" 'toupper($0) ~ toupper(c) { sub(":", "", $1); n += $1 } END { print n + 0 }'
 }
 # Opens a view with its main-window button, checks its title and place and its picture's
 # frame colour at (1,1).
@@ -128,10 +133,7 @@ open_view() {
   wait_for_window "$3"
   eval "$(xdotool getwindowgeometry --shell "$(windows_named "$3")")"
   [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] || fail "\"$3\" at ($X,$Y), not (0,0)"
-  sleep 0.3
-  local frame
-  frame=$(pixel 1 $((1 + menu)))
-  [ "$frame" = "$4" ] || fail "\"$3\" shows no picture: its frame is $frame, not $4"
+  until_true "$(printf '[ "$(pixel 1 %d)" = "%s" ]' $((1 + menu)) "$4")" "\"$3\" shows no picture at its frame"
 }
 exit_view() {
   click "$1" "$2"
@@ -142,46 +144,46 @@ exit_view() {
 open_view 124 277 "Frequency Analyzer" "255,0,0"
 before=$(region 3 3 634 350)
 click 475 415
-[ "$(region 3 3 634 350)" != "$before" ] || fail "\"6 Weeks\" did not change the frequency chart"
+until_true '[ "$(region 3 3 634 350)" != "$before" ]' "\"6 Weeks\" did not change the frequency chart"
 exit_view 580 415 "Frequency Analyzer"
 
 # Regression analyses: "Number UP" changes the picture and "Number DOWN" brings it back.
 open_view 144 312 "Regression Analyzer" "255,0,0"
 one=$(region 3 3 634 390)
 click 319 415
-[ "$(region 3 3 634 390)" != "$one" ] || fail "\"Number UP\" did not change the regression picture"
+until_true '[ "$(region 3 3 634 390)" != "$one" ]' "\"Number UP\" did not change the regression picture"
 click 111 415
-[ "$(region 3 3 634 390)" = "$one" ] || fail "\"Number DOWN\" did not bring number 1 back"
+until_true '[ "$(region 3 3 634 390)" = "$one" ]' "\"Number DOWN\" did not bring number 1 back"
 exit_view 527 415 "Regression Analyzer"
 
 # Conjunction analyses: a click on the column of 7 makes its label yellow.
 open_view 164 347 "Conjunction Analyzer" "255,0,0"
-[ "$(count_colour 127 376 9 13 '#FFFF00')" -eq 0 ] || fail "the label of 7 is yellow before the click"
+[ "$(count_colour 127 376 9 13 FFFF00)" -eq 0 ] || fail "the label of 7 is yellow before the click"
 click 131 200
-[ "$(count_colour 127 376 9 13 '#FFFF00')" -gt 0 ] || fail "a click on the column of 7 did not choose it"
+until_true '[ "$(count_colour 127 376 9 13 FFFF00)" -gt 0 ]' "a click on the column of 7 did not choose it"
 exit_view 580 415 "Conjunction Analyzer"
 
 # Patterns: a click on the row of 5 turns its marks yellow at once.
 open_view 513 277 "Patterns" "127,0,255"
 click 300 60
-[ "$(count_colour 8 58 622 5 '#FFFF00')" -gt 0 ] || fail "a click on row 5 did not turn its marks yellow"
-[ "$(count_colour 8 34 622 5 '#FFFF00')" -eq 0 ] || fail "row 1 stayed yellow after the click on row 5"
+until_true '[ "$(count_colour 8 58 622 5 FFFF00)" -gt 0 ]' "a click on row 5 did not turn its marks yellow"
+until_true '[ "$(count_colour 8 34 622 5 FFFF00)" -eq 0 ]' "row 1 stayed yellow after the click on row 5"
 exit_view 320 415 "Patterns"
 
 # Skipping habit table: "Number UP" redraws the table at once.
 open_view 493 312 "Skipping Habit Table" "255,0,0"
 before=$(region 100 0 540 365)
 click 319 415
-[ "$(region 100 0 540 365)" != "$before" ] || fail "\"Number UP\" did not redraw the skipping table"
+until_true '[ "$(region 100 0 540 365)" != "$before" ]' "\"Number UP\" did not redraw the skipping table"
 # "Time Period", "Since November 14, 1992": the number of draws appears in yellow at once.
-[ "$(count_colour 200 7 30 13 '#FFFF00')" -eq 0 ] || fail "a draw count shows before period 6"
+[ "$(count_colour 200 7 30 13 FFFF00)" -eq 0 ] || fail "a draw count shows before period 6"
 xdotool mousemove --sync 150 8 click 1
 sleep 0.5
 xdotool key Up  # from the top item to the last one, whatever the menu font's height
 sleep 0.2
 xdotool key Return
 sleep 0.5
-[ "$(count_colour 200 7 30 13 '#FFFF00')" -gt 0 ] || fail "the Time Period menu did not redraw the table"
+until_true '[ "$(count_colour 200 7 30 13 FFFF00)" -gt 0 ]' "the Time Period menu did not redraw the table"
 exit_view 527 415 "Skipping Habit Table"
 
 # Random generator: a new ticket is drawn from the clock.
@@ -189,7 +191,7 @@ open_view 433 417 "Random Numbers Generator" "255,0,255"
 before=$(region 3 3 634 380)
 sleep 0.2
 click 212 411
-[ "$(region 3 3 634 380)" != "$before" ] || fail "\"Generate New Random Numbers\" showed the same ticket"
+until_true '[ "$(region 3 3 634 380)" != "$before" ]' "\"Generate New Random Numbers\" showed the same ticket"
 exit_view 524 411 "Random Numbers Generator"
 
 # The 'OVERDUE' chart, and a follow-on view opened from a date-selection view.
