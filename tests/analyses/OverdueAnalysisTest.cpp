@@ -111,6 +111,17 @@ TEST(OverdueAnalysisTest, AllButRoundingNoiseEqualHasScaleOne) {
   EXPECT_EQ(RateOverdue(raw).ScoreScale, 1);
 }
 
+TEST(OverdueAnalysisTest, SmallestRealSpreadScalesBeyondSixteenBits) {
+  // One drawing more in the first block (divisor 104) is the smallest spread real scores have;
+  // 331 / (1/104) is 34424 pixels per unit, more than a 16-bit scale can hold.
+  OverdueScore raw{};
+  raw[9] = 1.0 / 104.0;
+  const OverdueRating rating = RateOverdue(raw);
+  EXPECT_EQ(rating.ScoreScale, 34424);
+  EXPECT_EQ(rating.heights[9], 328);  // 4 x trunc(34424 / 104 / 4)
+  EXPECT_EQ(rating.heights[10], 0);
+}
+
 struct HeightCase {
   double score;
   int scale;
