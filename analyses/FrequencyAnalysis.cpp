@@ -10,10 +10,7 @@
 namespace numerant {
 
 NumberCounts CountPeriodNumbers(const DrawStore& store, int period) {
-  NumberCounts counts{};
-  for (int r = PeriodStartRow(period); r <= 208; ++r)
-    for (int i = 1; i <= 6; ++i) ++counts[store.TwoYearNumber(r, i)];
-  return counts;
+  return CountTableRows(store, PeriodStartRow(period), 208);
 }
 
 std::string_view PeriodHeading(int period) {

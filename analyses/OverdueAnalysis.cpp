@@ -30,9 +30,7 @@ std::array<OverdueBlock, 5> OverdueBlocks() {
 OverdueScore ScoreOverdue(const DrawStore& store) {
   OverdueScore scores{};
   for (const OverdueBlock& block : OverdueBlocks()) {
-    NumberCounts counts{};
-    for (int r = block.firstRow; r <= block.lastRow; ++r)
-      for (int i = 1; i <= 6; ++i) ++counts[store.TwoYearNumber(r, i)];
+    const NumberCounts counts = CountTableRows(store, block.firstRow, block.lastRow);
     for (std::size_t n = 1; n <= 50; ++n)
       scores[n] -= block.weight * (static_cast<double>(counts[n]) / block.divisor - kEvenRate);
   }

@@ -13,7 +13,7 @@ int DrawColumnX(int row) {
   return 3 * row + 5;
 }
 int BandTopY(int number) {
-  return 6 * number + 28;
+  return kBandHeight * number + 28;
 }
 
 }  // namespace
