@@ -1,14 +1,35 @@
 #include "history/DrawCalendar.h"
 
-#include <array>
-
 namespace numerant {
 
 namespace {
 
+constexpr std::array<std::string_view, 7> kWeekdayNames{
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 13> kMonthNames{
+    "",     "January", "February",  "March",   "April",    "May",     "June",
+    "July", "August",  "September", "October", "November", "December"};
 constexpr std::array<int, 13> kMonthLength{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+// The day right-aligned in two characters, ' 1' to '31'.
+std::string DayText(int day) {
+  return day < 10 ? " " + std::to_string(day) : std::to_string(day);
+}
+
+// One blank on each side until the text reaches the width.
+std::string Centred(std::string text, std::size_t width) {
+  while (text.size() < width) text = " " + text + " ";
+  return text;
+}
+
 }  // namespace
+
+std::string_view WeekdayName(int weekday) {
+  return kWeekdayNames[static_cast<std::size_t>(weekday)];
+}
+std::string_view MonthName(int month) {
+  return kMonthNames[static_cast<std::size_t>(month)];
+}
 
 DrawDate DateOfDraw(DrawIndex i) {
   DrawDate date;
@@ -39,6 +60,78 @@ DrawDate DateOfDraw(DrawIndex i) {
   date.month = m;
   date.year = y;
   return date;
+}
+
+std::string FormatDrawDate(const DrawDate& date, int blanksAfterWeekday) {
+  std::string text(date.weekday);
+  text.append(static_cast<std::size_t>(blanksAfterWeekday), ' ');
+  text += MonthName(date.month);
+  text += ' ';
+  text += DayText(date.day);
+  text += ", ";
+  text += std::to_string(date.year);
+  return text;
+}
+
+int DaysInMonth(int year, int month) {
+  if (month != 2) return kMonthLength[static_cast<std::size_t>(month)];
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year == 2000;
+  return leap ? 29 : 28;
+}
+
+int FirstWeekday(int year, int month) {
+  int y = year;
+  int m = month;
+  if (m < 3) {  // January and February count as months 13 and 14 of the year before
+    y -= 1;
+    m += 12;
+  }
+  const int a = static_cast<int>(2.59 * (m - 2));
+  const int b = static_cast<int>(1.25 * y);
+  const int q = y > 2000 ? static_cast<int>(0.01 * (y - 2000)) : 0;
+  const int s = a + b - q;
+  return s - 7 * (s / 7) + 1;
+}
+
+MonthGrid BuildMonthGrid(const DrawDate& date) {
+  MonthGrid grid;
+  const int first = FirstWeekday(date.year, date.month);
+  const int length = DaysInMonth(date.year, date.month);
+  for (int w = 1; w <= 6; ++w) {
+    for (int j = 0; j <= 6; ++j) {
+      const int n = 7 * w + j - first - 5;
+      if (n < 1 || n > length) continue;
+      grid.days[static_cast<std::size_t>(w - 1)][static_cast<std::size_t>(j)] = n;
+      if (n == date.day) {
+        grid.selectedWeek = w;
+        grid.selectedColumn = j;
+      }
+    }
+  }
+  return grid;
+}
+
+std::string MonthGridCellText(int day) {
+  return day == 0 ? std::string(5, ' ') : " " + DayText(day) + " ";
+}
+
+std::string SelectedDateText(DrawIndex cursor) {
+  return FormatDrawDate(DateOfDraw(cursor));
+}
+
+std::string SelectedDateCountText(DrawIndex cursor) {
+  std::string text = SelectedDateText(cursor);
+  if (text.size() < 29) text.resize(29, ' ');
+  text += " (" + std::to_string(cursor + 1) + (cursor == 0 ? " Draw)" : " Draws)");
+  return text;
+}
+
+std::string CentredDateText(const std::string& dateText) {
+  return Centred(dateText, 50);
+}
+
+std::string MonthHeading(const DrawDate& date) {
+  return Centred(std::string(MonthName(date.month)) + "  " + std::to_string(date.year), 30);
 }
 
 }  // namespace numerant

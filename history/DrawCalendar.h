@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "history/DrawRecord.h"
@@ -13,8 +15,49 @@ struct DrawDate {
   int year = 0;
 };
 
+// Weekday names from Sunday (0) to Saturday (6), and month names from January (1).
+std::string_view WeekdayName(int weekday);
+std::string_view MonthName(int month);
+
 // The calendar date of a draw: draws follow each other on Saturdays and Wednesdays without a
-// gap from Saturday November 14, 1992.
+// gap from Saturday November 14, 1992. February has 29 days in every fourth year, which is exact
+// up to February 28, 2100.
 DrawDate DateOfDraw(DrawIndex i);
+
+// "Wednesday January 29, 1997": a one-digit day takes a blank in front ("February  1, 1997").
+// The trend graph's end date takes two blanks after the weekday.
+std::string FormatDrawDate(const DrawDate& date, int blanksAfterWeekday = 1);
+
+// The month length the month calendar shows, with the Gregorian rule for centuries.
+int DaysInMonth(int year, int month);
+// The weekday of the first of the month, 1 for Sunday to 7 for Saturday.
+int FirstWeekday(int year, int month);
+
+// Six weeks of seven days, Sunday first; a cell holds its day or 0 for a blank cell.
+struct MonthGrid {
+  std::array<std::array<int, 7>, 6> days{};
+  int selectedWeek = 0;    // 1 to 6
+  int selectedColumn = 0;  // 0 (Sunday) to 6 (Saturday)
+
+  int Day(int week, int column) const {
+    return days[static_cast<std::size_t>(week - 1)][static_cast<std::size_t>(column)];
+  }
+  bool Selected(int week, int column) const {
+    return week == selectedWeek && column == selectedColumn;
+  }
+};
+MonthGrid BuildMonthGrid(const DrawDate& date);
+// A cell's text: '  9 ' or ' 29 ' for a day, five blanks (which cover a day) for a blank cell.
+std::string MonthGridCellText(int day);
+
+// The date texts of the selected draw: "Wednesday January 29, 1997" and, padded to 29
+// characters, "Wednesday January 29, 1997    (440 Draws)".
+std::string SelectedDateText(DrawIndex cursor);
+std::string SelectedDateCountText(DrawIndex cursor);
+
+// The date centred in 50 characters (51 for a text of odd length), and the month heading
+// "January  1997" centred in 30 (31).
+std::string CentredDateText(const std::string& dateText);
+std::string MonthHeading(const DrawDate& date);
 
 }  // namespace numerant

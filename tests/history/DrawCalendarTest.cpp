@@ -1,0 +1,154 @@
+#include "history/DrawCalendar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace numerant {
+namespace {
+
+TEST(DrawCalendar, DateTextsOfTheFirstAndTheNewestDraws) {
+  struct Case {
+    DrawIndex index;
+    const char* date;
+    const char* countText;
+  };
+  const Case cases[] = {
+      {0, "Saturday November 14, 1992", "Saturday November 14, 1992    (1 Draw)"},
+      {1, "Wednesday November 18, 1992", "Wednesday November 18, 1992   (2 Draws)"},
+      {439, "Wednesday January 29, 1997", "Wednesday January 29, 1997    (440 Draws)"},
+      {440, "Saturday February  1, 1997", "Saturday February  1, 1997    (441 Draws)"},
+      // A date text of 29 characters or more takes no padding before the count.
+      {87, "Wednesday September 15, 1993", "Wednesday September 15, 1993 (88 Draws)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SelectedDateText(c.index), c.date) << c.index;
+    EXPECT_EQ(SelectedDateCountText(c.index), c.countText) << c.index;
+  }
+}
+
+TEST(DrawCalendar, TheTrendGraphsEndDateTakesTwoBlanksAfterTheWeekday) {
+  EXPECT_EQ(FormatDrawDate(DateOfDraw(439), 2), "Wednesday  January 29, 1997");
+  EXPECT_EQ(FormatDrawDate(DateOfDraw(440), 2), "Saturday  February  1, 1997");
+}
+
+// The length of February that DateOfDraw walks through in a year, read off the last draw of
+// February and the first of March: Wednesday to Saturday is 3 days, Saturday to Wednesday 4.
+int DrawCalendarFebruary(int year) {
+  DrawIndex k = 0;
+  while (DateOfDraw(k + 1).year < year || DateOfDraw(k + 1).month < 3) ++k;
+  const DrawDate last = DateOfDraw(k);
+  const DrawDate next = DateOfDraw(k + 1);
+  const int gap = k % 2 != 0 ? 3 : 4;
+  return last.day + gap - next.day;
+}
+
+TEST(DrawCalendar, FebruaryLengthInBothLeapRules) {
+  struct Case {
+    int year;
+    int calendarDays;  // DaysInMonth: no leap day in 2100
+    int drawDays;      // DateOfDraw: every fourth year
+  };
+  const Case cases[] = {{1996, 29, 29}, {1997, 28, 28}, {2000, 29, 29}, {2100, 28, 29}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(DaysInMonth(c.year, 2), c.calendarDays) << c.year;
+    EXPECT_EQ(DrawCalendarFebruary(c.year), c.drawDays) << c.year;
+  }
+}
+
+TEST(DrawCalendar, FirstWeekdayOfTheDocumentedMonths) {
+  struct Case {
+    int year, month, weekday;
+  };
+  const Case cases[] = {
+      {1992, 11, 1},
+      {1996, 2, 5},
+      {1997, 1, 4},
+      {1997, 2, 7},
+      {2000, 3, 4},
+      // Further true weekdays, across the turn of the century.
+      {2000, 1, 7},
+      {2100, 3, 2},
+      {2101, 1, 7},
+      {2024, 12, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FirstWeekday(c.year, c.month), c.weekday) << c.year << "-" << c.month;
+}
+
+TEST(DrawCalendar, FirstWeekdayIsTheTrueWeekdayOfEveryMonthTheDrawsReach) {
+  // Day counts from Sunday November 1, 1992, walked with the Gregorian month lengths.
+  long days = 0;
+  int year = 1992;
+  int month = 11;
+  for (int step = 0; step < 12 * 120; ++step) {
+    ASSERT_EQ(FirstWeekday(year, month), static_cast<int>(days % 7) + 1) << year << "-" << month;
+    days += DaysInMonth(year, month);
+    if (++month > 12) {
+      month = 1;
+      ++year;
+    }
+  }
+}
+
+TEST(DrawCalendar, TheJanuary1997GridWithTheNewestDrawSelected) {
+  const MonthGrid grid = BuildMonthGrid(DateOfDraw(439));
+  const std::array<int, 7> week1{0, 0, 0, 1, 2, 3, 4};
+  const std::array<int, 7> week5{26, 27, 28, 29, 30, 31, 0};
+  const std::array<int, 7> week6{};
+  EXPECT_EQ(grid.days[0], week1);
+  EXPECT_EQ(grid.days[4], week5);
+  EXPECT_EQ(grid.days[5], week6);
+  EXPECT_EQ(grid.Day(2, 0), 5);
+  EXPECT_EQ(grid.selectedWeek, 5);
+  EXPECT_EQ(grid.selectedColumn, 3);
+  EXPECT_TRUE(grid.Selected(5, 3));
+  EXPECT_FALSE(grid.Selected(5, 4));
+}
+
+TEST(DrawCalendar, ALongMonthStartingOnSaturdayEndsInTheSixthWeek) {
+  // March 1997 begins on a Saturday and has 31 days.
+  const MonthGrid grid = BuildMonthGrid(DrawDate{"Monday", 31, 3, 1997});
+  EXPECT_EQ(grid.Day(1, 6), 1);
+  EXPECT_EQ(grid.Day(6, 1), 31);
+  EXPECT_EQ(grid.Day(6, 2), 0);
+  EXPECT_TRUE(grid.Selected(6, 1));
+}
+
+TEST(DrawCalendar, CellTexts) {
+  EXPECT_EQ(MonthGridCellText(9), "  9 ");
+  EXPECT_EQ(MonthGridCellText(29), " 29 ");
+  EXPECT_EQ(MonthGridCellText(0), "     ");
+}
+
+TEST(DrawCalendar, CentringAddsOneBlankOnEachSide) {
+  struct Case {
+    std::string text;
+    std::size_t width;
+  };
+  // 26 characters (even) centre to 50, 27 (odd) to 51.
+  const std::string even = SelectedDateText(439);
+  const std::string odd = SelectedDateText(1);
+  ASSERT_EQ(even.size(), 26u);
+  ASSERT_EQ(odd.size(), 27u);
+  EXPECT_EQ(CentredDateText(even), std::string(12, ' ') + even + std::string(12, ' '));
+  EXPECT_EQ(CentredDateText(odd), std::string(12, ' ') + odd + std::string(12, ' '));
+  EXPECT_EQ(CentredDateText(odd).size(), 51u);
+
+  const std::string january = MonthHeading(DateOfDraw(439));
+  EXPECT_EQ(january, std::string(9, ' ') + "January  1997" + std::string(9, ' '));
+  EXPECT_EQ(january.size(), 31u);
+  const std::string november = MonthHeading(DateOfDraw(0));
+  EXPECT_EQ(november, std::string(8, ' ') + "November  1992" + std::string(8, ' '));
+  EXPECT_EQ(november.size(), 30u);
+}
+
+TEST(DrawCalendar, NamesOfWeekdaysAndMonths) {
+  EXPECT_EQ(WeekdayName(0), "Sunday");
+  EXPECT_EQ(WeekdayName(6), "Saturday");
+  EXPECT_EQ(MonthName(1), "January");
+  EXPECT_EQ(MonthName(12), "December");
+}
+
+}  // namespace
+}  // namespace numerant
