@@ -18,8 +18,8 @@ TEST(DrawCalendar, DateTextsOfTheFirstAndTheNewestDraws) {
       {1, "Wednesday November 18, 1992", "Wednesday November 18, 1992   (2 Draws)"},
       {439, "Wednesday January 29, 1997", "Wednesday January 29, 1997    (440 Draws)"},
       {440, "Saturday February  1, 1997", "Saturday February  1, 1997    (441 Draws)"},
-      // A date text of 29 characters or more takes no padding before the count.
-      {87, "Wednesday September 15, 1993", "Wednesday September 15, 1993 (88 Draws)"},
+      // The longest date text, 28 characters, is padded by one blank.
+      {87, "Wednesday September 15, 1993", "Wednesday September 15, 1993  (88 Draws)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SelectedDateText(c.index), c.date) << c.index;
