@@ -8,9 +8,7 @@ namespace numerant {
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(AppContext& app, AnalysisWindow& owner,
                                                      const QString& title)
     : AnalysisWindow(app, &owner, title) {
-  State().ViewState = 3;
   AddButtons(kPeriodButtons);
-  LoadMenu("menu3");
   State().SelectedPeriod = 1;
   conjunctionClickX_ = kNoConjunctionClick;
 }

@@ -8,9 +8,7 @@ namespace numerant {
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(AppContext& app, AnalysisWindow& owner,
                                                  const QString& title)
     : AnalysisWindow(app, &owner, title) {
-  State().ViewState = 1;
   AddButtons(kPeriodButtons);
-  LoadMenu("menu1");
   State().SelectedPeriod = 1;
 }
 

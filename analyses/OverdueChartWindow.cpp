@@ -7,11 +7,9 @@ namespace numerant {
 
 OverdueChartWindow::OverdueChartWindow(AppContext& app, AnalysisWindow& owner, const QString& title)
     : AnalysisWindow(app, &owner, title) {
-  State().ViewState = 4;
   AddButtons({
       {cmd::kExitView, "Exit", 7, 395, 625, 40},
   });
-  LoadMenu("menu4");
   State().SelectedPeriod = 1;
 }
 

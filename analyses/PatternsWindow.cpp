@@ -8,11 +8,9 @@ namespace numerant {
 PatternsWindow::PatternsWindow(AppContext& app, AnalysisWindow& owner, const QString& title)
     : AnalysisWindow(app, &owner, title) {
   patternsClickY_ = kNoPatternsClick;
-  State().ViewState = 6;
   AddButtons({
       {cmd::kExitView, "Exit", 7, 395, 625, 40},
   });
-  LoadMenu("menu6");
   State().SelectedPeriod = 1;
 }
 

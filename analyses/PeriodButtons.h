@@ -7,11 +7,11 @@ namespace numerant {
 
 // The bottom row of the frequency and conjunction views: the five period buttons, then Exit.
 inline constexpr AnalysisWindow::ButtonSpec kPeriodButtons[] = {
-    {cmd::kPeriodFirst, "2 Years", 7, 395, 104, 40},
-    {cmd::kPeriodFirst + 1, "1 Year", 111, 395, 104, 40},
-    {cmd::kPeriodFirst + 2, "6 Months", 215, 395, 104, 40},
-    {cmd::kPeriodFirst + 3, "3 Months", 319, 395, 104, 40},
-    {cmd::kPeriodFirst + 4, "6 Weeks", 423, 395, 104, 40},
+    {cmd::PeriodButton(1), "2 Years", 7, 395, 104, 40},
+    {cmd::PeriodButton(2), "1 Year", 111, 395, 104, 40},
+    {cmd::PeriodButton(3), "6 Months", 215, 395, 104, 40},
+    {cmd::PeriodButton(4), "3 Months", 319, 395, 104, 40},
+    {cmd::PeriodButton(5), "6 Weeks", 423, 395, 104, 40},
     {cmd::kExitView, "Exit", 527, 395, 105, 40},
 };
 

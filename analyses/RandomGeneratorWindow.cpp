@@ -8,12 +8,10 @@ namespace numerant {
 RandomGeneratorWindow::RandomGeneratorWindow(AppContext& app, AnalysisWindow& owner,
                                              const QString& title)
     : AnalysisWindow(app, &owner, title) {
-  State().ViewState = 10;
   AddButtons({
       {cmd::kGenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50},
       {cmd::kExitView, "Exit", 417, 386, 215, 50},
   });
-  LoadMenu("menu0");
 }
 
 void RandomGeneratorWindow::Paint(Canvas& canvas) {

@@ -8,13 +8,11 @@ namespace numerant {
 RegressionAnalyzerWindow::RegressionAnalyzerWindow(AppContext& app, AnalysisWindow& owner,
                                                    const QString& title)
     : AnalysisWindow(app, &owner, title) {
-  State().ViewState = 2;
   AddButtons({
       {cmd::kNumberDown, "Number DOWN", 7, 395, 208, 40},
       {cmd::kNumberUp, "Number UP", 215, 395, 208, 40},
       {cmd::kExitView, "Exit", 423, 395, 209, 40},
   });
-  LoadMenu("menu2");
   State().SelectedPeriod = 1;
 }
 

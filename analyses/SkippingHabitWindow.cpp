@@ -8,13 +8,11 @@ namespace numerant {
 SkippingHabitWindow::SkippingHabitWindow(AppContext& app, AnalysisWindow& owner,
                                          const QString& title)
     : AnalysisWindow(app, &owner, title) {
-  State().ViewState = 9;
   AddButtons({
       {cmd::kNumberDown, "Number DN", 7, 395, 208, 40},
       {cmd::kNumberUp, "Number UP", 215, 395, 208, 40},
       {cmd::kExitView, "Exit", 423, 395, 209, 40},
   });
-  LoadMenu("menu9");
   State().SelectedPeriod = 1;
 }
 

@@ -5,9 +5,7 @@ namespace numerant {
 DataEntrySelectWindow::DataEntrySelectWindow(AppContext& app, AnalysisWindow& owner,
                                              const QString& title)
     : DateSelectWindow(app, owner, title) {
-  State().ViewState = 7;
   AddSelectionButtons("Enter/Change Data", false);
-  LoadMenu("menu7");
   State().EntryRow = 208;  // the newest stored draw
   State().CalendarCursor = Bound() - 1;
 }

@@ -10,12 +10,10 @@ namespace numerant {
 
 DataEntryWindow::DataEntryWindow(AppContext& app, AnalysisWindow& owner, const QString& title)
     : AnalysisWindow(app, &owner, title) {
-  State().ViewState = 13;
   AddButtons({
       {cmd::kSaveNewData, "Save New Data and Exit", 353, 140, 279, 80},
       {cmd::kExitSubView, "Exit without Saving", 353, 356, 279, 80},
   });
-  LoadMenu("menu_3");
   entryClickX_ = 0;
   entryClickY_ = 0;
   entrySlots_ = Store().TwoYearRow(State().EntryRow);

@@ -7,11 +7,9 @@ namespace numerant {
 FrequencyChartWindow::FrequencyChartWindow(AppContext& app, AnalysisWindow& owner,
                                            const QString& title)
     : AnalysisWindow(app, &owner, title) {
-  State().ViewState = 11;
   AddButtons({
       {cmd::kExitSubView, "Exit", 383, 396, 250, 40},
   });
-  LoadMenu("menu_1");
 }
 
 void FrequencyChartWindow::Paint(Canvas&) {}

@@ -6,13 +6,11 @@ namespace numerant {
 
 TrendGraphWindow::TrendGraphWindow(AppContext& app, AnalysisWindow& owner, const QString& title)
     : AnalysisWindow(app, &owner, title) {
-  State().ViewState = 12;
   AddButtons({
       {cmd::kNumberDown, "Number DN", 7, 395, 208, 40},
       {cmd::kNumberUp, "Number UP", 215, 395, 208, 40},
       {cmd::kExitSubView, "Exit", 423, 395, 209, 40},
   });
-  LoadMenu("menu_2");
 }
 
 void TrendGraphWindow::Paint(Canvas&) {}

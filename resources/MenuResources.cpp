@@ -1,5 +1,6 @@
 #include "resources/MenuResources.h"
 #include "resources/ResourceName.h"
+#include "shell/CommandIds.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -22,37 +23,50 @@ constexpr MenuEntry HelpPopup(const MenuEntry (&entries)[N]) {
   return {"Help", 0, entries, N, true};
 }
 
-// "Number to Test", shared by MENU2, MENU9 and MENU_2: item n carries command 600 + n.
+// "Number to Test", shared by MENU2, MENU9 and MENU_2: item n tests number n.
 constexpr MenuEntry kNumbers1To7[] = {
-    Item(601, "1"), Item(602, "2"), Item(603, "3"), Item(604, "4"),
-    Item(605, "5"), Item(606, "6"), Item(607, "7"),
+    Item(cmd::NumberItem(1), "1"), Item(cmd::NumberItem(2), "2"), Item(cmd::NumberItem(3), "3"),
+    Item(cmd::NumberItem(4), "4"), Item(cmd::NumberItem(5), "5"), Item(cmd::NumberItem(6), "6"),
+    Item(cmd::NumberItem(7), "7"),
 };
 constexpr MenuEntry kNumbers8To14[] = {
-    Item(608, "  8"), Item(609, "  9"), Item(610, "10"), Item(611, "11"),
-    Item(612, "12"),  Item(613, "13"),  Item(614, "14"),
+    Item(cmd::NumberItem(8), "  8"), Item(cmd::NumberItem(9), "  9"),
+    Item(cmd::NumberItem(10), "10"), Item(cmd::NumberItem(11), "11"),
+    Item(cmd::NumberItem(12), "12"), Item(cmd::NumberItem(13), "13"),
+    Item(cmd::NumberItem(14), "14"),
 };
 constexpr MenuEntry kNumbers15To21[] = {
-    Item(615, "15"), Item(616, "16"), Item(617, "17"), Item(618, "18"),
-    Item(619, "19"), Item(620, "20"), Item(621, "21"),
+    Item(cmd::NumberItem(15), "15"), Item(cmd::NumberItem(16), "16"),
+    Item(cmd::NumberItem(17), "17"), Item(cmd::NumberItem(18), "18"),
+    Item(cmd::NumberItem(19), "19"), Item(cmd::NumberItem(20), "20"),
+    Item(cmd::NumberItem(21), "21"),
 };
 constexpr MenuEntry kNumbers22To28[] = {
-    Item(622, "22"), Item(623, "23"), Item(624, "24"), Item(625, "25"),
-    Item(626, "26"), Item(627, "27"), Item(628, "28"),
+    Item(cmd::NumberItem(22), "22"), Item(cmd::NumberItem(23), "23"),
+    Item(cmd::NumberItem(24), "24"), Item(cmd::NumberItem(25), "25"),
+    Item(cmd::NumberItem(26), "26"), Item(cmd::NumberItem(27), "27"),
+    Item(cmd::NumberItem(28), "28"),
 };
 constexpr MenuEntry kNumbers29To35[] = {
-    Item(629, "29"), Item(630, "30"), Item(631, "31"), Item(632, "32"),
-    Item(633, "33"), Item(634, "34"), Item(635, "35"),
+    Item(cmd::NumberItem(29), "29"), Item(cmd::NumberItem(30), "30"),
+    Item(cmd::NumberItem(31), "31"), Item(cmd::NumberItem(32), "32"),
+    Item(cmd::NumberItem(33), "33"), Item(cmd::NumberItem(34), "34"),
+    Item(cmd::NumberItem(35), "35"),
 };
 constexpr MenuEntry kNumbers36To42[] = {
-    Item(636, "36"), Item(637, "37"), Item(638, "38"), Item(639, "39"),
-    Item(640, "40"), Item(641, "41"), Item(642, "42"),
+    Item(cmd::NumberItem(36), "36"), Item(cmd::NumberItem(37), "37"),
+    Item(cmd::NumberItem(38), "38"), Item(cmd::NumberItem(39), "39"),
+    Item(cmd::NumberItem(40), "40"), Item(cmd::NumberItem(41), "41"),
+    Item(cmd::NumberItem(42), "42"),
 };
 constexpr MenuEntry kNumbers43To49[] = {
-    Item(643, "43"), Item(644, "44"), Item(645, "45"), Item(646, "46"),
-    Item(647, "47"), Item(648, "48"), Item(649, "49"),
+    Item(cmd::NumberItem(43), "43"), Item(cmd::NumberItem(44), "44"),
+    Item(cmd::NumberItem(45), "45"), Item(cmd::NumberItem(46), "46"),
+    Item(cmd::NumberItem(47), "47"), Item(cmd::NumberItem(48), "48"),
+    Item(cmd::NumberItem(49), "49"),
 };
 constexpr MenuEntry kNumber50[] = {
-    Item(650, "50"),
+    Item(cmd::NumberItem(50), "50"),
 };
 constexpr MenuEntry kNumberToTest[] = {
     Popup("   1    2    3    4    5    6    7", kNumbers1To7),
@@ -80,8 +94,9 @@ constexpr MenuEntry kGoForward[] = {
 };
 
 constexpr MenuEntry kTimePeriod[] = {
-    Item(101, "Past 2 Years"),  Item(102, "Past Year"),    Item(103, "Past 6 Months"),
-    Item(104, "Past 3 Months"), Item(105, "Past 6 Weeks"), Item(106, "Since November 14, 1992"),
+    Item(cmd::PeriodItem(1), "Past 2 Years"),  Item(cmd::PeriodItem(2), "Past Year"),
+    Item(cmd::PeriodItem(3), "Past 6 Months"), Item(cmd::PeriodItem(4), "Past 3 Months"),
+    Item(cmd::PeriodItem(5), "Past 6 Weeks"),  Item(cmd::PeriodItem(6), "Since November 14, 1992"),
 };
 
 // MENUM, the main window.

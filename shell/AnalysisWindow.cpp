@@ -102,12 +102,23 @@ void AnalysisWindow::LoadMenu(std::string_view resourceName) {
   setFixedSize(sizeHint());
 }
 
+void AnalysisWindow::ShowAsActiveView() {
+  show();
+  raise();
+  // Also without a window manager, which would otherwise leave the keyboard where it was.
+  activateWindow();
+  area_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void AnalysisWindow::CloseView() {
   closing_ = true;
   app_.WindowClosed(this);
-  if (owner_ != nullptr) owner_->InvalidateAll();
   hide();
   deleteLater();
+  if (owner_ != nullptr) {
+    owner_->InvalidateAll();
+    owner_->ShowAsActiveView();
+  }
 }
 
 int AnalysisWindow::CloseCommand() const {

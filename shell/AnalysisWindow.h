@@ -59,7 +59,13 @@ class AnalysisWindow : public QMainWindow {
   QPushButton* Button(int id) const;
   DrawingArea& Area() const { return *area_; }
 
-  // Closes a view: its window goes at once and the window below it repaints.
+  // Loads the menu resource and fixes the window's size around the drawing area.
+  void LoadMenu(std::string_view resourceName);
+  // Shows the window on top as the active window, the keyboard focus on the window itself and
+  // not on a button, so that a key pressed at once presses nothing.
+  void ShowAsActiveView();
+  // Closes a view: its window goes at once and the window below it repaints and takes the
+  // keyboard back.
   void CloseView();
   // Closes the main window, which ends the program.
   void EndProgram();
@@ -82,8 +88,6 @@ class AnalysisWindow : public QMainWindow {
 
   void AddButtons(std::initializer_list<ButtonSpec> buttons);
   void AddButtons(std::span<const ButtonSpec> buttons);
-  // Loads the menu resource and fixes the window's size around the drawing area.
-  void LoadMenu(std::string_view resourceName);
 
   void closeEvent(QCloseEvent* event) override;
 

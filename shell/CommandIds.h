@@ -52,6 +52,26 @@ inline constexpr int kGoForwardLast = 404;
 inline constexpr int kNumberToTestFirst = 601;  // 601 to 650: numbers 1 to 50
 inline constexpr int kNumberToTestLast = 650;
 
+// The derived ids: item 600 + n tests number n; button 716 + p and item 100 + p choose period p.
+constexpr int NumberItem(int number) {
+  return kNumberToTestFirst - 1 + number;
+}
+constexpr int NumberOfItem(int id) {
+  return id - (kNumberToTestFirst - 1);
+}
+constexpr int PeriodButton(int period) {
+  return kPeriodFirst - 1 + period;
+}
+constexpr int PeriodOfButton(int id) {
+  return id - (kPeriodFirst - 1);
+}
+constexpr int PeriodItem(int period) {
+  return kTimePeriodFirst - 1 + period;
+}
+constexpr int PeriodOfItem(int id) {
+  return id - (kTimePeriodFirst - 1);
+}
+
 }  // namespace numerant::cmd
 
 namespace numerant {

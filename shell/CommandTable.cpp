@@ -3,28 +3,37 @@
 #include "shell/AnalysisWindow.h"
 #include "shell/CommandIds.h"
 #include "shell/HelpDialog.h"
-#include "shell/ViewFactory.h"
+#include "shell/ViewTable.h"
 
 namespace numerant {
 
 namespace {
 
-bool GuardHolds(Guard guard, int viewState) {
+bool GuardHolds(Guard guard, View viewState) {
   switch (guard) {
     case Guard::None:
       return true;
     case Guard::NoViewOpen:
-      return viewState == 0;
+      return viewState == View::Main;
     case Guard::NoFollowOnView:
-      return viewState <= 10;
+      return !IsFollowOnView(viewState);
   }
   return false;
 }
 
+// The go-back and go-forward items of a date-selection view, grayed while its follow-on view is
+// open; a menu without them ignores the request.
+void EnableCalendarMenus(AnalysisWindow& window, bool enabled) {
+  for (int id = cmd::kGoBackFirst; id <= cmd::kGoBackLast; ++id) window.EnableMenuItem(id, enabled);
+  for (int id = cmd::kGoForwardFirst; id <= cmd::kGoForwardLast; ++id)
+    window.EnableMenuItem(id, enabled);
+}
+
 void OpenView(AnalysisWindow& window, int id) {
-  if (!window.IsMainWindow() || window.State().ViewState != 0) return;
+  const ViewRow* row = ViewOpenedBy(id);
+  if (row == nullptr || !window.IsMainWindow() || window.State().ViewState != View::Main) return;
   DisableMainMenuItems(window);
-  if (AnalysisWindow* view = ConstructView(id - cmd::kFrequencyAnalyses + 1, window)) view->show();
+  OpenViewWindow(*row, window);
 }
 
 void ExitProgram(AnalysisWindow& window, int) {
@@ -32,29 +41,19 @@ void ExitProgram(AnalysisWindow& window, int) {
 }
 
 void ExitView(AnalysisWindow& window, int) {
-  if (window.State().ViewState >= 11 || window.IsMainWindow()) return;
+  if (window.IsMainWindow()) return;
   EnableMainMenuItems(*window.Owner());
-  window.State().ViewState = 0;
+  window.State().ViewState = View::Main;
   window.CloseView();
 }
 
 void ExitSubView(AnalysisWindow& window, int) {
   AnalysisWindow* owner = window.Owner();
-  if (owner == nullptr) return;
-  for (int id = cmd::kGoBackFirst; id <= cmd::kGoBackLast; ++id) owner->EnableMenuItem(id, true);
-  for (int id = cmd::kGoForwardFirst; id <= cmd::kGoForwardLast; ++id)
-    owner->EnableMenuItem(id, true);
   SharedState& state = window.State();
-  if (state.ViewState == 11) {
-    state.ViewState = 5;
-    owner->EnableMenuItem(cmd::kFrequencyChartSelectHelp, true);
-  } else if (state.ViewState == 12) {
-    state.ViewState = 8;
-    owner->EnableMenuItem(cmd::kTrendGraphSelectHelp, true);
-  } else if (state.ViewState == 13) {
-    state.ViewState = 7;
-    owner->EnableMenuItem(cmd::kDataEntrySelectHelp, true);
-  }
+  if (owner == nullptr || !IsFollowOnView(state.ViewState)) return;
+  state.ViewState = ViewRowOf(state.ViewState).returnsTo;
+  EnableCalendarMenus(*owner, true);
+  owner->EnableMenuItem(ViewRowOf(state.ViewState).helpItem, true);
   window.CloseView();
 }
 
@@ -71,17 +70,17 @@ void NumberUp(AnalysisWindow& window, int) {
 }
 
 void ChooseNumber(AnalysisWindow& window, int id) {
-  window.State().TestedNumber = static_cast<std::int16_t>(id - 600);
+  window.State().TestedNumber = static_cast<std::int16_t>(cmd::NumberOfItem(id));
   Redraw(window);
 }
 
 void ChoosePeriodButton(AnalysisWindow& window, int id) {
-  window.State().SelectedPeriod = static_cast<std::int16_t>(id - 716);
+  window.State().SelectedPeriod = static_cast<std::int16_t>(cmd::PeriodOfButton(id));
   window.InvalidateViewArea();
 }
 
 void ChoosePeriodMenu(AnalysisWindow& window, int id) {
-  window.State().SelectedPeriod = static_cast<std::int16_t>(id - 100);
+  window.State().SelectedPeriod = static_cast<std::int16_t>(cmd::PeriodOfItem(id));
   Redraw(window);
 }
 
@@ -91,19 +90,11 @@ void GenerateRandomNumbers(AnalysisWindow& window, int) {
 }
 
 void OpenFollowOnView(AnalysisWindow& window, int) {
-  const int viewState = window.State().ViewState;
-  if (viewState != 5 && viewState != 7 && viewState != 8) return;
-  if (viewState == 5 || viewState == 8) {
-    for (int id = cmd::kGoBackFirst; id <= cmd::kGoBackLast; ++id) window.EnableMenuItem(id, false);
-    for (int id = cmd::kGoForwardFirst; id <= cmd::kGoForwardLast; ++id)
-      window.EnableMenuItem(id, false);
-  }
-  const int followOn = viewState == 5 ? 11 : viewState == 7 ? 13 : 12;
-  window.EnableMenuItem(viewState == 5   ? cmd::kFrequencyChartSelectHelp
-                        : viewState == 7 ? cmd::kDataEntrySelectHelp
-                                         : cmd::kTrendGraphSelectHelp,
-                        false);
-  if (AnalysisWindow* view = ConstructView(followOn, window)) view->show();
+  const ViewRow& row = ViewRowOf(window.State().ViewState);
+  if (row.opens == View::Main || window.IsMainWindow()) return;
+  EnableCalendarMenus(window, false);
+  window.EnableMenuItem(row.helpItem, false);
+  OpenViewWindow(ViewRowOf(row.opens), window);
 }
 
 void MoveCalendarCursor(AnalysisWindow& window, int id) {
@@ -128,7 +119,7 @@ void HandToOpenView(AnalysisWindow& window, int id) {
 // clang-format off
 constexpr CommandRow kCommandTable[] = {
     // id or range                                  guard                  action
-    {1000,                 1009,                    Guard::NoViewOpen,     OpenView},
+    {cmd::kFrequencyAnalyses, cmd::kRandomGenerator, Guard::NoViewOpen,    OpenView},
     {cmd::kExitProgram,    cmd::kExitProgram,       Guard::NoViewOpen,     ExitProgram},
     {cmd::kExitView,       cmd::kExitView,          Guard::NoFollowOnView, ExitView},
     {cmd::kExitSubView,    cmd::kExitSubView,       Guard::None,           ExitSubView},
@@ -177,8 +168,8 @@ void EnableMainMenuItems(AnalysisWindow& mainWindow) {
 }
 
 void Redraw(AnalysisWindow& window) {
-  if (window.State().ViewState == 9)
-    window.SendCommand(cmShowSkipping);
+  if (const int immediate = ViewRowOf(window.State().ViewState).immediateRedraw; immediate != 0)
+    window.SendCommand(immediate);
   else
     window.InvalidateViewArea();
 }

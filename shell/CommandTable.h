@@ -7,8 +7,8 @@ class AnalysisWindow;
 // Which open view a command belongs to; a command outside its guard is ignored.
 enum class Guard {
   None,
-  NoViewOpen,      // ViewState is 0
-  NoFollowOnView,  // ViewState is 10 or less
+  NoViewOpen,      // the main window alone
+  NoFollowOnView,  // no view open on top of a date-selection view
 };
 
 struct CommandRow {
@@ -26,8 +26,8 @@ void RunSharedCommand(AnalysisWindow& window, int id);
 void DisableMainMenuItems(AnalysisWindow& mainWindow);
 void EnableMainMenuItems(AnalysisWindow& mainWindow);
 
-// If ViewState is 9 the skipping table is redrawn at once; otherwise the picture area is marked
-// for repaint.
+// A view that redraws at once (the skipping table) gets its internal command; any other has
+// its picture area marked for repaint.
 void Redraw(AnalysisWindow& window);
 
 }  // namespace numerant

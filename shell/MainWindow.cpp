@@ -23,7 +23,7 @@ MainWindow::MainWindow(AppContext& app)
       {cmd::kExitProgram, "Exit Program", 259, 260, 120, 70},
   });
   LoadMenu("menum");
-  State().ViewState = 0;
+  State().ViewState = View::Main;
   Store().BuildTwoYearTable();
   State().randomSet = DrawRandomSet(App().Now());
   State().TestedNumber = 1;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/ViewCode.h"
+
 namespace numerant {
 
 // Six different numbers from 1 to 50: the suggested ticket of the random generator.
@@ -13,7 +15,7 @@ using RandomSet = std::array<std::uint8_t, 6>;
 // chosen, the draw selected on a calendar and the random ticket. One object, owned by the
 // application and handed to every window, so a test can start from a fresh one.
 struct SharedState {
-  std::int16_t ViewState = 0;       // 0 main window only, 1 to 13 the open view
+  View ViewState = View::Main;      // the open view
   std::int16_t TestedNumber = 1;    // 1 to 50, kept from view to view
   std::int16_t SelectedPeriod = 1;  // TimePeriod code, 1 to 6
   int CalendarCursor = 0;           // DrawIndex selected in a date-selection view

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
 
   numerant::AppContext context(std::move(loaded.store), numerant::ReadClock, &history);
   numerant::MainWindow window(context);
-  window.show();
+  window.ShowAsActiveView();
   application.exec();
   return 0;
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QtMath>
 #include <QTest>
+#include <QtMath>
 #include <algorithm>
 
 #include "shell/CommandIds.h"
@@ -17,7 +17,7 @@ namespace {
 class AnalysisWindows : public WindowFixture {
  protected:
   // Opens the view and paints it once, as the platform does when it is shown.
-  AnalysisWindow& OpenPainted(int viewState) {
+  AnalysisWindow& OpenPainted(View viewState) {
     AnalysisWindow& view = OpenView(viewState);
     view.Area().PaintPending();
     return view;
@@ -56,16 +56,16 @@ const QColor kRed(255, 0, 0);
 TEST_F(AnalysisWindows, EveryViewPaintsItsPictureOnTheBuiltInHistory) {
   // The first pixel of each picture's outer frame, and a colour the picture must hold.
   struct Case {
-    int viewState;
+    View viewState;
     QColor frame;
   };
-  const Case cases[] = {{1, kRed},
-                        {2, kRed},
-                        {3, kRed},
-                        {4, kRed},
-                        {6, QColor(127, 0, 255)},
-                        {9, kRed},
-                        {10, QColor(255, 0, 255)}};
+  const Case cases[] = {{View::FrequencyAnalyzer, kRed},
+                        {View::RegressionAnalyzer, kRed},
+                        {View::ConjunctionAnalyzer, kRed},
+                        {View::OverdueChart, kRed},
+                        {View::Patterns, QColor(127, 0, 255)},
+                        {View::SkippingHabit, kRed},
+                        {View::RandomGenerator, QColor(255, 0, 255)}};
   for (const Case& c : cases) {
     AnalysisWindow& view = OpenPainted(c.viewState);
     EXPECT_EQ(Pixel(view, 1, 1), c.frame) << c.viewState;
@@ -76,7 +76,7 @@ TEST_F(AnalysisWindows, EveryViewPaintsItsPictureOnTheBuiltInHistory) {
 }
 
 TEST_F(AnalysisWindows, PatternsClickTurnsTheRowYellowAtOnceWithoutARepaint) {
-  AnalysisWindow& view = OpenPainted(6);
+  AnalysisWindow& view = OpenPainted(View::Patterns);
   ASSERT_GT(CountColour(view, PatternsBand(1), kYellow), 0);
   const int marksOf5 = CountColour(view, PatternsBand(5), kPurple);
   ASSERT_GT(marksOf5, 0);
@@ -90,7 +90,7 @@ TEST_F(AnalysisWindows, PatternsClickTurnsTheRowYellowAtOnceWithoutARepaint) {
 }
 
 TEST_F(AnalysisWindows, PatternsClicksOutsideTheBandsChangeNothingEvenAfterARepaint) {
-  AnalysisWindow& view = OpenPainted(6);
+  AnalysisWindow& view = OpenPainted(View::Patterns);
   State().TestedNumber = 9;
   view.InvalidateAll();
   view.Area().PaintPending();
@@ -102,12 +102,12 @@ TEST_F(AnalysisWindows, PatternsClicksOutsideTheBandsChangeNothingEvenAfterARepa
   EXPECT_EQ(State().TestedNumber, 50);
   // Another view opened next tests the number chosen here.
   Press(view, cmd::kExitView);
-  OpenView(2);
+  OpenView(View::RegressionAnalyzer);
   EXPECT_EQ(State().TestedNumber, 50);
 }
 
 TEST_F(AnalysisWindows, SkippingTableFollowsNumberAndPeriodAtOnce) {
-  AnalysisWindow& view = OpenPainted(9);
+  AnalysisWindow& view = OpenPainted(View::SkippingHabit);
   const QImage before = Copy(view, 600, 0, 40, 25);
   view.Command(cmd::kNumberUp);
   EXPECT_EQ(State().TestedNumber, 2);
@@ -124,7 +124,7 @@ TEST_F(AnalysisWindows, SkippingTableFollowsNumberAndPeriodAtOnce) {
 }
 
 TEST_F(AnalysisWindows, ConjunctionClickChoosesTheNumberOfItsColumnAtTheNextPaint) {
-  AnalysisWindow& view = OpenPainted(3);
+  AnalysisWindow& view = OpenPainted(View::ConjunctionAnalyzer);
   LeftClick(view, 11 * 7 + 52, 200);  // inside the column of 7
   EXPECT_FALSE(view.Area().PendingRegion().isEmpty());
   view.Area().PaintPending();
@@ -143,14 +143,14 @@ TEST_F(AnalysisWindows, ConjunctionClickChoosesTheNumberOfItsColumnAtTheNextPain
 }
 
 TEST_F(AnalysisWindows, PeriodAndNumberButtonsRepaintThePicture) {
-  AnalysisWindow& frequency = OpenPainted(1);
+  AnalysisWindow& frequency = OpenPainted(View::FrequencyAnalyzer);
   const QImage twoYears = Copy(frequency, 0, 0, 640, 395);
   Press(frequency, 721);
   frequency.Area().PaintPending();
   EXPECT_NE(Copy(frequency, 0, 0, 640, 395), twoYears);
   Press(frequency, cmd::kExitView);
 
-  AnalysisWindow& regression = OpenPainted(2);
+  AnalysisWindow& regression = OpenPainted(View::RegressionAnalyzer);
   const QImage one = Copy(regression, 0, 0, 640, 395);
   Press(regression, cmd::kNumberDown);
   regression.Area().PaintPending();
@@ -163,7 +163,7 @@ TEST_F(AnalysisWindows, PeriodAndNumberButtonsRepaintThePicture) {
 
 TEST_F(AnalysisWindows, RandomGeneratorShowsTheTicketSortedAndKeepsItSorted) {
   State().randomSet = RandomSet{42, 7, 19, 3, 50, 28};
-  OpenPainted(10);
+  OpenPainted(View::RandomGenerator);
   EXPECT_EQ(State().randomSet, (RandomSet{3, 7, 19, 28, 42, 50}));
   Press(Top(), cmd::kGenerateRandom);
   Top().Area().PaintPending();

@@ -14,8 +14,8 @@ TEST(FormatNumber, RightAlignsWithoutEverCutting) {
     const char* text;
   };
   const Case cases[] = {
-      {7, 2, " 7"}, {123, 2, "123"}, {5, 3, "  5"}, {-4, 3, " -4"}, {12, 0, "12"}, {0, 2, " 0"},
-      {440, 3, "440"}, {-12, 2, "-12"},
+      {7, 2, " 7"},  {123, 2, "123"}, {5, 3, "  5"},   {-4, 3, " -4"},
+      {12, 0, "12"}, {0, 2, " 0"},    {440, 3, "440"}, {-12, 2, "-12"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.width), c.text) << c.value;
 }
@@ -56,9 +56,9 @@ class SurfaceCanvasTest : public testing::Test {
 TEST_F(SurfaceCanvasTest, LineIncludesItsStartAndStopsShortOfItsEnd) {
   {
     SurfaceCanvas canvas(surface_);
-    canvas.DrawLine(10, 20, 30, 20, LineStyle::Solid, 1, Color::Red);      // to the right
-    canvas.DrawLine(50, 40, 50, 30, LineStyle::Solid, 1, Color::Blue);     // upwards
-    canvas.DrawLine(100, 50, 90, 50, LineStyle::Solid, 1, Color::Green);   // to the left
+    canvas.DrawLine(10, 20, 30, 20, LineStyle::Solid, 1, Color::Red);     // to the right
+    canvas.DrawLine(50, 40, 50, 30, LineStyle::Solid, 1, Color::Blue);    // upwards
+    canvas.DrawLine(100, 50, 90, 50, LineStyle::Solid, 1, Color::Green);  // to the left
   }
   EXPECT_EQ(Pixel(10, 20), RgbOf(Color::Red));
   EXPECT_EQ(Pixel(29, 20), RgbOf(Color::Red));

@@ -1,4 +1,5 @@
 #include "shell/MenuBar.h"
+#include "shell/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -154,10 +155,10 @@ TEST_F(MenuBarTest, EveryMenuIsBuiltAsItsResourceReads) {
 
 TEST_F(MenuBarTest, TextsWithLeadingBlanksAndQuotesStayExact) {
   MenuBar& menu = Build("menu2");
-  EXPECT_EQ(menu.Item(608)->text(), QStringLiteral("  8"));
-  EXPECT_EQ(menu.Item(609)->text(), QStringLiteral("  9"));
-  EXPECT_EQ(menu.Item(607)->text(), QStringLiteral("7"));
-  EXPECT_EQ(menu.Item(650)->text(), QStringLiteral("50"));
+  EXPECT_EQ(menu.Item(cmd::NumberItem(8))->text(), QStringLiteral("  8"));
+  EXPECT_EQ(menu.Item(cmd::NumberItem(9))->text(), QStringLiteral("  9"));
+  EXPECT_EQ(menu.Item(cmd::NumberItem(7))->text(), QStringLiteral("7"));
+  EXPECT_EQ(menu.Item(cmd::NumberItem(50))->text(), QStringLiteral("50"));
   QMenu* numbers = PopupTitled("Number to Test");
   ASSERT_NE(numbers, nullptr);
   ASSERT_EQ(numbers->actions().size(), 8);
@@ -204,7 +205,7 @@ TEST_F(MenuBarTest, GrayingByIdAndUnknownIdsIgnored) {
 
 TEST_F(MenuBarTest, TriggeringAnItemDeliversItsId) {
   MenuBar& menu = Build("menu9");
-  menu.Item(614)->trigger();
+  menu.Item(cmd::NumberItem(14))->trigger();
   menu.Item(106)->trigger();
   menu.Item(117)->trigger();  // from the bar at the right end
   EXPECT_EQ(commands_, (std::vector<int>{614, 106, 117}));

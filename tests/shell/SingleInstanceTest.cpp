@@ -31,7 +31,8 @@ TEST(SingleInstance, LockOfAKilledCopyDoesNotBlockTheNextStart) {
   const qint64 pid = gone.processId() != 0 ? gone.processId() : 999999;
   QFile lock(folder.filePath(QStringLiteral("numerant.lock")));
   ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-  lock.write(QByteArray::number(pid) + "\nnumerant\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  lock.write(QByteArray::number(pid) + "\nnumerant\n" + QSysInfo::machineHostName().toUtf8() +
+             "\n");
   lock.close();
 
   SingleInstance next(folder.path());

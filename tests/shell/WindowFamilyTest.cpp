@@ -63,7 +63,7 @@ std::vector<int> MainMenuItemsGrayedWithAView() {
 using WindowFamily = WindowFixture;
 
 TEST_F(WindowFamily, StartsWithTheSharedDataPrepared) {
-  EXPECT_EQ(State().ViewState, 0);
+  EXPECT_EQ(State().ViewState, View::Main);
   EXPECT_EQ(State().TestedNumber, 1);
   EXPECT_EQ(State().randomSet, DrawRandomSet(kClockReading));
   EXPECT_EQ(app_.Store().DrawCount(), 440);
@@ -91,7 +91,7 @@ TEST_F(WindowFamily, MainWindowHasItsTitlePlaceAreaAndElevenButtons) {
 }
 
 struct ViewRow {
-  int viewState;
+  View viewState;
   const char* title;
   std::vector<ButtonRow> buttons;
 };
@@ -121,24 +121,25 @@ std::vector<ButtonRow> DateButtons(const char* followOn, bool firstEntered) {
 }
 
 const ViewRow kViews[] = {
-    {1, "Frequency Analyzer", kPeriodButtons},
-    {2,
+    {View::FrequencyAnalyzer, "Frequency Analyzer", kPeriodButtons},
+    {View::RegressionAnalyzer,
      "Regression Analyzer",
      {{1015, "Number DOWN", 7, 395, 208, 40},
       {1016, "Number UP", 215, 395, 208, 40},
       {1013, "Exit", 423, 395, 209, 40}}},
-    {3, "Conjunction Analyzer", kPeriodButtons},
-    {4, "'OVERDUE' Chart", {{1013, "Exit", 7, 395, 625, 40}}},
-    {5, "Frequency Chart - Select Date", DateButtons("View Chart", true)},
-    {6, "Patterns", {{1013, "Exit", 7, 395, 625, 40}}},
-    {7, "Enter New or Change Old Data - Select Date", DateButtons("Enter/Change Data", false)},
-    {8, "Archives - Trend Graph Select Date", DateButtons("View Graph", true)},
-    {9,
+    {View::ConjunctionAnalyzer, "Conjunction Analyzer", kPeriodButtons},
+    {View::OverdueChart, "'OVERDUE' Chart", {{1013, "Exit", 7, 395, 625, 40}}},
+    {View::FrequencyChartSelect, "Frequency Chart - Select Date", DateButtons("View Chart", true)},
+    {View::Patterns, "Patterns", {{1013, "Exit", 7, 395, 625, 40}}},
+    {View::DataEntrySelect, "Enter New or Change Old Data - Select Date",
+     DateButtons("Enter/Change Data", false)},
+    {View::TrendGraphSelect, "Archives - Trend Graph Select Date", DateButtons("View Graph", true)},
+    {View::SkippingHabit,
      "Skipping Habit Table",
      {{1015, "Number DN", 7, 395, 208, 40},
       {1016, "Number UP", 215, 395, 208, 40},
       {1013, "Exit", 423, 395, 209, 40}}},
-    {10,
+    {View::RandomGenerator,
      "Random Numbers Generator",
      {{1019, "Generate New Random Numbers", 7, 386, 410, 50}, {1013, "Exit", 417, 386, 215, 50}}},
 };
@@ -158,17 +159,17 @@ TEST_F(WindowFamily, EveryMainButtonOpensItsViewAndExitReturnsToTheMainWindow) {
     for (int id : MainMenuItemsGrayedWithAView()) EXPECT_FALSE(Main().IsMenuItemEnabled(id)) << id;
 
     Press(view, cmd::kExitView);
-    EXPECT_EQ(State().ViewState, 0);
+    EXPECT_EQ(State().ViewState, View::Main);
     EXPECT_EQ(&Top(), &Main());
     for (int id : MainMenuItemsGrayedWithAView()) EXPECT_TRUE(Main().IsMenuItemEnabled(id)) << id;
   }
 }
 
 TEST_F(WindowFamily, MainWindowButtonsDoNothingWhileAViewIsOpen) {
-  AnalysisWindow& view = OpenView(2);
+  AnalysisWindow& view = OpenView(View::RegressionAnalyzer);
   Press(Main(), cmd::kFrequencyAnalyses);
   Press(Main(), cmd::kExitProgram);
-  EXPECT_EQ(State().ViewState, 2);
+  EXPECT_EQ(State().ViewState, View::RegressionAnalyzer);
   EXPECT_EQ(&Top(), &view);
   EXPECT_TRUE(Main().isVisible());
   // Grayed items cannot be chosen.
@@ -177,36 +178,36 @@ TEST_F(WindowFamily, MainWindowButtonsDoNothingWhileAViewIsOpen) {
 }
 
 TEST_F(WindowFamily, NumberButtonsWrapAroundAndTheMenuSetsTheNumber) {
-  AnalysisWindow& view = OpenView(2);
+  AnalysisWindow& view = OpenView(View::RegressionAnalyzer);
   Press(view, cmd::kNumberDown);
   EXPECT_EQ(State().TestedNumber, 50);
   Press(view, cmd::kNumberUp);
   EXPECT_EQ(State().TestedNumber, 1);
   Press(view, cmd::kNumberUp);
   EXPECT_EQ(State().TestedNumber, 2);
-  Choose(view, 650);
+  Choose(view, cmd::NumberItem(50));
   EXPECT_EQ(State().TestedNumber, 50);
   Press(view, cmd::kNumberUp);
   EXPECT_EQ(State().TestedNumber, 1);
-  Choose(view, 608);
+  Choose(view, cmd::NumberItem(8));
   EXPECT_EQ(State().TestedNumber, 8);
 }
 
 TEST_F(WindowFamily, TestedNumberStaysFromViewToViewAndPeriodStartsAtTwoYears) {
-  AnalysisWindow& regression = OpenView(2);
-  Choose(regression, 617);
+  AnalysisWindow& regression = OpenView(View::RegressionAnalyzer);
+  Choose(regression, cmd::NumberItem(17));
   Press(regression, cmd::kExitView);
-  OpenView(9);
+  OpenView(View::SkippingHabit);
   EXPECT_EQ(State().TestedNumber, 17);
   Choose(Top(), 105);
   EXPECT_EQ(State().SelectedPeriod, 5);
   Press(Top(), cmd::kExitView);
 
-  AnalysisWindow& conjunction = OpenView(3);
+  AnalysisWindow& conjunction = OpenView(View::ConjunctionAnalyzer);
   Press(conjunction, 721);
   EXPECT_EQ(State().SelectedPeriod, 5);
   Press(conjunction, cmd::kExitView);
-  OpenView(1);
+  OpenView(View::FrequencyAnalyzer);
   EXPECT_EQ(State().SelectedPeriod, 1);
   EXPECT_EQ(State().TestedNumber, 17);
   Press(Top(), 719);
@@ -214,12 +215,13 @@ TEST_F(WindowFamily, TestedNumberStaysFromViewToViewAndPeriodStartsAtTwoYears) {
 }
 
 TEST_F(WindowFamily, ViewsThatChooseAPeriodOpenOnTwoYearsAndTheOthersLeaveIt) {
-  for (int view = 1; view <= 10; ++view) {
+  for (int code = 1; code <= 10; ++code) {
+    const View view = static_cast<View>(code);
     State().SelectedPeriod = 5;
     State().TestedNumber = 23;
     OpenView(view);
     const bool choosesPeriod =
-        view == 1 || view == 2 || view == 3 || view == 4 || view == 6 || view == 9;
+        code == 1 || code == 2 || code == 3 || code == 4 || code == 6 || code == 9;
     EXPECT_EQ(State().SelectedPeriod, choosesPeriod ? 1 : 5) << view;
     EXPECT_EQ(State().TestedNumber, 23) << view;
     Press(Top(), cmd::kExitView);
@@ -227,14 +229,14 @@ TEST_F(WindowFamily, ViewsThatChooseAPeriodOpenOnTwoYearsAndTheOthersLeaveIt) {
 }
 
 TEST_F(WindowFamily, DateSelectionViewsOpenOnTheirDraw) {
-  OpenView(5);
+  OpenView(View::FrequencyChartSelect);
   EXPECT_EQ(State().CalendarCursor, 439);
   Press(Top(), cmd::kExitView);
-  OpenView(8);
+  OpenView(View::TrendGraphSelect);
   EXPECT_EQ(State().CalendarCursor, 0);
   Press(Top(), cmd::kExitView);
   State().EntryRow = 1;
-  OpenView(7);
+  OpenView(View::DataEntrySelect);
   EXPECT_EQ(State().EntryRow, 208);
   EXPECT_EQ(State().CalendarCursor, 439);
   Press(Top(), cmd::kOpenFollowOn);
@@ -244,7 +246,7 @@ TEST_F(WindowFamily, DateSelectionViewsOpenOnTheirDraw) {
 }
 
 TEST_F(WindowFamily, TimePeriodMenuCoversTheWholeHistory) {
-  OpenView(9);
+  OpenView(View::SkippingHabit);
   for (int id = 101; id <= 106; ++id) {
     Choose(Top(), id);
     EXPECT_EQ(State().SelectedPeriod, id - 100);
@@ -252,23 +254,23 @@ TEST_F(WindowFamily, TimePeriodMenuCoversTheWholeHistory) {
 }
 
 TEST_F(WindowFamily, NumberCommandRedrawsTheSkippingTableAtOnceAndMarksOtherPictures) {
-  AnalysisWindow& regression = OpenView(2);
+  AnalysisWindow& regression = OpenView(View::RegressionAnalyzer);
   regression.Area().PaintPending();
   ASSERT_TRUE(regression.Area().PendingRegion().isEmpty());
   regression.Command(cmd::kNumberUp);
   EXPECT_EQ(regression.Area().PendingRegion(), QRegion(QRect(QPoint(3, 3), QPoint(636, 393))));
   Press(regression, cmd::kExitView);
 
-  AnalysisWindow& skipping = OpenView(9);
+  AnalysisWindow& skipping = OpenView(View::SkippingHabit);
   skipping.Area().PaintPending();
   skipping.Command(cmd::kNumberUp);
-  skipping.Command(605);
+  skipping.Command(cmd::NumberItem(5));
   skipping.Command(103);
   EXPECT_TRUE(skipping.Area().PendingRegion().isEmpty());
 }
 
 TEST_F(WindowFamily, PeriodButtonsMarkThePictureAreaWithoutTheButtonRow) {
-  AnalysisWindow& view = OpenView(1);
+  AnalysisWindow& view = OpenView(View::FrequencyAnalyzer);
   view.Area().PaintPending();
   view.Command(720);
   const QRegion pending = view.Area().PendingRegion();
@@ -280,7 +282,7 @@ TEST_F(WindowFamily, PeriodButtonsMarkThePictureAreaWithoutTheButtonRow) {
 }
 
 struct FollowOn {
-  int selectView, followOnView;
+  View selectView, followOnView;
   const char* title;
   int helpItem;
   bool goMenus;
@@ -288,9 +290,9 @@ struct FollowOn {
 
 TEST_F(WindowFamily, DateSelectionViewsOpenTheirFollowOnViewAndGetBackTheirMenus) {
   const FollowOn cases[] = {
-      {5, 11, "Frequency Chart", 1131, true},
-      {8, 12, "Trend Graph", 1161, true},
-      {7, 13, "Enter New Data", 1151, false},
+      {View::FrequencyChartSelect, View::FrequencyChart, "Frequency Chart", 1131, true},
+      {View::TrendGraphSelect, View::TrendGraph, "Trend Graph", 1161, true},
+      {View::DataEntrySelect, View::DataEntry, "Enter New Data", 1151, false},
   };
   for (const FollowOn& c : cases) {
     SCOPED_TRACE(c.title);
@@ -325,18 +327,18 @@ TEST_F(WindowFamily, DateSelectionViewsOpenTheirFollowOnViewAndGetBackTheirMenus
         EXPECT_TRUE(select.IsMenuItemEnabled(id)) << id;
     }
     Press(select, cmd::kExitView);
-    EXPECT_EQ(State().ViewState, 0);
+    EXPECT_EQ(State().ViewState, View::Main);
   }
 }
 
 TEST_F(WindowFamily, FollowOnViewsHaveTheirButtons) {
-  OpenView(5);
+  OpenView(View::FrequencyChartSelect);
   Press(Top(), cmd::kOpenFollowOn);
   ExpectButtons(Top(), {{1017, "Exit", 383, 396, 250, 40}});
   Press(Top(), cmd::kExitSubView);
   Press(Top(), cmd::kExitView);
 
-  OpenView(8);
+  OpenView(View::TrendGraphSelect);
   Press(Top(), cmd::kOpenFollowOn);
   ExpectButtons(Top(), {{1015, "Number DN", 7, 395, 208, 40},
                         {1016, "Number UP", 215, 395, 208, 40},
@@ -346,41 +348,41 @@ TEST_F(WindowFamily, FollowOnViewsHaveTheirButtons) {
   Press(Top(), cmd::kExitSubView);
   Press(Top(), cmd::kExitView);
 
-  OpenView(7);
+  OpenView(View::DataEntrySelect);
   Press(Top(), cmd::kOpenFollowOn);
   ExpectButtons(Top(), {{1000, "Save New Data and Exit", 353, 140, 279, 80},
                         {1017, "Exit without Saving", 353, 356, 279, 80}});
 }
 
 TEST_F(WindowFamily, SaveOfAnIncompleteEntryDoesNothing) {
-  OpenView(7);
+  OpenView(View::DataEntrySelect);
   Press(Top(), cmd::kOneDrawAhead);
   State().EntryRow = 209;  // the new-draw row, six empty slots
   Press(Top(), cmd::kOpenFollowOn);
   AnalysisWindow& entry = Top();
   Press(entry, cmd::kSaveNewData);
-  EXPECT_EQ(State().ViewState, 13);
+  EXPECT_EQ(State().ViewState, View::DataEntry);
   EXPECT_EQ(&Top(), &entry);
   EXPECT_EQ(app_.Store().DrawCount(), 440);
   // The save button of view 13 is its own entry, not the main window's "Frequency Analyses".
-  EXPECT_EQ(State().ViewState, 13);
+  EXPECT_EQ(State().ViewState, View::DataEntry);
   Press(entry, cmd::kExitSubView);
-  EXPECT_EQ(State().ViewState, 7);
+  EXPECT_EQ(State().ViewState, View::DataEntrySelect);
 }
 
 TEST_F(WindowFamily, ClosingAViewThroughTheWindowManagerActsAsItsExit) {
-  AnalysisWindow& view = OpenView(4);
+  AnalysisWindow& view = OpenView(View::OverdueChart);
   view.close();
   Settle();
-  EXPECT_EQ(State().ViewState, 0);
+  EXPECT_EQ(State().ViewState, View::Main);
   EXPECT_EQ(&Top(), &Main());
   EXPECT_TRUE(Main().IsMenuItemEnabled(cmd::kAbout));
 
-  AnalysisWindow& select = OpenView(5);
+  AnalysisWindow& select = OpenView(View::FrequencyChartSelect);
   Press(select, cmd::kOpenFollowOn);
   Top().close();
   Settle();
-  EXPECT_EQ(State().ViewState, 5);
+  EXPECT_EQ(State().ViewState, View::FrequencyChartSelect);
   EXPECT_EQ(&Top(), &select);
   EXPECT_TRUE(select.IsMenuItemEnabled(1131));
   // The date-selection view's own close is refused while its follow-on view is open, as its
@@ -388,13 +390,13 @@ TEST_F(WindowFamily, ClosingAViewThroughTheWindowManagerActsAsItsExit) {
   Press(select, cmd::kOpenFollowOn);
   select.close();
   Settle();
-  EXPECT_EQ(State().ViewState, 11);
+  EXPECT_EQ(State().ViewState, View::FrequencyChart);
   EXPECT_TRUE(select.isVisible());
 }
 
 TEST_F(WindowFamily, EveryWindowAndTheAboutDialogCarryTheApplicationIcon) {
   EXPECT_FALSE(Main().windowIcon().isNull());
-  EXPECT_FALSE(OpenView(3).windowIcon().isNull());
+  EXPECT_FALSE(OpenView(View::ConjunctionAnalyzer).windowIcon().isNull());
   const std::unique_ptr<QDialog> about = BuildDialog("ABOUT", &Main());
   ASSERT_NE(about, nullptr);
   int icons = 0;
@@ -408,7 +410,7 @@ TEST_F(WindowFamily, ExitProgramClosesTheMainWindowWhenNoViewIsOpen) {
 }
 
 TEST_F(WindowFamily, ClosingTheMainWindowActsAsExitProgram) {
-  OpenView(1);
+  OpenView(View::FrequencyAnalyzer);
   Main().close();
   Settle();
   EXPECT_TRUE(Main().isVisible());
@@ -420,7 +422,7 @@ TEST_F(WindowFamily, ClosingTheMainWindowActsAsExitProgram) {
 
 TEST_F(WindowFamily, GenerateNewRandomNumbersDrawsFromTheClock) {
   State().randomSet = RandomSet{1, 2, 3, 4, 5, 6};
-  AnalysisWindow& view = OpenView(10);
+  AnalysisWindow& view = OpenView(View::RandomGenerator);
   EXPECT_EQ(State().randomSet, (RandomSet{1, 2, 3, 4, 5, 6}));
   view.Area().PaintPending();
   Press(view, cmd::kGenerateRandom);

@@ -12,7 +12,15 @@ namespace numerant {
 // picture operation by operation.
 class RecordingCanvas final : public Canvas {
  public:
-  enum class Op { SetBkColor, SetTextColor, TextOut, DrawLine, DrawFilledBox, DrawFrame, DrawBitmap };
+  enum class Op {
+    SetBkColor,
+    SetTextColor,
+    TextOut,
+    DrawLine,
+    DrawFilledBox,
+    DrawFrame,
+    DrawBitmap
+  };
 
   struct Call {
     Op op;

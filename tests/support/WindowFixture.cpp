@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "shell/MenuBar.h"
+#include "shell/ViewTable.h"
 
 namespace numerant {
 
@@ -37,8 +38,8 @@ void WindowFixture::Choose(AnalysisWindow& window, int id) {
   Settle();
 }
 
-AnalysisWindow& WindowFixture::OpenView(int viewState) {
-  Press(Main(), 1000 + viewState - 1);
+AnalysisWindow& WindowFixture::OpenView(View view) {
+  Press(Main(), ViewRowOf(view).openedBy);
   return Top();
 }
 

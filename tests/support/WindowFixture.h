@@ -30,8 +30,8 @@ class WindowFixture : public testing::Test {
   void Press(AnalysisWindow& window, int id);
   // Chooses the menu item with that id on the window's menu bar.
   void Choose(AnalysisWindow& window, int id);
-  // Opens view 1 to 10 with its main-window button.
-  AnalysisWindow& OpenView(int viewState);
+  // Opens a view with its main-window button.
+  AnalysisWindow& OpenView(View view);
   // Lets deferred deletions and paints run.
   static void Settle();
 
