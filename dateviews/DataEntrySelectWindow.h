@@ -10,6 +10,12 @@ class DataEntrySelectWindow final : public DateSelectWindow {
 
  public:
   DataEntrySelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+
+  void ReturnFromFollowOnView() override;
+
+ protected:
+  void Move(int id) override;
+  const DrawRecord& SelectedNumbers() const override;
 };
 
 }  // namespace numerant

@@ -1,11 +1,14 @@
 #include "dateviews/DateSelectWindow.h"
 
+#include "dateviews/DateSelectPicture.h"
+#include "history/DrawCalendar.h"
 #include "shell/CommandIds.h"
 
 namespace numerant {
 
-DateSelectWindow::DateSelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title)
-    : AnalysisWindow(app, &owner, title), bound_(app.Store().DrawCount()) {}
+DateSelectWindow::DateSelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                                   View code)
+    : AnalysisWindow(app, &owner, title), code_(code), bound_(app.Store().DrawCount()) {}
 
 void DateSelectWindow::AddSelectionButtons(const char* followOnCaption, bool withFirstEnteredDraw) {
   AddButtons({
@@ -26,9 +29,37 @@ void DateSelectWindow::AddSelectionButtons(const char* followOnCaption, bool wit
     AddButtons({{cmd::kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40}});
 }
 
-// The calendar and its moves come with the date panel; until then a move changes nothing.
-void DateSelectWindow::NavigateCalendar(int) {}
+void DateSelectWindow::NavigateCalendar(int id) {
+  // The shared table's guard has already refused the move while a follow-on view is open.
+  Move(id);
+  // Also at a bound, where the selection stays: the panel is redrawn all the same.
+  SendCommand(cmShowDate);
+}
 
-void DateSelectWindow::Paint(Canvas&) {}
+void DateSelectWindow::Move(int id) {
+  State().CalendarCursor = MoveArchiveCursor(id, State().CalendarCursor, bound_);
+}
+
+const DrawRecord& DateSelectWindow::SelectedNumbers() const {
+  return Store().Draw(State().CalendarCursor);
+}
+
+bool DateSelectWindow::OwnCommand(int id) {
+  if (id != cmShowDate) return false;
+  DrawNow([this](Canvas& canvas) { ShowDate(canvas); });
+  return true;
+}
+
+void DateSelectWindow::ShowDate(Canvas& canvas) {
+  SharedState& state = State();
+  state.SelectedDateText = SelectedDateText(state.CalendarCursor);
+  state.SelectedDateCountText = SelectedDateCountText(state.CalendarCursor);
+  PaintDatePanel(canvas, state.CalendarCursor, SelectedNumbers());
+}
+
+void DateSelectWindow::Paint(Canvas& canvas) {
+  PaintDateSelectFrame(canvas, code_);
+  ShowDate(canvas);
+}
 
 }  // namespace numerant

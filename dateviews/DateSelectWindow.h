@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/DrawRecord.h"
 #include "shell/AnalysisWindow.h"
 
 namespace numerant {
@@ -10,8 +11,9 @@ class DateSelectWindow : public AnalysisWindow {
   Q_OBJECT
 
  public:
-  DateSelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+  DateSelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title, View code);
 
+  bool OwnCommand(int id) override;
   void NavigateCalendar(int id) override;
   // The number of draws when the view opened: views 5 and 8 select below it, view 7 keeps
   // CalendarCursor = Bound() - 209 + EntryRow.
@@ -22,8 +24,18 @@ class DateSelectWindow : public AnalysisWindow {
   // The open and Exit buttons on top, the moves below; "First Entered Draw" only where the
   // selection may go back to the first draw, "Last Entered Draw" across both columns otherwise.
   void AddSelectionButtons(const char* followOnCaption, bool withFirstEnteredDraw);
+  // Moves the selection over the archive, below the bound; the data-entry view moves over the
+  // rows of the two-year table instead.
+  virtual void Move(int id);
+  // The numbers the date panel shows for the selection: the archive's draw at the cursor.
+  virtual const DrawRecord& SelectedNumbers() const;
+  void SetBound(int bound) { bound_ = bound; }
 
  private:
+  // Replaces the date texts with those of the selected draw and draws the date panel.
+  void ShowDate(Canvas& canvas);
+
+  View code_;  // which of the three views this is, for its instruction also under a follow-on
   int bound_;
 };
 

@@ -4,7 +4,7 @@ namespace numerant {
 
 FrequencyChartSelectWindow::FrequencyChartSelectWindow(AppContext& app, AnalysisWindow& owner,
                                                        const QString& title)
-    : DateSelectWindow(app, owner, title) {
+    : DateSelectWindow(app, owner, title, View::FrequencyChartSelect) {
   AddSelectionButtons("View Chart", true);
   State().CalendarCursor = Bound() - 1;  // the newest draw
 }

@@ -4,7 +4,7 @@ namespace numerant {
 
 TrendGraphSelectWindow::TrendGraphSelectWindow(AppContext& app, AnalysisWindow& owner,
                                                const QString& title)
-    : DateSelectWindow(app, owner, title) {
+    : DateSelectWindow(app, owner, title, View::TrendGraphSelect) {
   AddSelectionButtons("View Graph", true);
   State().CalendarCursor = 0;  // the first draw
 }

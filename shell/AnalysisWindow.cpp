@@ -56,6 +56,7 @@ bool AnalysisWindow::OwnCommand(int) {
 }
 void AnalysisWindow::LeftButtonDown(int, int) {}
 void AnalysisWindow::NavigateCalendar(int) {}
+void AnalysisWindow::ReturnFromFollowOnView() {}
 
 void AnalysisWindow::InvalidateViewArea() {
   area_->Invalidate(QRect(QPoint(3, 3), QPoint(636, 393)));

@@ -75,6 +75,8 @@ class AnalysisWindow : public QMainWindow {
   // Moves the calendar selection (buttons 1021 to 1026, menus 301 to 304 and 401 to 404); only
   // the date-selection views have one.
   virtual void NavigateCalendar(int id);
+  // Called on a date-selection view when the view it opened has closed, before it repaints.
+  virtual void ReturnFromFollowOnView();
   // The command that a close through the window manager stands for: the window's own Exit
   // button ("Exit Program" for the main window, 1013 for a view it opened, 1017 for a view
   // opened from a date-selection view).

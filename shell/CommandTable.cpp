@@ -54,6 +54,7 @@ void ExitSubView(AnalysisWindow& window, int) {
   state.ViewState = ViewRowOf(state.ViewState).returnsTo;
   EnableCalendarMenus(*owner, true);
   owner->EnableMenuItem(ViewRowOf(state.ViewState).helpItem, true);
+  owner->ReturnFromFollowOnView();
   window.CloseView();
 }
 

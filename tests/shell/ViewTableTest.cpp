@@ -17,7 +17,9 @@ TEST(ViewTable, EveryFollowOnViewReturnsToTheViewThatOpensIt) {
       ++followOnViews;
     }
     EXPECT_EQ(IsFollowOnView(row.code), row.returnsTo != View::Main);
-    if (IsFollowOnView(row.code)) EXPECT_EQ(ViewRowOf(row.returnsTo).opens, row.code);
+    if (IsFollowOnView(row.code)) {
+      EXPECT_EQ(ViewRowOf(row.returnsTo).opens, row.code);
+    }
   }
   EXPECT_EQ(followOnViews, 3);
 }
