@@ -99,8 +99,11 @@ void AnalysisWindow::AddButtons(std::span<const ButtonSpec> buttons) {
 
 void AnalysisWindow::LoadMenu(std::string_view resourceName) {
   menu_ = std::make_unique<MenuBar>(*this, resourceName, [this](int id) { Command(id); });
-  adjustSize();
-  setFixedSize(sizeHint());
+  // The window is the drawing area under a bar as wide as it; the size is set, not asked of the
+  // layout, which keeps a bar height measured while the window was narrower and the pop-up at
+  // the right end wrapped to a second row.
+  setFixedSize(DrawingArea::kWidth,
+               DrawingArea::kHeight + menuBar()->heightForWidth(DrawingArea::kWidth));
 }
 
 void AnalysisWindow::ShowAsActiveView() {

@@ -23,6 +23,9 @@
 namespace numerant {
 namespace {
 
+// Icons show at the size the old system drew every icon at.
+constexpr int kIconSide = 32;
+
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -156,11 +159,14 @@ std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent) {
   for (const auto& [control, widget] : widgets) {
     widget->setGeometry(DialogUnitsToPixels(UnitsRect(*control), units));
     if (control->kind == DialogControlKind::Icon) {
-      const int side = std::min(widget->width(), widget->height());
+      // An icon control shows the icon at its own size from the control's top-left corner; the
+      // control's width and height do not scale it.
+      widget->resize(kIconSide, kIconSide);
       // The opener's window carries the application icon; the application's serves otherwise.
       const QIcon icon =
           parent != nullptr ? parent->window()->windowIcon() : QApplication::windowIcon();
-      static_cast<QLabel*>(widget)->setPixmap(icon.pixmap(side, side));
+      static_cast<QLabel*>(widget)->setPixmap(
+          icon.pixmap(QSize(kIconSide, kIconSide), widget->devicePixelRatioF()));
     }
   }
 

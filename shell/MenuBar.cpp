@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QString>
 
 #include "resources/MenuResources.h"
@@ -20,6 +21,17 @@ QString MenuText(std::string_view text) {
       .replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+// A menu bar with this style sets the pop-ups after its separator at its right end, as the old
+// system did with a right-justified Help pop-up.
+class RightEndStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DrawMenuBarSeparator) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 }  // namespace
 
 MenuBar::MenuBar(QMainWindow& window, std::string_view resourceName,
@@ -32,18 +44,18 @@ MenuBar::MenuBar(QMainWindow& window, std::string_view resourceName,
 
   const MenuResource* resource = FindMenuResource(resourceName);
   if (resource == nullptr) return;
+  bool rightEnd = false;
   for (const MenuEntry& popup : resource->popups) {
-    QMenuBar* host = bar_;
-    if (popup.atRightEnd) {
-      // Qt has no right-aligned pop-up in a bar; a second bar in the corner is the portable way.
-      if (rightBar_ == nullptr) {
-        rightBar_ = new QMenuBar(bar_);
-        rightBar_->setNativeMenuBar(false);
-        bar_->setCornerWidget(rightBar_, Qt::TopRightCorner);
-      }
-      host = rightBar_;
+    if (popup.atRightEnd && !rightEnd) {
+      // One bar, so that the arrow keys walk every pop-up; what follows the separator stands
+      // at the right end.
+      auto* style = new RightEndStyle;
+      style->setParent(bar_);
+      bar_->setStyle(style);
+      bar_->addSeparator();
+      rightEnd = true;
     }
-    QMenu* menu = host->addMenu(MenuText(popup.text));
+    QMenu* menu = bar_->addMenu(MenuText(popup.text));
     AddEntries(*menu, popup.Entries());
   }
 }

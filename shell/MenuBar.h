@@ -35,16 +35,13 @@ class MenuBar {
   // The item with that command id, or nullptr.
   QAction* Item(int id) const;
 
-  // The window's menu bar, and the bar in its top-right corner that holds the Help pop-up
-  // (nullptr when the resource has no pop-up for the right end).
+  // The window's menu bar; the Help pop-up stands at its right end, after a separator.
   QMenuBar* Bar() const { return bar_; }
-  QMenuBar* RightBar() const { return rightBar_; }
 
  private:
   void AddEntries(QMenu& menu, std::span<const MenuEntry> entries);
 
   QPointer<QMenuBar> bar_;
-  QPointer<QMenuBar> rightBar_;
   std::unordered_map<int, QPointer<QAction>> items_;
   std::shared_ptr<const std::function<void(int id)>> onCommand_;
 };

@@ -329,11 +329,11 @@ TEST_F(AboutDialog, ShowsCentredTextsTheIconAndABlackFrame) {
 
   const auto* icon = dialog->findChild<QLabel*>(QStringLiteral("icon"));
   ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(icon->geometry(), Mapped(62, 40, 16, 16, units));
+  // At the control's corner, at the icon's native 32 x 32.
+  EXPECT_EQ(icon->geometry(), QRect(Mapped(62, 40, 16, 16, units).topLeft(), QSize(32, 32)));
   const QPixmap shown = icon->pixmap();
   ASSERT_FALSE(shown.isNull());
-  EXPECT_LE(shown.deviceIndependentSize().width(), icon->width());
-  EXPECT_LE(shown.deviceIndependentSize().height(), icon->height());
+  EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(32, 32));
   EXPECT_EQ(shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
 
   const auto* frame = dialog->findChild<QFrame*>(QStringLiteral("frame"));

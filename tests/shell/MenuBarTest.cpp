@@ -1,5 +1,5 @@
-#include "shell/MenuBar.h"
 #include "shell/CommandIds.h"
+#include "shell/MenuBar.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QWidget>
 
 #include "resources/MenuResources.h"
@@ -28,21 +29,17 @@ struct Shown {
   QMenu* menu;
 };
 
-// The pop-ups of the window's bar and of any bar in its corner, left to right on screen.
+// The pop-ups of the window's bar, left to right on screen.
 std::vector<Shown> ShownPopups(QMainWindow& window) {
   window.show();
   QApplication::processEvents();
-  std::vector<QMenuBar*> bars = {window.menuBar()};
-  if (auto* corner = qobject_cast<QMenuBar*>(window.menuBar()->cornerWidget())) {
-    bars.push_back(corner);
-  }
+  QMenuBar* bar = window.menuBar();
   std::vector<Shown> shown;
-  for (QMenuBar* bar : bars) {
-    for (QAction* action : bar->actions()) {
-      const QRect local = bar->actionGeometry(action);
-      shown.push_back({action->text().toStdString(),
-                       QRect(bar->mapTo(&window, local.topLeft()), local.size()), action->menu()});
-    }
+  for (QAction* action : bar->actions()) {
+    if (action->isSeparator()) continue;
+    const QRect local = bar->actionGeometry(action);
+    shown.push_back({action->text().toStdString(),
+                     QRect(bar->mapTo(&window, local.topLeft()), local.size()), action->menu()});
   }
   std::sort(shown.begin(), shown.end(),
             [](const Shown& a, const Shown& b) { return a.rect.left() < b.rect.left(); });
@@ -141,10 +138,8 @@ TEST_F(MenuBarTest, EveryMenuIsBuiltAsItsResourceReads) {
     QMainWindow window;
     MenuBar menu(window, resource.name, [](int) {});
     std::vector<QMenu*> popups;
-    for (QAction* action : window.menuBar()->actions()) popups.push_back(action->menu());
-    if (menu.RightBar() != nullptr) {
-      for (QAction* action : menu.RightBar()->actions()) popups.push_back(action->menu());
-    }
+    for (QAction* action : window.menuBar()->actions())
+      if (!action->isSeparator()) popups.push_back(action->menu());
     ASSERT_EQ(popups.size(), resource.popups.size()) << resource.name;
     for (std::size_t i = 0; i < popups.size(); ++i) {
       ASSERT_NE(popups[i], nullptr);
@@ -207,7 +202,7 @@ TEST_F(MenuBarTest, TriggeringAnItemDeliversItsId) {
   MenuBar& menu = Build("menu9");
   menu.Item(cmd::NumberItem(14))->trigger();
   menu.Item(106)->trigger();
-  menu.Item(117)->trigger();  // from the bar at the right end
+  menu.Item(117)->trigger();  // from the pop-up at the right end
   EXPECT_EQ(commands_, (std::vector<int>{614, 106, 117}));
 }
 
@@ -240,10 +235,36 @@ TEST_F(MenuBarTest, ChoosingAGrayedItemDeliversNothing) {
   EXPECT_EQ(commands_, (std::vector<int>{1131, 303}));
 }
 
+TEST_F(MenuBarTest, TheArrowKeysWalkEveryPopupTheHelpAtTheRightEndIncluded) {
+  Build("menu5");
+  window_.show();
+  window_.activateWindow();
+  QApplication::processEvents();
+  QMenuBar* bar = window_.menuBar();
+  const std::vector<Shown> popups = ShownPopups(window_);
+  ASSERT_EQ(popups.size(), 3u);
+  bar->setActiveAction(popups[0].menu->menuAction());
+  QApplication::processEvents();
+  std::vector<std::string> walked;
+  for (int step = 0; step < 3; ++step) {
+    QWidget* open = QApplication::activePopupWidget();
+    ASSERT_NE(open, nullptr) << "step " << step;
+    walked.push_back(bar->activeAction()->text().toStdString());
+    QTest::keyClick(open, Qt::Key_Right);
+    QApplication::processEvents();
+  }
+  // From Help, the right arrow comes round to the first pop-up again.
+  walked.push_back(bar->activeAction()->text().toStdString());
+  EXPECT_EQ(walked, (std::vector<std::string>{"Go Back", "Go Forward", "Help", "Go Back"}));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+  QApplication::processEvents();
+  EXPECT_EQ(bar->activeAction()->text(), QStringLiteral("Help"));
+  if (QWidget* open = QApplication::activePopupWidget()) open->close();
+}
+
 TEST_F(MenuBarTest, UnknownResourceLeavesAnEmptyBar) {
   MenuBar& menu = Build("menu_4");
   EXPECT_TRUE(window_.menuBar()->actions().isEmpty());
-  EXPECT_EQ(menu.RightBar(), nullptr);
   EXPECT_EQ(menu.Item(109), nullptr);
   menu.EnableMenuItem(109, false);  // ignored, nothing to gray
   EXPECT_FALSE(menu.IsEnabled(109));
