@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: starts the built program under a private Xvfb, as a user would, and checks its
 # windows and pixels: the main window at (0,0) with the flag, a second start that ends at once,
-# a view opened by a real click, "Exit Program", and a start after the program was killed.
+# a view opened by a real click, the calendars of the date views, "Exit Program", and a start
+# after the program was killed.
 set -euo pipefail
 program=$1
 for tool in Xvfb xdotool import convert; do
@@ -197,14 +198,56 @@ exit_view 524 411 "Random Numbers Generator"
 # The 'OVERDUE' chart, and a follow-on view opened from a date-selection view.
 open_view 184 382 "'OVERDUE' Chart" "255,0,0"
 exit_view 320 415 "'OVERDUE' Chart"
-click 204 417
-wait_for_window "Frequency Chart - Select Date"
+
+# The date-selection views: the calendar cell of week w, column j is red when its day is the
+# selected draw's.
+red_cell() {  # week column
+  [ "$(pixel $((40 * $2 + 25)) $((36 * $1 + 55 + menu)))" = "255,0,0" ]
+}
+choose_first_item() {  # x of the pop-up's title on the menu bar
+  xdotool mousemove --sync "$1" 8 click 1
+  sleep 0.5
+  xdotool key Down
+  sleep 0.2
+  xdotool key Return
+  sleep 0.5
+}
+# Frequency chart: opens on Wednesday January 29, 1997; "1 Draw Back" goes to Saturday the 25th;
+# "Go Back", "100 Draws" to Saturday February 10, 1996; the chart opens and closes on it.
+open_view 204 417 "Frequency Chart - Select Date" "255,0,0"
+until_true 'red_cell 5 3' "view 5 did not open on January 29, 1997"
+click 85 330
+until_true 'red_cell 4 6' "\"1 Draw Back\" did not select January 25, 1997"
+red_cell 5 3 && fail "the red frame of January 29 stayed"
+choose_first_item 35
+until_true 'red_cell 2 6' "\"Go Back\" 100 did not select February 10, 1996"
 click 473 340
 wait_for_window "Frequency Chart"
 click 508 416
 wait_gone "Frequency Chart"
 wait_for_window "Frequency Chart - Select Date"
+until_true 'red_cell 2 6' "the selection changed under the frequency chart"
 exit_view 473 400 "Frequency Chart - Select Date"
+
+# Trend graph: opens on Saturday November 14, 1992; "1 Draw Ahead" goes to Wednesday the 18th;
+# "Go Forward", "100 Draws" to Wednesday November 3, 1993.
+open_view 473 347 "Archives - Trend Graph Select Date" "255,0,0"
+until_true 'red_cell 2 6' "view 8 did not open on November 14, 1992"
+click 235 330
+until_true 'red_cell 3 3' "\"1 Draw Ahead\" did not select November 18, 1992"
+choose_first_item 108
+until_true 'red_cell 1 3' "\"Go Forward\" 100 did not select November 3, 1993"
+exit_view 473 400 "Archives - Trend Graph Select Date"
+
+# Data entry: opens on the newest draw; "1 Draw Ahead" goes to the new-draw row, Saturday
+# February 1, 1997, whose six numbers are all 0.
+open_view 453 382 "Enter New or Change Old Data - Select Date" "255,0,0"
+until_true 'red_cell 5 3' "view 7 did not open on January 29, 1997"
+numbers=$(region 320 160 300 30)
+click 235 330
+until_true 'red_cell 1 6' "\"1 Draw Ahead\" did not select February 1, 1997"
+[ "$(region 320 160 300 30)" != "$numbers" ] || fail "the new-draw row shows the numbers of the newest draw"
+exit_view 473 400 "Enter New or Change Old Data - Select Date"
 
 # "Exit Program" ends the program with 0.
 click 319 295
