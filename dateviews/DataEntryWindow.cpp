@@ -60,12 +60,12 @@ void DataEntryWindow::SaveEnteredDraw() {
     // The store may have refused the draw or only the disk may have: the user learns which.
     const bool kept = row == DrawStore::kNewDrawRow ? Store().DrawCount() == drawsBefore + 1
                                                     : Store().TwoYearRow(row) == entrySlots_;
-    const QString lead = kept ? QStringLiteral(
-                                    "The draw is stored for this session but could "
-                                    "not be saved to disk:")
-                              : QStringLiteral("The draw could not be stored:");
-    QMessageBox::warning(this, QStringLiteral("Numerant"),
-                         lead + QLatin1Char('\n') + QString::fromStdString(error));
+    QString text = kept ? QStringLiteral(
+                              "The draw is stored for this session but could not be "
+                              "saved to disk.")
+                        : QStringLiteral("The draw could not be stored.");
+    if (!error.empty()) text += QLatin1Char('\n') + QString::fromStdString(error);
+    QMessageBox::warning(this, QStringLiteral("Numerant"), text);
   }
   RunSharedCommand(*this, cmd::kExitSubView);
 }

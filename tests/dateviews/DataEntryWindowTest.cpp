@@ -281,9 +281,9 @@ TEST(DataEntrySave, ADrawThatCannotBeWrittenIsKeptForTheRunAndTheUserIsTold) {
   closer.start(0);
   Press(*view, cmd::kSaveNewData);
   EXPECT_TRUE(warning.startsWith(
-      QStringLiteral("The draw is stored for this session but could not be saved to disk:\n")))
+      QStringLiteral("The draw is stored for this session but could not be saved to disk.\n")))
       << warning.toStdString();
-  EXPECT_GT(warning.size(), 70);  // the reason follows
+  EXPECT_FALSE(warning.section(QLatin1Char('\n'), 1).isEmpty()) << "the reason follows";
   EXPECT_EQ(app.Store().DrawCount(), 441);
   EXPECT_EQ(app.Store().Draw(440), Numbers({2, 12, 22, 32, 42, 49}));
   EXPECT_EQ(app.State().ViewState, View::DataEntrySelect);
