@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <string>
 
+#include "dateviews/DataEntryGrid.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 
@@ -19,22 +20,54 @@ DataEntryWindow::DataEntryWindow(AppContext& app, AnalysisWindow& owner, const Q
   entrySlots_ = Store().TwoYearRow(State().EntryRow);
 }
 
+void DataEntryWindow::Paint(Canvas& canvas) {
+  PaintEntryFixedParts(canvas, State().SelectedDateText);
+  // A repaint never acts as a click: the handler finds no number and only redraws.
+  entryClickX_ = kNoEntryClickX;
+  RunEntryClick(canvas);
+}
+
+void DataEntryWindow::LeftButtonDown(int x, int y) {
+  if (!AcceptEntryClick(x, y)) return;
+  entryClickX_ = x;
+  entryClickY_ = y;
+  SendCommand(cmEntryClick);
+}
+
+void DataEntryWindow::RunEntryClick(Canvas& canvas) {
+  const std::optional<int> takenOut = ApplyEntryClick(entrySlots_, entryClickX_, entryClickY_);
+  entryValid_ = numerant::EntryValid(entrySlots_);
+  ShowEntry(canvas, entrySlots_, takenOut);
+}
+
 bool DataEntryWindow::OwnCommand(int id) {
+  if (id == cmEntryClick) {
+    // Drawn at once on the surface: the slots follow the click without a repaint.
+    DrawNow([this](Canvas& canvas) { RunEntryClick(canvas); });
+    return true;
+  }
   if (id != cmd::kSaveNewData) return false;
   // Only a complete input is stored; then the view closes as "Exit without Saving" does.
-  if (!entryValid_) return true;
-  std::string error;
-  if (!App().StoreEnteredDraw(State().EntryRow, entrySlots_, &error)) {
-    // The draw is in the history of this run; the user must know it was not kept on disk.
-    QMessageBox::warning(this, QStringLiteral("Numerant"),
-                         QStringLiteral("The draw is stored for this session but could not be "
-                                        "saved to disk:\n") +
-                             QString::fromStdString(error));
-  }
-  RunSharedCommand(*this, cmd::kExitSubView);
+  if (entryValid_) SaveEnteredDraw();
   return true;
 }
 
-void DataEntryWindow::Paint(Canvas&) {}
+void DataEntryWindow::SaveEnteredDraw() {
+  const int row = State().EntryRow;
+  const int drawsBefore = Store().DrawCount();
+  std::string error;
+  if (!App().StoreEnteredDraw(row, entrySlots_, &error)) {
+    // The store may have refused the draw or only the disk may have: the user learns which.
+    const bool kept = row == DrawStore::kNewDrawRow ? Store().DrawCount() == drawsBefore + 1
+                                                    : Store().TwoYearRow(row) == entrySlots_;
+    QString text = kept ? QStringLiteral(
+                              "The draw is stored for this session but could not be "
+                              "saved to disk.")
+                        : QStringLiteral("The draw could not be stored.");
+    if (!error.empty()) text += QLatin1Char('\n') + QString::fromStdString(error);
+    QMessageBox::warning(this, QStringLiteral("Numerant"), text);
+  }
+  RunSharedCommand(*this, cmd::kExitSubView);
+}
 
 }  // namespace numerant

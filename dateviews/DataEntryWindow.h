@@ -19,8 +19,13 @@ class DataEntryWindow final : public AnalysisWindow {
 
  protected:
   void Paint(Canvas& canvas) override;
+  void LeftButtonDown(int x, int y) override;
 
  private:
+  // The cmEntryClick handler: runs the stored click on the slots and redraws them.
+  void RunEntryClick(Canvas& canvas);
+  void SaveEnteredDraw();
+
   DrawRecord entrySlots_;
   bool entryValid_ = false;  // set by the grid's handler when all six slots hold a number
   int entryClickX_ = 0;
