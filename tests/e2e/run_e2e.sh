@@ -250,11 +250,45 @@ until_true 'red_cell 1 6' "\"1 Draw Ahead\" did not select February 1, 1997"
 [ "$(region 320 160 300 30)" != "$numbers" ] || fail "the new-draw row shows the numbers of the newest draw"
 exit_view 473 400 "Enter New or Change Old Data - Select Date"
 
+# A new user enters the next draw: the new-draw row, six numbers chosen on the grid, saved.
+open_view 453 382 "Enter New or Change Old Data - Select Date" "255,0,0"
+click 235 330
+until_true 'red_cell 1 6' "\"1 Draw Ahead\" did not select February 1, 1997"
+click 473 340
+wait_for_window "Enter New Data"
+grid_click() {  # the centre of number $1's cell
+  click $((41 * (($1 - 1) / 7) + 40)) $((39 * (($1 - 1) % 7) + 158))
+}
+for n in 3 9 17 28 33 44; do grid_click "$n"; done
+until_true '[ "$(count_colour 62 114 290 13 0000FF)" -gt 0 ]' "six numbers chosen, the entry is not VALID"
+click 492 180
+wait_gone "Enter New Data"
+# Back on its calendar, the new draw is the newest, on its date, with its numbers.
+until_true 'red_cell 1 6' "the stored draw is not selected on February 1, 1997"
+entered=$(region 320 160 300 30)
+[ "$(region 320 160 300 30)" = "$numbers" ] && fail "the stored draw shows six zeros"
+exit_view 473 400 "Enter New or Change Old Data - Select Date"
+[ -s "$XDG_DATA_HOME/numerant/draws.csv" ] || fail "the entered draw was not written to disk"
+grep -q '^440,1997-02-01,3,9,17,28,33,44$' "$XDG_DATA_HOME/numerant/draws.csv" ||
+  fail "draws.csv does not hold the entered draw"
+
 # "Exit Program" ends the program with 0.
 click 319 295
 status=0
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "Exit Program ended with $status"
+pids=()
+
+# Started again, the program holds the entered draw: view 5 opens on it.
+start
+wait_for_window Numerant
+sleep 0.5
+open_view 204 417 "Frequency Chart - Select Date" "255,0,0"
+until_true 'red_cell 1 6' "after a new start, view 5 does not open on February 1, 1997"
+until_true '[ "$(region 320 160 300 30)" = "$entered" ]' "after a new start, view 5 does not show the entered numbers"
+exit_view 473 400 "Frequency Chart - Select Date"
+click 319 295
+wait "$app" || fail "Exit Program ended with $?"
 pids=()
 
 # A copy killed with SIGKILL does not block the next start.
