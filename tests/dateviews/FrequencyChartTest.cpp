@@ -212,11 +212,9 @@ TEST(FrequencyChartTest, NewestDrawBarsRunFromTheLeastToTheMostDrawn) {
   // 39 was drawn 65 times and reaches the top of the scale; 18, 34, 44 and 50 are stubs.
   EXPECT_EQ(BarAt(bars, 11 * 39 + 54).value().y2, 24);
   for (int n : {18, 34, 44, 50}) EXPECT_EQ(BarAt(bars, 11 * n + 54).value().y2, 356) << n;
-  // A number drawn 41 times stands trunc(13.24) = 13 pixels high.
-  const NumberCounts counts = CountDrawsUpTo(DrawStore(), 439);
-  for (int n = 1; n <= 50; ++n)
-    if (counts[static_cast<std::size_t>(n)] == 41)
-      EXPECT_EQ(BarAt(bars, 11 * n + 54).value().y2, 355 - 13) << n;
+  // 37, drawn 44 times, stands trunc(4 x 13.24) = 52 pixels high; 25, drawn 45 times, 66.
+  EXPECT_EQ(BarAt(bars, 11 * 37 + 54).value().y2, 355 - 52);
+  EXPECT_EQ(BarAt(bars, 11 * 25 + 54).value().y2, 355 - 66);
   const std::vector<Call> guides = DottedLinesOf(canvas);
   EXPECT_EQ(guides.size(), 46u);
   for (const Call& guide : guides) {
