@@ -11,6 +11,22 @@ constexpr int kLabelRowOffset = 347;
 
 }  // namespace
 
+int BarTopOfHeight(int h) {
+  return h == 0 ? kAxisRow + 1 : kAxisRow - h;
+}
+
+void DrawCountBars(Canvas& canvas, const NumberCounts& counts, int lowest, int excluded,
+                   Color barColor, int guideStart, const std::function<int(int n)>& heightOf) {
+  for (int n = 50; n >= 1; --n) {
+    if (n == excluded) continue;
+    const int x = 11 * n + 54;
+    const int top = BarTopOfHeight(heightOf(n));
+    canvas.DrawLine(x, kAxisRow, x, top, LineStyle::Solid, 3, barColor);
+    if (counts[static_cast<std::size_t>(n)] != lowest)
+      canvas.DrawLine(guideStart, top, x, top, LineStyle::Dotted, 1, Color::Magenta);
+  }
+}
+
 CountBarChart::CountBarChart(const NumberCounts& counts, int excluded, const Constants& constants)
     : counts_(counts), excluded_(excluded), constants_(constants) {
   for (int n = 1; n <= 50; ++n) {
@@ -26,9 +42,12 @@ CountBarChart::CountBarChart(const NumberCounts& counts, int excluded, const Con
   labelStep_ = 16 / barScale_ + 1;
 }
 
+int CountBarChart::BarHeight(int n) const {
+  return (counts_[static_cast<std::size_t>(n)] - lowest_) * barScale_;
+}
+
 int CountBarChart::BarTop(int n) const {
-  const int h = (counts_[static_cast<std::size_t>(n)] - lowest_) * barScale_;
-  return h == 0 ? kAxisRow + 1 : kAxisRow - h;
+  return BarTopOfHeight(BarHeight(n));
 }
 
 void CountBarChart::Draw(Canvas& canvas) const {
@@ -47,16 +66,8 @@ void CountBarChart::Draw(Canvas& canvas) const {
     }
   }
   canvas.TextOut(constants_.lowestLabelX, constants_.lowestLabelY, FormatNumber(lowest_, 3), 3);
-
-  // Higher numbers first, so that a guide line runs under the bars of the lower numbers.
-  for (int n = 50; n >= 1; --n) {
-    if (n == excluded_) continue;
-    const int x = 11 * n + 54;
-    const int top = BarTop(n);
-    canvas.DrawLine(x, kAxisRow, x, top, LineStyle::Solid, 3, constants_.barColor);
-    if (counts_[static_cast<std::size_t>(n)] != lowest_)
-      canvas.DrawLine(constants_.guideStart, top, x, top, LineStyle::Dotted, 1, Color::Magenta);
-  }
+  DrawCountBars(canvas, counts_, lowest_, excluded_, constants_.barColor, constants_.guideStart,
+                [this](int n) { return BarHeight(n); });
 }
 
 }  // namespace numerant

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "analyses/NumberCounts.h"
 #include "shell/Canvas.h"
 
 namespace numerant {
+
+// The row where a bar of h pixels ends: 356, a one-pixel stub into the axis, when h is 0.
+int BarTopOfHeight(int h);
+
+// The bars over the axis row 355 from 50 down to 1, the excluded number (0 for none) left out,
+// each followed by its dotted guide from guideStart to its top, so that a guide runs under the
+// bars of the lower numbers; a number at the lowest count gets no guide.
+void DrawCountBars(Canvas& canvas, const NumberCounts& counts, int lowest, int excluded,
+                   Color barColor, int guideStart, const std::function<int(int n)>& heightOf);
 
 // Fifty count bars on an axis that scales itself to the spread from lowest to highest count.
 class CountBarChart {
@@ -38,6 +48,8 @@ class CountBarChart {
   void Draw(Canvas& canvas) const;
 
  private:
+  int BarHeight(int n) const;
+
   NumberCounts counts_;
   int excluded_;
   Constants constants_;

@@ -17,6 +17,9 @@
 #include "analyses/RandomPicture.h"
 #include "analyses/RegressionAnalysis.h"
 #include "analyses/SkippingHabit.h"
+#include "dateviews/FrequencyChart.h"
+#include "dateviews/TrendGraph.h"
+#include "history/DrawCalendar.h"
 #include "history/DrawStore.h"
 #include "shell/SharedState.h"
 #include "shell/SurfaceCanvas.h"
@@ -64,6 +67,17 @@ constexpr Picture kPictures[] = {
      }},
     {"RandomNumbersGenerator",
      [](Canvas& canvas, PictureInput& in) { PaintRandomGenerator(canvas, in.state.randomSet); }},
+    // The two date views as they open: the chart up to the newest draw, the graph from the first.
+    {"FrequencyChart",
+     [](Canvas& canvas, PictureInput& in) {
+       static const std::string text = SelectedDateCountText(in.store.DrawCount() - 1);
+       PaintFrequencyChart(canvas, in.store, in.store.DrawCount() - 1, text);
+     }},
+    {"TrendGraph",
+     [](Canvas& canvas, PictureInput& in) {
+       static const std::string text = SelectedDateText(0);
+       PaintTrendGraph(canvas, in.store, 0, in.store.DrawCount(), in.state.TestedNumber, text);
+     }},
 };
 
 // A paint as a window runs it: a canvas made for the surface, the picture, the canvas released.

@@ -1,5 +1,6 @@
 #include "dateviews/FrequencyChartWindow.h"
 
+#include "dateviews/FrequencyChart.h"
 #include "shell/CommandIds.h"
 
 namespace numerant {
@@ -12,6 +13,8 @@ FrequencyChartWindow::FrequencyChartWindow(AppContext& app, AnalysisWindow& owne
   });
 }
 
-void FrequencyChartWindow::Paint(Canvas&) {}
+void FrequencyChartWindow::Paint(Canvas& canvas) {
+  PaintFrequencyChart(canvas, Store(), State().CalendarCursor, State().SelectedDateCountText);
+}
 
 }  // namespace numerant

@@ -1,5 +1,7 @@
 #include "dateviews/TrendGraphWindow.h"
 
+#include "dateviews/DateSelectWindow.h"
+#include "dateviews/TrendGraph.h"
 #include "shell/CommandIds.h"
 
 namespace numerant {
@@ -13,6 +15,11 @@ TrendGraphWindow::TrendGraphWindow(AppContext& app, AnalysisWindow& owner, const
   });
 }
 
-void TrendGraphWindow::Paint(Canvas&) {}
+void TrendGraphWindow::Paint(Canvas& canvas) {
+  // The graph ends at the bound that the start-date view below took when it opened.
+  const int bound = static_cast<DateSelectWindow&>(*Owner()).Bound();
+  PaintTrendGraph(canvas, Store(), State().CalendarCursor, bound, State().TestedNumber,
+                  State().SelectedDateText);
+}
 
 }  // namespace numerant
