@@ -122,7 +122,9 @@ TEST(TrendGraphTest, FromTheFirstDrawTheLineHas440SegmentsEndingAtX447) {
   for (std::size_t i = 0; i < segments.size(); ++i) {
     EXPECT_EQ(segments[i].x1, 7 + static_cast<int>(i));
     EXPECT_EQ(segments[i].x2, 8 + static_cast<int>(i));
-    if (i > 0) EXPECT_EQ(segments[i].y1, segments[i - 1].y2) << i;
+    if (i > 0) {
+      EXPECT_EQ(segments[i].y1, segments[i - 1].y2) << i;
+    }
   }
   EXPECT_EQ(segments.back().x2, 447);
 }
