@@ -224,6 +224,10 @@ choose_first_item 35
 until_true 'red_cell 2 6' "\"Go Back\" 100 did not select February 10, 1996"
 click 473 340
 wait_for_window "Frequency Chart"
+# The chart up to February 10, 1996: purple bars over the dark green axis, the "To:" date in blue.
+until_true '[ "$(count_colour 50 30 560 320 7F007F)" -gt 500 ]' "the frequency chart shows no bars"
+[ "$(pixel 200 $((357 + menu)))" = "0,127,0" ] || fail "the frequency chart has no axis at y 357"
+[ "$(count_colour 51 415 300 14 0000FF)" -gt 0 ] || fail "the frequency chart has no \"To:\" date"
 click 508 416
 wait_gone "Frequency Chart"
 wait_for_window "Frequency Chart - Select Date"
@@ -238,6 +242,17 @@ click 235 330
 until_true 'red_cell 3 3' "\"1 Draw Ahead\" did not select November 18, 1992"
 choose_first_item 108
 until_true 'red_cell 1 3' "\"Go Forward\" 100 did not select November 3, 1993"
+# The graph from that date: a red line from (7,220); "Number UP" draws another; Exit returns to
+# the same date.
+click 473 340
+wait_for_window "Trend Graph"
+until_true '[ "$(count_colour 7 100 620 290 FF0000)" -gt 300 ]' "the trend graph shows no red line"
+graph=$(region 5 60 600 330)
+click 319 415
+until_true '[ "$(region 5 60 600 330)" != "$graph" ]' "\"Number UP\" did not redraw the trend graph"
+click 527 415
+wait_gone "Trend Graph"
+until_true 'red_cell 1 3' "the selection changed under the trend graph"
 exit_view 473 400 "Archives - Trend Graph Select Date"
 
 # Data entry: opens on the newest draw; "1 Draw Ahead" goes to the new-draw row, Saturday
