@@ -22,23 +22,11 @@ class AnalysisWindows : public WindowFixture {
     view.Area().PaintPending();
     return view;
   }
-  // The colour at a drawing-area point, on a surface of any device pixel ratio.
-  static QColor Pixel(const AnalysisWindow& view, int x, int y) {
-    const QImage& surface = view.Area().Surface();
-    const qreal ratio = surface.devicePixelRatio();
-    return surface.pixelColor(qFloor(x * ratio), qFloor(y * ratio));
-  }
   // The pixels of a drawing-area rectangle.
   static QImage Copy(const AnalysisWindow& view, int x, int y, int width, int height) {
     const QImage& surface = view.Area().Surface();
     const qreal ratio = surface.devicePixelRatio();
     return surface.copy(QRectF(x * ratio, y * ratio, width * ratio, height * ratio).toRect());
-  }
-  static int CountColour(const AnalysisWindow& view, const QRect& area, QColor colour) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-      for (int x = area.left(); x <= area.right(); ++x) count += Pixel(view, x, y) == colour;
-    return count;
   }
   // The click is handled before the event loop runs again, so whatever it drew at once is on
   // the surface and whatever it marked for repaint is still pending.

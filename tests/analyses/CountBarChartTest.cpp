@@ -12,20 +12,6 @@ namespace {
 
 using namespace testing_fixture;
 
-NumberCounts AllCounts(int value) {
-  NumberCounts counts{};
-  for (int n = 1; n <= 50; ++n)
-    counts[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(value);
-  return counts;
-}
-
-// Every number counts `lowest` except number 50, which counts `lowest + spread`.
-NumberCounts SpreadCounts(int lowest, int spread) {
-  NumberCounts counts = AllCounts(lowest);
-  counts[50] = static_cast<std::int16_t>(lowest + spread);
-  return counts;
-}
-
 // 4 for number 1, 30 for number 7 and 10 for every other number.
 NumberCounts ExampleCounts() {
   NumberCounts counts = AllCounts(10);

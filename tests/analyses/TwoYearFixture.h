@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "analyses/NumberCounts.h"
 #include "history/DrawStore.h"
 #include "support/RecordingCanvas.h"
 
@@ -29,6 +30,21 @@ inline DrawStore StoreOfRows(const std::function<DrawRecord(int)>& rowOf) {
   DrawStore store;
   for (int r = 1; r <= 208; ++r) store.ChangeDraw(r, rowOf(r));
   return store;
+}
+
+// Every number counts `value`.
+inline NumberCounts AllCounts(int value) {
+  NumberCounts counts{};
+  for (int n = 1; n <= 50; ++n)
+    counts[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(value);
+  return counts;
+}
+
+// Every number counts `lowest`, number 50 counts `lowest + spread`.
+inline NumberCounts SpreadCounts(int lowest, int spread) {
+  NumberCounts counts = AllCounts(lowest);
+  counts[50] = static_cast<std::int16_t>(lowest + spread);
+  return counts;
 }
 
 using Call = RecordingCanvas::Call;

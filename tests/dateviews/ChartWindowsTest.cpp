@@ -33,17 +33,6 @@ class ChartWindows : public WindowFixture {
     view.Area().PaintPending();
     return view;
   }
-  static QColor Pixel(const AnalysisWindow& view, int x, int y) {
-    const QImage& surface = view.Area().Surface();
-    const qreal ratio = surface.devicePixelRatio();
-    return surface.pixelColor(qFloor(x * ratio), qFloor(y * ratio));
-  }
-  static int CountColour(const AnalysisWindow& view, const QRect& area, QColor colour) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-      for (int x = area.left(); x <= area.right(); ++x) count += Pixel(view, x, y) == colour;
-    return count;
-  }
   // The red pixels within three of a corner of the tested number's trend line from draw 0.
   int RedNearLine(const AnalysisWindow& view, int testedNumber, int corner) {
     const TrendPoint point =

@@ -41,24 +41,10 @@ QPoint CellCentre(int n) {
   return {41 * ((n - 1) / 7) + 40, 39 * ((n - 1) % 7) + 158};
 }
 
-// The colour at a drawing-area point, on a surface of any device pixel ratio.
-QColor Pixel(const AnalysisWindow& view, int x, int y) {
-  const QImage& surface = view.Area().Surface();
-  const qreal ratio = surface.devicePixelRatio();
-  return surface.pixelColor(qFloor(x * ratio), qFloor(y * ratio));
-}
-
-int CountColour(const AnalysisWindow& view, const QRect& area, const QColor& colour) {
-  int count = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) count += Pixel(view, x, y) == colour;
-  return count;
-}
-
 // A pixel of the left side of number n's red selection frame, between it and the cell frame's
 // pen only light grey.
 QColor SelectionPixel(const AnalysisWindow& view, int n) {
-  return Pixel(view, 41 * ((n - 1) / 7) + 26, 39 * ((n - 1) % 7) + 159);
+  return WindowFixture::Pixel(view, 41 * ((n - 1) / 7) + 26, 39 * ((n - 1) % 7) + 159);
 }
 
 // The line of the VALID / INVALID message.

@@ -26,11 +26,6 @@ class DateSelectWindows : public WindowFixture {
     window.Area().PaintPending();
     return window;
   }
-  static QColor Pixel(const AnalysisWindow& view, int x, int y) {
-    const QImage& surface = view.Area().Surface();
-    const qreal ratio = surface.devicePixelRatio();
-    return surface.pixelColor(qFloor(x * ratio), qFloor(y * ratio));
-  }
   // The top-left pixel of the frame of the calendar cell in week w, column j.
   static QColor CellFrame(const AnalysisWindow& view, int w, int j) {
     return Pixel(view, 40 * j + 25, 36 * w + 55);

@@ -18,20 +18,6 @@ using namespace testing_fixture;
 // The six numbers of the first draw.
 constexpr int kFirstDraw[] = {13, 16, 22, 29, 32, 36};
 
-NumberCounts AllCounts(int value) {
-  NumberCounts counts{};
-  for (int n = 1; n <= 50; ++n)
-    counts[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(value);
-  return counts;
-}
-
-// Every number counts `lowest`, number 50 counts `lowest + spread`.
-NumberCounts SpreadCounts(int lowest, int spread) {
-  NumberCounts counts = AllCounts(lowest);
-  counts[50] = static_cast<std::int16_t>(lowest + spread);
-  return counts;
-}
-
 // 25 draws that hold each of the fifty numbers three times: 1-6, 7-12, ... wrapping past 50.
 DrawStore EvenlyDrawnHistory() {
   std::vector<DrawRecord> archive;

@@ -1,8 +1,11 @@
 #include "support/WindowFixture.h"
 
 #include <QAction>
+#include <QImage>
 #include <QTest>
+#include <QtMath>
 
+#include "shell/DrawingArea.h"
 #include "shell/MenuBar.h"
 #include "shell/ViewTable.h"
 
@@ -22,6 +25,19 @@ WindowFixture::~WindowFixture() {
 void WindowFixture::Settle() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
+}
+
+QColor WindowFixture::Pixel(const AnalysisWindow& view, int x, int y) {
+  const QImage& surface = view.Area().Surface();
+  const qreal ratio = surface.devicePixelRatio();
+  return surface.pixelColor(qFloor(x * ratio), qFloor(y * ratio));
+}
+
+int WindowFixture::CountColour(const AnalysisWindow& view, const QRect& area, QColor colour) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) count += Pixel(view, x, y) == colour;
+  return count;
 }
 
 void WindowFixture::Press(AnalysisWindow& window, int id) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QRect>
 #include <memory>
 
 #include "shell/AnalysisWindow.h"
@@ -34,6 +36,10 @@ class WindowFixture : public testing::Test {
   AnalysisWindow& OpenView(View view);
   // Lets deferred deletions and paints run.
   static void Settle();
+  // The colour at a drawing-area point of the window's surface, whatever its pixel ratio.
+  static QColor Pixel(const AnalysisWindow& view, int x, int y);
+  // How many points of a drawing-area rectangle have the colour.
+  static int CountColour(const AnalysisWindow& view, const QRect& area, QColor colour);
 
   AppContext app_;
   std::unique_ptr<MainWindow> main_;
