@@ -36,10 +36,14 @@ class WindowFixture : public testing::Test {
   AnalysisWindow& OpenView(View view);
   // Lets deferred deletions and paints run.
   static void Settle();
+
+ public:
   // The colour at a drawing-area point of the window's surface, whatever its pixel ratio.
   static QColor Pixel(const AnalysisWindow& view, int x, int y);
   // How many points of a drawing-area rectangle have the colour.
   static int CountColour(const AnalysisWindow& view, const QRect& area, QColor colour);
+
+ protected:
 
   AppContext app_;
   std::unique_ptr<MainWindow> main_;
