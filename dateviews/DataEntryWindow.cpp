@@ -27,11 +27,8 @@ bool DataEntryWindow::OwnCommand(int id) {
   if (!entryValid_) return true;
   std::string error;
   if (!App().StoreEnteredDraw(State().EntryRow, entrySlots_, &error)) {
-    // The draw is in the history of this run; the user must know it was not kept on disk.
-    QMessageBox::warning(this, QStringLiteral("Numerant"),
-                         QStringLiteral("The draw is stored for this session but could not be "
-                                        "saved to disk:\n") +
-                             QString::fromStdString(error));
+    // The user must know that the draw was not kept on disk, or not stored at all.
+    QMessageBox::warning(this, QStringLiteral("Numerant"), QString::fromStdString(error));
   }
   RunSharedCommand(*this, cmd::kExitSubView);
   return true;
