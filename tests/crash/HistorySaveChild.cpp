@@ -1,6 +1,6 @@
 // The child of the crash test: saves the stored history in the given folder over and over, one
-// appended and one changed draw each time, and writes the draw count of every save that
-// returned to standard output, until it is killed.
+// appended and one changed draw each time, and writes "saving" before every save and the draw
+// count after every save that returned to standard output, until it is killed.
 #include <unistd.h>
 
 #include <QString>
@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     const int count = store.DrawCount() + 1;
     if (!store.AppendDraw(numerant::AppendedDraw(count - 1))) return 0;
     store.ChangeDraw(1, numerant::ChangedDraw(count));
+    // "saving" before each save, so that the parent knows when a kill fell inside one.
+    if (::write(STDOUT_FILENO, "saving\n", 7) != 7) return 5;
     std::string error;
     if (!history.Save(store, &error)) {
       std::fprintf(stderr, "history_save_child: %s\n", error.c_str());

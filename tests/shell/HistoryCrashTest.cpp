@@ -24,13 +24,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct KilledRun {
-  int lastReported = 0;  // draw count of the last save the child said had returned; 0: none
-  int status = 0;        // as waitpid gives it
+  int lastReported = 0;      // draw count of the last save the child said had returned; 0: none
+  bool insideASave = false;  // killed after "saving" and before that save returned
+  int status = 0;            // as waitpid gives it
 };
 
-// Starts the child on the folder, lets it save for `lifetime`, kills it with SIGKILL and
-// collects every report it wrote before it died.
-KilledRun RunAndKill(const QString& folder, std::chrono::microseconds lifetime) {
+// Starts the child on the folder, lets it run for `lifetime` (counted from its first returned
+// save when afterFirstSave is set, else from its start), kills it with SIGKILL and collects
+// every report it wrote before it died.
+KilledRun RunAndKill(const QString& folder, bool afterFirstSave,
+                     std::chrono::microseconds lifetime) {
   KilledRun run;
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
@@ -55,7 +58,9 @@ KilledRun RunAndKill(const QString& folder, std::chrono::microseconds lifetime) 
 
   std::string reports;
   char buffer[4096];
-  const auto deadline = Clock::now() + lifetime;
+  // A child slowed down by a busy machine or the sanitizers still gets to save before the kill.
+  auto deadline = Clock::now() + (afterFirstSave ? std::chrono::seconds(20) : lifetime);
+  bool waitingForFirstSave = afterFirstSave;
   bool open = true;
   while (open && Clock::now() < deadline) {
     const auto left =
@@ -63,11 +68,18 @@ KilledRun RunAndKill(const QString& folder, std::chrono::microseconds lifetime) 
     pollfd ready{pipeFds[0], POLLIN, 0};
     if (::poll(&ready, 1, static_cast<int>(left)) <= 0) continue;
     const ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer);
-    if (got <= 0)
+    if (got <= 0) {
       open = false;
-    else
+    } else {
       reports.append(buffer, static_cast<std::size_t>(got));
+      // A digit begins the first draw count: a save has returned.
+      if (waitingForFirstSave && reports.find_first_of("0123456789") != std::string::npos) {
+        waitingForFirstSave = false;
+        deadline = Clock::now() + lifetime;
+      }
+    }
   }
+  EXPECT_FALSE(waitingForFirstSave) << "no save returned within 20 seconds";
   ::kill(pid, SIGKILL);
   // What the child wrote before it died is still in the pipe.
   for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
@@ -75,11 +87,11 @@ KilledRun RunAndKill(const QString& folder, std::chrono::microseconds lifetime) 
   ::close(pipeFds[0]);
   ::waitpid(pid, &run.status, 0);
 
-  const std::size_t lastEnd = reports.rfind('\n');
-  if (lastEnd != std::string::npos) {
-    const std::size_t lastStart = reports.rfind('\n', lastEnd - 1);
-    const std::size_t from = lastStart == std::string::npos || lastEnd == 0 ? 0 : lastStart + 1;
-    run.lastReported = std::stoi(reports.substr(from, lastEnd - from));
+  std::size_t start = 0;
+  for (std::size_t end; (end = reports.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = reports.substr(start, end - start);
+    run.insideASave = line == "saving";
+    if (!run.insideASave) run.lastReported = std::stoi(line);
   }
   return run;
 }
@@ -91,10 +103,11 @@ TEST(HistoryCrash, EveryKilledSaveLeavesTheOldOrTheNewFileWhole) {
   QTemporaryDir folder;
   const QString path = HistoryFile(folder.path()).Path();
   std::mt19937 random(1992'11'14);
-  std::uniform_int_distribution<int> lifetimeMicroseconds(0, 40'000);
+  std::uniform_int_distribution<int> lifetimeMicroseconds(0, 20'000);
   int floor = 0;  // no later file may hold fewer draws than a save that returned or was read
   int runsWithSaves = 0;
   int savesReported = 0;
+  int killsInsideASave = 0;
   constexpr int kRuns = 150;
   for (int runNumber = 1; runNumber <= kRuns; ++runNumber) {
     SCOPED_TRACE("run " + std::to_string(runNumber));
@@ -104,10 +117,14 @@ TEST(HistoryCrash, EveryKilledSaveLeavesTheOldOrTheNewFileWhole) {
       floor = 0;
     }
     const int before = floor;
-    const KilledRun run =
-        RunAndKill(folder.path(), std::chrono::microseconds(lifetimeMicroseconds(random)));
+    // Every fifth run is killed at a random moment from its start, while it reads the history
+    // or makes its first save; the others at a random moment after a save has returned.
+    const bool afterFirstSave = runNumber % 5 != 0;
+    const KilledRun run = RunAndKill(folder.path(), afterFirstSave,
+                                     std::chrono::microseconds(lifetimeMicroseconds(random)));
     ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL)
         << "the child ended by itself, status " << run.status;
+    if (run.insideASave) ++killsInsideASave;
     if (run.lastReported != 0) {
       ++runsWithSaves;
       savesReported += run.lastReported - std::max(before, kBuiltInDrawCount);
@@ -134,13 +151,14 @@ TEST(HistoryCrash, EveryKilledSaveLeavesTheOldOrTheNewFileWhole) {
     EXPECT_TRUE(name.startsWith(QStringLiteral("draws.csv.")) && name.size() == 16)
         << name.toStdString();
   }
-  // The kills fell both before and after saves had returned.
-  EXPECT_GT(runsWithSaves, kRuns / 4);
-  EXPECT_LT(runsWithSaves, kRuns);
+  // Four runs in five were killed after saves had returned.
+  EXPECT_GE(runsWithSaves, kRuns * 4 / 5);
+  // Most kills fell inside a save, while the file was being written.
+  EXPECT_GE(killsInsideASave, kRuns / 2);
   std::printf(
-      "%d runs killed, %d of them after saves had returned, %d saves in all, %d "
-      "temporary files left by killed saves\n",
-      kRuns, runsWithSaves, savesReported, leftovers);
+      "%d runs killed, %d of them inside a save, %d after saves had returned; %d saves "
+      "in all; %d temporary files left by killed saves\n",
+      kRuns, killsInsideASave, runsWithSaves, savesReported, leftovers);
 }
 
 }  // namespace
