@@ -53,20 +53,10 @@ bool DataEntryWindow::OwnCommand(int id) {
 }
 
 void DataEntryWindow::SaveEnteredDraw() {
-  const int row = State().EntryRow;
-  const int drawsBefore = Store().DrawCount();
   std::string error;
-  if (!App().StoreEnteredDraw(row, entrySlots_, &error)) {
-    // The store may have refused the draw or only the disk may have: the user learns which.
-    const bool kept = row == DrawStore::kNewDrawRow ? Store().DrawCount() == drawsBefore + 1
-                                                    : Store().TwoYearRow(row) == entrySlots_;
-    QString text = kept ? QStringLiteral(
-                              "The draw is stored for this session but could not be "
-                              "saved to disk.")
-                        : QStringLiteral("The draw could not be stored.");
-    if (!error.empty()) text += QLatin1Char('\n') + QString::fromStdString(error);
-    QMessageBox::warning(this, QStringLiteral("Numerant"), text);
-  }
+  // The text says whether the draw is kept for this session or was not stored at all.
+  if (!App().StoreEnteredDraw(State().EntryRow, entrySlots_, &error))
+    QMessageBox::warning(this, QStringLiteral("Numerant"), QString::fromStdString(error));
   RunSharedCommand(*this, cmd::kExitSubView);
 }
 

@@ -1,20 +1,35 @@
 #include "history/DrawFile.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 
 #include "history/DrawCalendar.h"
+#include "history/DrawStore.h"
 
 namespace numerant {
 
 namespace {
 
+constexpr std::array<std::string_view, 8> kHeadingFields{"draw", "date", "n1", "n2",
+                                                         "n3",   "n4",   "n5", "n6"};
 constexpr std::string_view kHeading = "draw,date,n1,n2,n3,n4,n5,n6";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string IsoDate(DrawIndex k) {
   const DrawDate date = DateOfDraw(k);
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -24,13 +39,15 @@ bool ParseInt(std::string_view field, int& value) {
   return error == std::errc{} && end == field.data() + field.size();
 }
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-  std::vector<std::string_view> fields;
+// Exactly eight fields, each without its surrounding blanks; false for any other count.
+bool SplitFields(std::string_view line, std::array<std::string_view, 8>& fields) {
+  std::size_t count = 0;
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = line.find(',', start);
-    fields.push_back(line.substr(start, comma - start));
-    if (comma == std::string_view::npos) return fields;
+    if (count == fields.size()) return false;
+    fields[count++] = Trimmed(line.substr(start, comma - start));
+    if (comma == std::string_view::npos) return count == fields.size();
     start = comma + 1;
   }
 }
@@ -50,13 +67,24 @@ std::string FormatDrawFile(const std::vector<DrawRecord>& archive) {
 
 ParsedDrawFile ParseDrawFile(std::string_view text, int minimumDraws) {
   ParsedDrawFile result;
-  auto fail = [&result](std::size_t lineNumber, std::string_view why) {
+  auto fail = [&result](std::size_t lineNumber, std::string_view why,
+                        ParsedDrawFile::Problem problem = ParsedDrawFile::Problem::kDamaged) {
     result.archive.clear();
+    result.problem = problem;
     result.error = "line " + std::to_string(lineNumber) + ": " + std::string(why);
     return result;
   };
+  if (text.size() > kMostDrawFileBytes) {
+    result.problem = ParsedDrawFile::Problem::kBeyondLimits;
+    result.error = "larger than " + std::to_string(kMostDrawFileBytes) + " bytes";
+    return result;
+  }
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    text.remove_prefix(kByteOrderMark.size());
   std::size_t lineNumber = 0;
+  std::size_t firstBlankLine = 0;  // 0 while no blank line has been seen
   std::size_t start = 0;
+  std::array<std::string_view, 8> fields;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
@@ -65,11 +93,20 @@ ParsedDrawFile ParseDrawFile(std::string_view text, int minimumDraws) {
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (lineNumber == 1) {
-      if (line != kHeading) return fail(lineNumber, "the heading is not \"" + std::string(kHeading) + "\"");
+      if (!SplitFields(line, fields) || fields != kHeadingFields)
+        return fail(lineNumber, "the heading is not \"" + std::string(kHeading) + "\"");
       continue;
     }
-    const std::vector<std::string_view> fields = SplitFields(line);
-    if (fields.size() != 8) return fail(lineNumber, "a draw needs 8 fields");
+    if (Trimmed(line).empty()) {
+      if (firstBlankLine == 0) firstBlankLine = lineNumber;
+      continue;
+    }
+    // Blank lines are taken only at the end, where an editor may leave them.
+    if (firstBlankLine != 0) return fail(firstBlankLine, "a blank line stands between draws");
+    if (result.archive.size() >= static_cast<std::size_t>(kMostDraws))
+      return fail(lineNumber, "more than " + std::to_string(kMostDraws) + " draws",
+                  ParsedDrawFile::Problem::kBeyondLimits);
+    if (!SplitFields(line, fields)) return fail(lineNumber, "a draw needs 8 fields");
     const auto k = static_cast<DrawIndex>(result.archive.size());
     int index = 0;
     if (!ParseInt(fields[0], index) || index != k)

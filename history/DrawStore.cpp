@@ -38,7 +38,8 @@ void DrawStore::ChangeDraw(int r, const DrawRecord& numbers) {
   table_[static_cast<std::size_t>(r - 1)] = numbers;
 }
 
-void DrawStore::AppendDraw(const DrawRecord& numbers) {
+bool DrawStore::AppendDraw(const DrawRecord& numbers) {
+  if (drawCount_ >= kMostDraws) return false;
   archive_.push_back(numbers);
   ++ringPos_;
   if (ringPos_ > kRingSlots) {
@@ -47,6 +48,7 @@ void DrawStore::AppendDraw(const DrawRecord& numbers) {
   }
   ring_[static_cast<std::size_t>(ringPos_ - 1)] = numbers;
   BuildTwoYearTable();
+  return true;
 }
 
 }  // namespace numerant

@@ -7,6 +7,10 @@
 
 namespace numerant {
 
+// The most draws a history may hold: every count the pictures keep (a number's drawings, a skip
+// length, DrawCount itself) is a signed 16-bit value, and this leaves them room below 32767.
+inline constexpr int kMostDraws = 32000;
+
 // The draw history in its four parts: DrawArchive (every draw), RecentRing (the latest 208
 // draws in a ring of 208 slots), DrawCount, and TwoYearTable (the latest 208 draws oldest
 // first, plus row 209 for the next draw to be entered). Every operation leaves the four in
@@ -44,8 +48,9 @@ class DrawStore {
   // Replaces the numbers of the draw in TwoYearTable row r (1 to 208) in archive, ring and
   // table. A row that stands for no stored draw (a history shorter than 208 draws) is left.
   void ChangeDraw(int r, const DrawRecord& numbers);
-  // Stores the numbers as the new newest draw DrawCount and rebuilds TwoYearTable.
-  void AppendDraw(const DrawRecord& numbers);
+  // Stores the numbers as the new newest draw DrawCount and rebuilds TwoYearTable. False, with
+  // nothing changed, when the history already holds kMostDraws draws.
+  bool AppendDraw(const DrawRecord& numbers);
 
  private:
   std::vector<DrawRecord> archive_;

@@ -8,6 +8,7 @@ packages=(
   fonts-dejavu-core
   xvfb xdotool imagemagick
   clang-format
+  clang libclang-rt-14-dev
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <QTime>
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "shell/HistoryFile.h"
@@ -12,12 +13,22 @@ AppContext::AppContext(DrawStore store, Clock clock, HistoryFile* history)
     : store_(std::move(store)), clock_(std::move(clock)), history_(history) {}
 
 bool AppContext::StoreEnteredDraw(int r, const DrawRecord& numbers, std::string* error) {
-  if (r == DrawStore::kNewDrawRow)
-    store_.AppendDraw(numbers);
-  else
+  if (r == DrawStore::kNewDrawRow) {
+    if (!store_.AppendDraw(numbers)) {
+      if (error != nullptr)
+        *error = "The history already holds " + std::to_string(kMostDraws) +
+                 " draws, the most this program can count. The new draw is not stored.";
+      return false;
+    }
+  } else {
     store_.ChangeDraw(r, numbers);
+  }
   if (history_ == nullptr) return true;
-  return history_->Save(store_, error);
+  std::string why;
+  if (history_->Save(store_, &why)) return true;
+  if (error != nullptr)
+    *error = "The draw is stored for this session but could not be saved to disk:\n" + why;
+  return false;
 }
 
 void AppContext::WindowClosed(AnalysisWindow* window) {

@@ -28,8 +28,9 @@ class AppContext {
   TimeOfDay Now() const { return clock_(); }
 
   // Stores an entered draw for TwoYearTable row r (1 to 208 changes a draw, 209 appends one)
-  // and writes the history through. Returns false, with the reason, when it could not be kept
-  // on disk; the draw is stored for this run in any case.
+  // and writes the history through. Returns false, with the text for the user's warning box,
+  // when the draw could not be kept on disk (it is then stored for this run only) or when the
+  // history already holds kMostDraws draws (a new draw is then not stored at all).
   bool StoreEnteredDraw(int r, const DrawRecord& numbers, std::string* error = nullptr);
 
   // The open windows, the main window first and the one with the focus last.

@@ -1,7 +1,9 @@
 // Numerant: statistics of the Texas 'Lotto 6/50' draws.
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 
 #include "shell/AppContext.h"
@@ -20,11 +22,17 @@ int main(int argc, char** argv) {
 
   numerant::HistoryFile history(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   numerant::HistoryFile::Loaded loaded = history.Load();
-  if (!loaded.warning.empty()) std::fprintf(stderr, "%s\n", loaded.warning.c_str());
+  const QString message = QString::fromStdString(loaded.message);
+  if (!message.isEmpty()) std::fprintf(stderr, "numerant: %s\n", loaded.message.c_str());
 
   numerant::AppContext context(std::move(loaded.store), numerant::ReadClock, &history);
   numerant::MainWindow window(context);
   window.ShowAsActiveView();
+  // Told on screen once the main window is up, so the box stands above it.
+  if (!message.isEmpty())
+    QTimer::singleShot(0, &window, [&window, message] {
+      QMessageBox::warning(&window, QStringLiteral("Numerant"), message);
+    });
   application.exec();
   return 0;
 }

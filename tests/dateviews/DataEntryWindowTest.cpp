@@ -267,7 +267,7 @@ TEST(DataEntrySave, ADrawThatCannotBeWrittenIsKeptForTheRunAndTheUserIsTold) {
   closer.start(0);
   Press(*view, cmd::kSaveNewData);
   EXPECT_TRUE(warning.startsWith(
-      QStringLiteral("The draw is stored for this session but could not be saved to disk.\n")))
+      QStringLiteral("The draw is stored for this session but could not be saved to disk:\n")))
       << warning.toStdString();
   EXPECT_FALSE(warning.section(QLatin1Char('\n'), 1).isEmpty()) << "the reason follows";
   EXPECT_EQ(app.Store().DrawCount(), 441);

@@ -10,14 +10,17 @@
 namespace numerant {
 namespace {
 
-DrawRecord Numbers(std::array<std::uint8_t, 6> n) { return DrawRecord{n}; }
+DrawRecord Numbers(std::array<std::uint8_t, 6> n) {
+  return DrawRecord{n};
+}
 
 // A history of `count` made-up draws, each different from its neighbours.
 std::vector<DrawRecord> MadeUpHistory(int count) {
   std::vector<DrawRecord> draws;
   for (int k = 0; k < count; ++k) {
     DrawRecord draw;
-    for (int i = 0; i < 6; ++i) draw.numbers[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((k + 7 * i) % 50 + 1);
+    for (int i = 0; i < 6; ++i)
+      draw.numbers[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((k + 7 * i) % 50 + 1);
     draws.push_back(draw);
   }
   return draws;
@@ -179,6 +182,22 @@ TEST(AppendDraw, GrowsTheHistoryFarBeyondTheBuiltInDraws) {
   EXPECT_EQ(store.DrawCount(), 940);
   EXPECT_EQ(store.Draw(939).At(1), 499 % 45 + 1);
   ExpectAgreement(store);
+}
+
+TEST(AppendDraw, RefusesADrawBeyondTheMostDrawsAndChangesNothing) {
+  DrawStore store(MadeUpHistory(kMostDraws - 1));
+  EXPECT_TRUE(store.AppendDraw(Numbers({1, 2, 3, 4, 5, 6})));
+  EXPECT_EQ(store.DrawCount(), kMostDraws);
+  const DrawStore full = store;
+  EXPECT_FALSE(store.AppendDraw(Numbers({7, 8, 9, 10, 11, 12})));
+  EXPECT_EQ(store.DrawArchive(), full.DrawArchive());
+  EXPECT_EQ(store.RingPos(), full.RingPos());
+  EXPECT_EQ(store.RingWraps(), full.RingWraps());
+  EXPECT_EQ(store.TwoYearRow(208), Numbers({1, 2, 3, 4, 5, 6}));
+  ExpectAgreement(store);
+  // A full history still takes changes to its latest draws.
+  store.ChangeDraw(208, Numbers({7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(store.Draw(kMostDraws - 1), Numbers({7, 8, 9, 10, 11, 12}));
 }
 
 TEST(ChangeAndAppend, KeepTheFourPartsInAgreementInAnyOrder) {
