@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "history/DrawRecord.h"
+
+namespace numerant {
+
+// The most draws a history may hold: the bound the stored history's reader keeps too.
+inline constexpr int kMostImportDraws = 32000;
+// The largest file an import reads: either layout of the most draws fits many times over.
+inline constexpr std::size_t kMostImportBytes = std::size_t{4} << 20;
+
+struct DrawImportResult {
+  std::vector<DrawRecord> archive;  // the history with the imported draws, or unchanged
+  int imported = 0;                 // draws added after the history's newest draw
+  std::string message;              // one line that names the file and, where it can, the line
+  int status = 0;                   // 0 when the import did its work, 1 when it added nothing
+};
+
+// Adds to the history the draws of a file that come after the history's newest draw. The file
+// holds either the program's own layout (FormatDrawFile) or the lottery's published one, a draw
+// a line, oldest first: "Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6". Draws that both hold must be
+// the same six numbers, in any order, or nothing is imported. A line that is not the next draw
+// of this game ends the import there, keeping the draws before it.
+DrawImportResult ImportDraws(const std::vector<DrawRecord>& history, std::string_view bytes,
+                             std::string_view fileName);
+
+}  // namespace numerant

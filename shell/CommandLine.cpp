@@ -1,0 +1,236 @@
+#include "shell/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <iostream>
+#include <string>
+#include <utility>
+
+#include "history/DrawFile.h"
+#include "history/DrawImport.h"
+#include "shell/HistoryFile.h"
+#include "shell/SingleInstance.h"
+
+#ifndef NUMERANT_VERSION
+#error "the build gives the program's version as NUMERANT_VERSION"
+#endif
+
+namespace numerant {
+
+namespace {
+
+constexpr int kUsageStatus = 2;  // a mistake in the arguments, as the shell's own tools say it
+
+// The program's options, parsed once: unknown options and loose arguments are left for the
+// caller to judge, since the window's QApplication may take them.
+class Options {
+ public:
+  explicit Options(const QStringList& arguments)
+      : help_(parser_.addHelpOption()),
+        version_(parser_.addVersionOption()),
+        import_(QStringLiteral("import"),
+                QStringLiteral("Adds to the stored history the draws of FILE that come after its "
+                               "newest draw, then ends. FILE holds the layout of draws.csv or the "
+                               "lottery's published layout."),
+                QStringLiteral("FILE")),
+        export_(QStringLiteral("export"),
+                QStringLiteral("Writes the stored history to FILE in draws.csv's layout, then "
+                               "ends."),
+                QStringLiteral("FILE")) {
+    parser_.setApplicationDescription(
+        QStringLiteral("Statistics of the Texas 'Lotto 6/50' draws. Without options it opens "
+                       "its window."));
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser_.addOption(import_);
+    parser_.addOption(export_);
+    parsed_ = parser_.parse(arguments);
+  }
+
+  bool Parsed() const { return parsed_; }
+  // Only unknown options are wrong: those may be the window's, for its QApplication to take.
+  bool OnlyUnknownOptionsWrong() const {
+    return parsed_ || !parser_.unknownOptionNames().isEmpty();
+  }
+  QString Error() const { return parser_.errorText(); }
+  bool AsksForCommand() const {
+    return WantsHelp() || parser_.isSet(version_) || parser_.isSet(import_) ||
+           parser_.isSet(export_);
+  }
+  bool WantsHelp() const {
+    return parser_.isSet(help_) || parser_.isSet(QStringLiteral("help-all"));
+  }
+  // Only Qt knows its own options' help: it prints the whole text and ends the program.
+  void ShowHelpAllIfAsked(const QStringList& arguments) {
+    if (parser_.isSet(QStringLiteral("help-all"))) parser_.process(arguments);
+  }
+  bool WantsVersion() const { return parser_.isSet(version_); }
+  QStringList Imports() const { return parser_.values(import_); }
+  QStringList Exports() const { return parser_.values(export_); }
+  QStringList Loose() const { return parser_.positionalArguments(); }
+  QString HelpText() const { return parser_.helpText(); }
+
+ private:
+  QCommandLineParser parser_;
+  QCommandLineOption help_;
+  QCommandLineOption version_;
+  QCommandLineOption import_;
+  QCommandLineOption export_;
+  bool parsed_ = false;
+};
+
+int Mistake(std::ostream& err, const QString& why) {
+  err << "numerant: " << why.toStdString() << "\nTry 'numerant --help' for more information.\n";
+  return kUsageStatus;
+}
+
+// The file's bytes, when it is a regular file no larger than an import reads; else the reason.
+std::optional<std::string> ReadImportFile(const QString& path, std::string& why) {
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    why = "no such file";
+    return std::nullopt;
+  }
+  if (!info.isFile()) {
+    why = "not a regular file";
+    return std::nullopt;
+  }
+  const auto most = static_cast<qint64>(kMostImportBytes);
+  if (info.size() > most) {
+    why = "the file is larger than " + std::to_string(kMostImportBytes >> 20) + " MiB";
+    return std::nullopt;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    why = file.errorString().toStdString();
+    return std::nullopt;
+  }
+  // Bounded again, for a file that grows while it is read.
+  const QByteArray bytes = file.read(most + 1);
+  if (bytes.size() > most) {
+    why = "the file is larger than " + std::to_string(kMostImportBytes >> 20) + " MiB";
+    return std::nullopt;
+  }
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+int Import(const QString& path, const CommandLinePlaces& places, std::ostream& out,
+           std::ostream& err) {
+  const std::string name = path.toStdString();
+  // The running program holds the history in memory and would write over what is imported.
+  SingleInstance instance(places.lockDirectory);
+  if (!instance.TryAcquire()) {
+    err << "numerant: " << name
+        << ": nothing imported: Numerant is running and holds the stored history; "
+           "end it and import again\n";
+    return 1;
+  }
+  std::string why;
+  const std::optional<std::string> bytes = ReadImportFile(path, why);
+  if (!bytes) {
+    err << "numerant: " << name << ": nothing imported: " << why << '\n';
+    return 1;
+  }
+  const HistoryFile history(places.dataDirectory);
+  HistoryFile::Loaded loaded = history.Load();
+  if (!loaded.warning.empty()) {
+    // What the user meant to add to is gone aside; adding to the built-in history instead is
+    // left to a second, deliberate import.
+    err << loaded.warning << "\nnumerant: " << name
+        << ": nothing imported; importing again adds to the built-in history\n";
+    return 1;
+  }
+  DrawImportResult result = ImportDraws(loaded.store.DrawArchive(), *bytes, name);
+  if (result.imported > 0) {
+    std::string error;
+    if (!history.Save(DrawStore(std::move(result.archive)), &error)) {
+      err << "numerant: " << name << ": nothing imported: cannot write "
+          << history.Path().toStdString() << " (" << error << ")\n";
+      return 1;
+    }
+  }
+  (result.status == 0 ? out : err) << "numerant: " << result.message << '\n';
+  return result.status;
+}
+
+int Export(const QString& path, const CommandLinePlaces& places, std::ostream& out,
+           std::ostream& err) {
+  const std::string name = path.toStdString();
+  const HistoryFile::Loaded loaded = HistoryFile(places.dataDirectory).Load();
+  if (!loaded.warning.empty()) {
+    err << loaded.warning << "\nnumerant: " << name
+        << ": nothing exported, since the stored history is not the one the file would hold\n";
+    return 1;
+  }
+  // Written whole or not at all, like the stored history itself.
+  QSaveFile file(path);
+  const std::string text = FormatDrawFile(loaded.store.DrawArchive());
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size()) ||
+      !file.commit()) {
+    err << "numerant: " << name << ": nothing exported: " << file.errorString().toStdString()
+        << '\n';
+    return 1;
+  }
+  out << "numerant: " << name << ": exported " << loaded.store.DrawCount() << " draws\n";
+  return 0;
+}
+
+// No command and no mistake of ours: what is left may be the window's own options.
+bool OpensWindow(const Options& options) {
+  return options.OnlyUnknownOptionsWrong() && !options.AsksForCommand();
+}
+
+}  // namespace
+
+std::optional<int> RunCommandLine(const QStringList& arguments, const CommandLinePlaces& places,
+                                  std::ostream& out, std::ostream& err) {
+  Options options(arguments);
+  if (OpensWindow(options)) return std::nullopt;
+  if (!options.Parsed()) return Mistake(err, options.Error());
+  if (!options.Loose().isEmpty())
+    return Mistake(err, QStringLiteral("unexpected argument '%1'").arg(options.Loose().front()));
+  if (options.WantsHelp()) {
+    options.ShowHelpAllIfAsked(arguments);
+    out << options.HelpText().toStdString();
+    return 0;
+  }
+  if (options.WantsVersion()) {
+    out << QCoreApplication::applicationName().toStdString() << ' '
+        << QCoreApplication::applicationVersion().toStdString() << '\n';
+    return 0;
+  }
+  const QStringList imports = options.Imports();
+  const QStringList exports = options.Exports();
+  if (imports.size() + exports.size() != 1)
+    return Mistake(err, QStringLiteral("give one --import FILE or one --export FILE at a time"));
+  if (!imports.isEmpty()) return Import(imports.front(), places, out, err);
+  return Export(exports.front(), places, out, err);
+}
+
+std::optional<int> RunCommandLine(int& argc, char** argv) {
+  QCoreApplication::setApplicationVersion(QStringLiteral(NUMERANT_VERSION));
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  // Decided before any application object exists, since a window's would need a display.
+  if (OpensWindow(Options(arguments))) return std::nullopt;
+  const QCoreApplication application(argc, argv);
+  const CommandLinePlaces places{QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                 QString()};
+  return RunCommandLine(QCoreApplication::arguments(), places, std::cout, std::cerr);
+}
+
+std::optional<int> RefuseLeftoverArguments(const QStringList& arguments, std::ostream& err) {
+  const Options options(arguments);
+  if (!options.Parsed()) return Mistake(err, options.Error());
+  if (!options.Loose().isEmpty())
+    return Mistake(err, QStringLiteral("unexpected argument '%1'").arg(options.Loose().front()));
+  return std::nullopt;
+}
+
+}  // namespace numerant
