@@ -55,11 +55,22 @@ Lines SplitLines(std::string_view text) {
   return result;
 }
 
+// Text is UTF-8 without control characters other than the tab.
 bool IsText(std::string_view line) {
-  return std::none_of(line.begin(), line.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte < 0x20 && byte != '\t') || byte == 0x7F;
-  });
+  for (std::size_t at = 0; at < line.size();) {
+    const auto byte = static_cast<unsigned char>(line[at]);
+    if ((byte < 0x20 && byte != '\t') || byte == 0x7F) return false;
+    const std::size_t length = byte < 0x80                    ? 1
+                               : byte >= 0xC2 && byte <= 0xDF ? 2
+                               : byte >= 0xE0 && byte <= 0xEF ? 3
+                               : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || at + length > line.size()) return false;
+    for (std::size_t i = 1; i < length; ++i)
+      if ((static_cast<unsigned char>(line[at + i]) & 0xC0) != 0x80) return false;
+    at += length;
+  }
+  return true;
 }
 
 bool ParseInt(std::string_view field, int& value) {
@@ -268,6 +279,11 @@ std::string DrawsText(int count) {
   return std::to_string(count) + (count == 1 ? " draw" : " draws");
 }
 
+std::string LinesText(int first, int last) {
+  if (first == last) return "line " + std::to_string(first);
+  return "lines " + std::to_string(first) + " to " + std::to_string(last);
+}
+
 // Puts the file's draws after the history's: those both hold must agree, the rest are added up
 // to the most draws a history may hold.
 DrawImportResult Merge(const std::vector<DrawRecord>& history, const FileDraws& file,
@@ -302,9 +318,8 @@ DrawImportResult Merge(const std::vector<DrawRecord>& history, const FileDraws& 
   result.imported = static_cast<int>(archive.size() - history.size());
   if (result.imported > 0) {
     const std::size_t last = *firstNew + static_cast<std::size_t>(result.imported) - 1;
-    result.message = name + ": imported " + DrawsText(result.imported) + " from lines " +
-                     std::to_string(file.lineOf(*firstNew)) + " to " +
-                     std::to_string(file.lineOf(last)) + ", up to " +
+    result.message = name + ": imported " + DrawsText(result.imported) + " from " +
+                     LinesText(file.lineOf(*firstNew), file.lineOf(last)) + ", up to " +
                      DateText(static_cast<DrawIndex>(archive.size()) - 1) + "; the history holds " +
                      DrawsText(static_cast<int>(archive.size()));
     if (stop)
@@ -312,8 +327,8 @@ DrawImportResult Merge(const std::vector<DrawRecord>& history, const FileDraws& 
   } else if (stop) {
     result.message = name + ": nothing imported";
     if (held > 0)
-      result.message += ": the stored history holds lines " + std::to_string(file.lineOf(0)) +
-                        " to " + std::to_string(file.lineOf(held - 1)) + " already";
+      result.message += ": the stored history holds " +
+                        LinesText(file.lineOf(0), file.lineOf(held - 1)) + " already";
     result.message += "; stopped at line " + std::to_string(stop->line) + ": " + stop->why;
     result.status = 1;
   } else if (file.draws.empty()) {
