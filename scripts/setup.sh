@@ -8,6 +8,7 @@ packages=(
   fonts-dejavu-core
   xvfb xdotool imagemagick
   clang-format
+  desktop-file-utils appstream lintian dpkg-dev man-db
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -48,14 +48,19 @@ class Options {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOption(import_);
     parser_.addOption(export_);
+    // The options that the window's QApplication takes from the same arguments, known here so
+    // that anything else is a mistake before a window, and a display, is asked for.
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+                             "session", "display", "geometry", "style", "stylesheet"})
+      AddWindowOption(
+          QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : {"reverse", "widgetcount"})
+      AddWindowOption(QCommandLineOption(QString::fromLatin1(name)));
     parsed_ = parser_.parse(arguments);
   }
 
   bool Parsed() const { return parsed_; }
-  // Only unknown options are wrong: those may be the window's, for its QApplication to take.
-  bool OnlyUnknownOptionsWrong() const {
-    return parsed_ || !parser_.unknownOptionNames().isEmpty();
-  }
   QString Error() const { return parser_.errorText(); }
   bool AsksForCommand() const {
     return WantsHelp() || parser_.isSet(version_) || parser_.isSet(import_) ||
@@ -75,6 +80,11 @@ class Options {
   QString HelpText() const { return parser_.helpText(); }
 
  private:
+  void AddWindowOption(QCommandLineOption option) {
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser_.addOption(option);
+  }
+
   QCommandLineParser parser_;
   QCommandLineOption help_;
   QCommandLineOption version_;
@@ -181,9 +191,8 @@ int Export(const QString& path, const CommandLinePlaces& places, std::ostream& o
   return 0;
 }
 
-// No command and no mistake of ours: what is left may be the window's own options.
 bool OpensWindow(const Options& options) {
-  return options.OnlyUnknownOptionsWrong() && !options.AsksForCommand();
+  return options.Parsed() && !options.AsksForCommand() && options.Loose().isEmpty();
 }
 
 }  // namespace
@@ -223,14 +232,6 @@ std::optional<int> RunCommandLine(int& argc, char** argv) {
   const CommandLinePlaces places{QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
                                  QString()};
   return RunCommandLine(QCoreApplication::arguments(), places, std::cout, std::cerr);
-}
-
-std::optional<int> RefuseLeftoverArguments(const QStringList& arguments, std::ostream& err) {
-  const Options options(arguments);
-  if (!options.Parsed()) return Mistake(err, options.Error());
-  if (!options.Loose().isEmpty())
-    return Mistake(err, QStringLiteral("unexpected argument '%1'").arg(options.Loose().front()));
-  return std::nullopt;
 }
 
 }  // namespace numerant

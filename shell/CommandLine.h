@@ -15,17 +15,13 @@ struct CommandLinePlaces {
 
 // The program's command line: --help, --version, --import FILE and --export FILE run without a
 // window. Returns the exit status when the arguments end the program here (one of those
-// commands, or a mistake in them), nothing when the window is to open. Arguments that are not
-// ours are left for the window's QApplication, which takes its own options from them.
+// commands, or a mistake in them), nothing when the window is to open. The window's own Qt
+// options (-platform, -style ...) are left for its QApplication to take.
 std::optional<int> RunCommandLine(const QStringList& arguments, const CommandLinePlaces& places,
                                   std::ostream& out, std::ostream& err);
 
 // As above for main: the user's own places, standard output and error, and a QCoreApplication
 // for the commands, so that they need no display.
 std::optional<int> RunCommandLine(int& argc, char** argv);
-
-// Once the QApplication has taken its own options: an exit status when arguments are left that
-// the program does not know, nothing when the window may open.
-std::optional<int> RefuseLeftoverArguments(const QStringList& arguments, std::ostream& err);
 
 }  // namespace numerant

@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QStandardPaths>
 #include <cstdio>
-#include <iostream>
 
 #include "shell/AppContext.h"
 #include "shell/CommandLine.h"
@@ -20,9 +19,6 @@ int main(int argc, char** argv) {
   if (!instance.TryAcquire()) return 0;
 
   QApplication application(argc, argv);
-  if (const std::optional<int> status =
-          numerant::RefuseLeftoverArguments(QApplication::arguments(), std::cerr))
-    return *status;
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/AppIcon.xpm")));
 
   numerant::HistoryFile history(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

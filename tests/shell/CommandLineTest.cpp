@@ -210,14 +210,17 @@ TEST_F(CommandLineTest, TellsAMistakeInTheArgumentsWithStatusTwo) {
 
 TEST_F(CommandLineTest, LeavesTheWindowsOwnOptionsToItsApplication) {
   EXPECT_EQ(Run({}), std::nullopt);
-  EXPECT_EQ(Run({QStringLiteral("-platform"), QStringLiteral("offscreen")}), std::nullopt);
-  // What the window's application did not take is a mistake.
-  std::ostringstream err;
-  EXPECT_EQ(RefuseLeftoverArguments({QStringLiteral("numerant")}, err), std::nullopt);
-  EXPECT_EQ(RefuseLeftoverArguments({QStringLiteral("numerant"), QStringLiteral("--bogus")}, err),
-            2);
-  EXPECT_EQ(err.str(),
+  EXPECT_EQ(Run({QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                 QStringLiteral("-style=Fusion"), QStringLiteral("-reverse")}),
+            std::nullopt);
+  // Anything else is a mistake before a window, which would need a display, is asked for.
+  EXPECT_EQ(Run({QStringLiteral("--bogus")}), 2);
+  EXPECT_EQ(err_.str(),
             "numerant: Unknown option 'bogus'.\nTry 'numerant --help' for more information.\n");
+  EXPECT_EQ(Run({QStringLiteral("draws.csv")}), 2);
+  EXPECT_EQ(err_.str(),
+            "numerant: unexpected argument 'draws.csv'\nTry 'numerant --help' for more "
+            "information.\n");
 }
 
 TEST_F(CommandLineTest, HelpNamesEveryCommand) {
