@@ -1,7 +1,6 @@
 #include "history/DrawImport.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -140,7 +139,7 @@ FileDraws ReadPublished(const Lines& text, DrawIndex historyCount) {
   FileDraws file;
   std::vector<int> lines;
   auto stop = [&file](int line, std::string why) { file.stop = Stop{line, std::move(why)}; };
-  for (std::size_t at = 0; at < text.lines.size() && !file.stop; ++at) {
+  for (std::size_t at = 0; at < text.lines.size(); ++at) {
     const std::string_view line = text.lines[at];
     const int lineNumber = static_cast<int>(at) + 1;
     if (line.empty()) continue;  // a blank line, as at the end of many files, says nothing
@@ -211,65 +210,59 @@ FileDraws ReadPublished(const Lines& text, DrawIndex historyCount) {
   return file;
 }
 
-// The own layout is read by the stored history's own parser, so that both take the same
-// files. A damaged line makes that parser refuse the whole text, so the longest run of whole
-// lines it takes is found by halving: every shorter run of a good run is good too.
-class OwnLayout {
- public:
-  OwnLayout(std::string_view text, const Lines& lines) : text_(text), lines_(lines) {}
+// The own layout is read by the stored history's own parser, so that both take the same files.
+// That parser refuses a damaged text whole, so the parts of it that an import needs are found
+// by parsing runs of whole lines from the top: the first lineCount lines of the text.
+ParsedDrawFile ParseOwnLines(std::string_view text, const Lines& lines, std::size_t lineCount) {
+  if (lineCount == 0) return {{}, "the file is empty"};
+  return ParseDrawFile(text.substr(0, lines.ends[lineCount - 1]), 0);
+}
 
-  FileDraws Read() const {
-    const ParsedDrawFile whole = Parse(lines_.lines.size());
-    FileDraws file;
-    std::size_t good = lines_.lines.size();
-    if (!whole.error.empty()) {
-      good = LongestGoodRun();
-      file.stop = Stop{static_cast<int>(good) + 1, WithoutLineNumber(whole.error)};
-    }
-    file.draws = good == 0 ? std::vector<DrawRecord>{} : Parse(good).archive;
-    file.lineOf = [this, good](std::size_t j) { return LineOfDraw(j, good); };
-    return file;
+// The longest run the parser takes, found by halving: every shorter run of a good run is good.
+std::size_t LongestGoodRun(std::string_view text, const Lines& lines) {
+  std::size_t good = 0;                  // taken, or no line at all
+  std::size_t bad = lines.lines.size();  // refused
+  while (bad - good > 1) {
+    const std::size_t middle = good + (bad - good) / 2;
+    (ParseOwnLines(text, lines, middle).error.empty() ? good : bad) = middle;
   }
+  return good;
+}
 
- private:
-  ParsedDrawFile Parse(std::size_t lineCount) const {
-    if (lineCount == 0) return {{}, "the file is empty"};
-    return ParseDrawFile(text_.substr(0, lines_.ends[lineCount - 1]), 0);
+// The line of draw j in a good run: the shortest run that holds the draw ends on it.
+int LineOfOwnDraw(std::string_view text, const Lines& lines, std::size_t j, std::size_t good) {
+  std::size_t without = 0;  // runs this short do not hold draw j
+  std::size_t with = good;
+  while (with - without > 1) {
+    const std::size_t middle = without + (with - without) / 2;
+    (ParseOwnLines(text, lines, middle).archive.size() > j ? with : without) = middle;
   }
+  return static_cast<int>(with);
+}
 
-  std::size_t LongestGoodRun() const {
-    std::size_t good = 0;                   // taken
-    std::size_t bad = lines_.lines.size();  // refused
-    while (bad - good > 1) {
-      const std::size_t middle = good + (bad - good) / 2;
-      (Parse(middle).error.empty() ? good : bad) = middle;
-    }
-    return good;
+// The parser's reason names its line as "line N: why"; the import names the line itself.
+std::string WithoutLineNumber(const std::string& error) {
+  const std::string_view prefix = "line ";
+  if (error.compare(0, prefix.size(), prefix) != 0) return error;
+  const std::size_t colon = error.find(": ");
+  if (colon == std::string::npos) return error;
+  return error.substr(colon + 2);
+}
+
+// The draws of the own layout up to its first line that the parser refuses. The text and its
+// lines must outlive the result, whose lines are looked up in them.
+FileDraws ReadOwn(std::string_view text, const Lines& lines) {
+  const ParsedDrawFile whole = ParseOwnLines(text, lines, lines.lines.size());
+  FileDraws file;
+  std::size_t good = lines.lines.size();
+  if (!whole.error.empty()) {
+    good = LongestGoodRun(text, lines);
+    file.stop = Stop{static_cast<int>(good) + 1, WithoutLineNumber(whole.error)};
   }
-
-  // The line of draw j: the shortest good run that holds it ends on it.
-  int LineOfDraw(std::size_t j, std::size_t good) const {
-    std::size_t without = 0;  // runs this short do not hold draw j
-    std::size_t with = good;
-    while (with - without > 1) {
-      const std::size_t middle = without + (with - without) / 2;
-      (Parse(middle).archive.size() > j ? with : without) = middle;
-    }
-    return static_cast<int>(with);
-  }
-
-  // The parser's reason names its line as "line N: why"; the import names the line itself.
-  static std::string WithoutLineNumber(const std::string& error) {
-    const std::string_view prefix = "line ";
-    if (error.compare(0, prefix.size(), prefix) != 0) return error;
-    const std::size_t colon = error.find(": ");
-    if (colon == std::string::npos) return error;
-    return error.substr(colon + 2);
-  }
-
-  std::string_view text_;
-  const Lines& lines_;
-};
+  file.draws = whole.error.empty() ? whole.archive : ParseOwnLines(text, lines, good).archive;
+  file.lineOf = [text, &lines, good](std::size_t j) { return LineOfOwnDraw(text, lines, j, good); };
+  return file;
+}
 
 DrawImportResult Refused(const std::vector<DrawRecord>& history, std::string message) {
   return {history, 0, std::move(message), 1};
@@ -366,8 +359,7 @@ DrawImportResult ImportDraws(const std::vector<DrawRecord>& history, std::string
   if (first.substr(0, kOwnHeadingStart.size()) == kOwnHeadingStart) {
     // The parser is handed the bytes as they are: it knows the byte-order mark itself.
     const Lines ownLines = SplitLines(bytes);
-    const OwnLayout own(bytes, ownLines);
-    return Merge(history, own.Read(), name);
+    return Merge(history, ReadOwn(bytes, ownLines), name);
   }
   const std::string why = IsText(first) ? "the line is neither the heading of a draws.csv file "
                                           "nor a draw of the form " +

@@ -18,7 +18,9 @@ struct DrawImportResult {
   std::vector<DrawRecord> archive;  // the history with the imported draws, or unchanged
   int imported = 0;                 // draws added after the history's newest draw
   std::string message;              // one line that names the file and, where it can, the line
-  int status = 0;                   // 0 when the import did its work, 1 when it added nothing
+  // 0 when draws were imported or the history held the whole file already; 1 when nothing
+  // was imported: the file was refused, disagreed with the history or stopped before news.
+  int status = 0;
 };
 
 // Adds to the history the draws of a file that come after the history's newest draw. The file

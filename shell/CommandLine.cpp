@@ -26,72 +26,61 @@ namespace {
 
 constexpr int kUsageStatus = 2;  // a mistake in the arguments, as the shell's own tools say it
 
-// The program's options, parsed once: unknown options and loose arguments are left for the
-// caller to judge, since the window's QApplication may take them.
-class Options {
- public:
-  explicit Options(const QStringList& arguments)
-      : help_(parser_.addHelpOption()),
-        version_(parser_.addVersionOption()),
-        import_(QStringLiteral("import"),
-                QStringLiteral("Adds to the stored history the draws of FILE that come after its "
-                               "newest draw, then ends. FILE holds the layout of draws.csv or the "
-                               "lottery's published layout."),
-                QStringLiteral("FILE")),
-        export_(QStringLiteral("export"),
-                QStringLiteral("Writes the stored history to FILE in draws.csv's layout, then "
-                               "ends."),
-                QStringLiteral("FILE")) {
-    parser_.setApplicationDescription(
-        QStringLiteral("Statistics of the Texas 'Lotto 6/50' draws. Without options it opens "
-                       "its window."));
-    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.addOption(import_);
-    parser_.addOption(export_);
-    // The options that the window's QApplication takes from the same arguments, known here so
-    // that anything else is a mistake before a window, and a display, is asked for.
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-                             "session", "display", "geometry", "style", "stylesheet"})
-      AddWindowOption(
-          QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
-    for (const char* name : {"reverse", "widgetcount"})
-      AddWindowOption(QCommandLineOption(QString::fromLatin1(name)));
-    parsed_ = parser_.parse(arguments);
-  }
-
-  bool Parsed() const { return parsed_; }
-  QString Error() const { return parser_.errorText(); }
-  bool AsksForCommand() const {
-    return WantsHelp() || parser_.isSet(version_) || parser_.isSet(import_) ||
-           parser_.isSet(export_);
-  }
-  bool WantsHelp() const {
-    return parser_.isSet(help_) || parser_.isSet(QStringLiteral("help-all"));
-  }
-  // Only Qt knows its own options' help: it prints the whole text and ends the program.
-  void ShowHelpAllIfAsked(const QStringList& arguments) {
-    if (parser_.isSet(QStringLiteral("help-all"))) parser_.process(arguments);
-  }
-  bool WantsVersion() const { return parser_.isSet(version_); }
-  QStringList Imports() const { return parser_.values(import_); }
-  QStringList Exports() const { return parser_.values(export_); }
-  QStringList Loose() const { return parser_.positionalArguments(); }
-  QString HelpText() const { return parser_.helpText(); }
-
- private:
-  void AddWindowOption(QCommandLineOption option) {
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser_.addOption(option);
-  }
-
-  QCommandLineParser parser_;
-  QCommandLineOption help_;
-  QCommandLineOption version_;
-  QCommandLineOption import_;
-  QCommandLineOption export_;
-  bool parsed_ = false;
+// The program's own options, as the parser that knows them hands them back.
+struct ProgramOptions {
+  QCommandLineOption help;
+  QCommandLineOption version;
+  QCommandLineOption importFrom;
+  QCommandLineOption exportTo;
 };
+
+ProgramOptions AddOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription(
+      QStringLiteral("Statistics of the Texas 'Lotto 6/50' draws. Without options it opens its "
+                     "window."));
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  ProgramOptions options{
+      parser.addHelpOption(), parser.addVersionOption(),
+      QCommandLineOption(QStringLiteral("import"),
+                         QStringLiteral("Adds to the stored history the draws of FILE that come "
+                                        "after its newest draw, then ends. FILE holds the layout "
+                                        "of draws.csv or the lottery's published layout."),
+                         QStringLiteral("FILE")),
+      QCommandLineOption(
+          QStringLiteral("export"),
+          QStringLiteral("Writes the stored history to FILE in draws.csv's layout, then ends."),
+          QStringLiteral("FILE"))};
+  parser.addOption(options.importFrom);
+  parser.addOption(options.exportTo);
+  // The options that the window's QApplication takes from the same arguments, known here so
+  // that anything else is a mistake before a window, and a display, is asked for.
+  auto addWindowOption = [&parser](QCommandLineOption option) {
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  };
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                           "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+                           "session", "display", "geometry", "style", "stylesheet"})
+    addWindowOption(
+        QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+  for (const char* name : {"reverse", "widgetcount"})
+    addWindowOption(QCommandLineOption(QString::fromLatin1(name)));
+  return options;
+}
+
+bool AsksForCommand(const QCommandLineParser& parser, const ProgramOptions& options) {
+  return parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all")) ||
+         parser.isSet(options.version) || parser.isSet(options.importFrom) ||
+         parser.isSet(options.exportTo);
+}
+
+// True when the arguments ask for the window: no command of ours and no mistake.
+bool OpensWindow(const QStringList& arguments) {
+  QCommandLineParser parser;
+  const ProgramOptions options = AddOptions(parser);
+  return parser.parse(arguments) && !AsksForCommand(parser, options) &&
+         parser.positionalArguments().isEmpty();
+}
 
 int Mistake(std::ostream& err, const QString& why) {
   err << "numerant: " << why.toStdString() << "\nTry 'numerant --help' for more information.\n";
@@ -191,31 +180,29 @@ int Export(const QString& path, const CommandLinePlaces& places, std::ostream& o
   return 0;
 }
 
-bool OpensWindow(const Options& options) {
-  return options.Parsed() && !options.AsksForCommand() && options.Loose().isEmpty();
-}
-
 }  // namespace
 
 std::optional<int> RunCommandLine(const QStringList& arguments, const CommandLinePlaces& places,
                                   std::ostream& out, std::ostream& err) {
-  Options options(arguments);
-  if (OpensWindow(options)) return std::nullopt;
-  if (!options.Parsed()) return Mistake(err, options.Error());
-  if (!options.Loose().isEmpty())
-    return Mistake(err, QStringLiteral("unexpected argument '%1'").arg(options.Loose().front()));
-  if (options.WantsHelp()) {
-    options.ShowHelpAllIfAsked(arguments);
-    out << options.HelpText().toStdString();
+  if (OpensWindow(arguments)) return std::nullopt;
+  QCommandLineParser parser;
+  const ProgramOptions options = AddOptions(parser);
+  if (!parser.parse(arguments)) return Mistake(err, parser.errorText());
+  if (const QStringList loose = parser.positionalArguments(); !loose.isEmpty())
+    return Mistake(err, QStringLiteral("unexpected argument '%1'").arg(loose.front()));
+  // Only Qt knows the help of its own options: it prints the whole text and ends the program.
+  if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
+  if (parser.isSet(options.help)) {
+    out << parser.helpText().toStdString();
     return 0;
   }
-  if (options.WantsVersion()) {
+  if (parser.isSet(options.version)) {
     out << QCoreApplication::applicationName().toStdString() << ' '
         << QCoreApplication::applicationVersion().toStdString() << '\n';
     return 0;
   }
-  const QStringList imports = options.Imports();
-  const QStringList exports = options.Exports();
+  const QStringList imports = parser.values(options.importFrom);
+  const QStringList exports = parser.values(options.exportTo);
   if (imports.size() + exports.size() != 1)
     return Mistake(err, QStringLiteral("give one --import FILE or one --export FILE at a time"));
   if (!imports.isEmpty()) return Import(imports.front(), places, out, err);
@@ -227,7 +214,7 @@ std::optional<int> RunCommandLine(int& argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   // Decided before any application object exists, since a window's would need a display.
-  if (OpensWindow(Options(arguments))) return std::nullopt;
+  if (OpensWindow(arguments)) return std::nullopt;
   const QCoreApplication application(argc, argv);
   const CommandLinePlaces places{QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
                                  QString()};
