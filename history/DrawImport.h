@@ -18,8 +18,8 @@ struct DrawImportResult {
   std::vector<DrawRecord> archive;  // the history with the imported draws, or unchanged
   int imported = 0;                 // draws added after the history's newest draw
   std::string message;              // one line that names the file and, where it can, the line
-  // 0 when draws were imported or the history held the whole file already; 1 when nothing
-  // was imported: the file was refused, disagreed with the history or stopped before news.
+  // 0 when draws were imported or the history holds the whole file already; 1 when nothing was
+  // imported: the file was refused, disagrees with the history, or stops before a new draw.
   int status = 0;
 };
 
