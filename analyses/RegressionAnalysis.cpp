@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "analyses/ChartParts.h"
 #include "history/TimePeriod.h"
@@ -112,8 +113,13 @@ RegressionTexts RegressionTextsOf(const PeriodRegression& regression) {
   const std::string factor = std::abs(rise) / regression.Length >= 10
                                  ? std::string(" ---.--")
                                  : FixedText(rise / regression.Length * 1000, 2);
+  // Appended in order rather than prefixed: inserting in front of a temporary gives GCC 12 a
+  // false -Wrestrict at -O3.
+  std::string braced = "{";
+  braced += Widened(percent, 6);
+  braced += "%}";
   return {.correlation = Widened(correlation, 8),
-          .percent = "{" + Widened(percent, 6) + "%}",
+          .percent = std::move(braced),
           .regression = Widened(factor, 7),
           .frequency = Widened(FixedText(regression.MeanY * 100, 2), 5) + "%"};
 }

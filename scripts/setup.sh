@@ -9,6 +9,7 @@ packages=(
   xvfb xdotool imagemagick
   clang-format
   clang libclang-rt-14-dev
+  desktop-file-utils appstream lintian dpkg-dev man-db
 )
 missing=()
 for package in "${packages[@]}"; do

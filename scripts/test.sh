@@ -5,10 +5,11 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 dir=build
-args=()
+# Warnings are errors here; a packager's plain build leaves them warnings.
+args=(-DNUMERANT_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
-  args=(-DNUMERANT_SANITIZE=ON)
+  args+=(-DNUMERANT_SANITIZE=ON)
   export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
   export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -7,12 +7,15 @@
 #include <cstdio>
 
 #include "shell/AppContext.h"
+#include "shell/CommandLine.h"
 #include "shell/HistoryFile.h"
 #include "shell/MainWindow.h"
 #include "shell/SingleInstance.h"
 
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("numerant"));
+  // --help, --version, --import and --export end here, without a window.
+  if (const std::optional<int> status = numerant::RunCommandLine(argc, argv)) return *status;
   // A second copy ends at once, before it shows anything.
   numerant::SingleInstance instance;
   if (!instance.TryAcquire()) return 0;
