@@ -93,7 +93,7 @@ void ShowEntry(Canvas& canvas, const DrawRecord& entrySlots, std::optional<int> 
   canvas.SetBkColor(Color::LightGrey);
   canvas.SetTextColor(Color::Blue);
   for (int s = 1; s <= 6; ++s)
-    canvas.TextOut(48 * s + 3, 77, " " + FormatNumber(entrySlots.At(s), 2) + " ", 4);
+    canvas.TextOut(48 * s + 3, 77, FormatNumberCell(entrySlots.At(s), 2), 4);
   for (int s = 1; s <= 6; ++s)
     if (entrySlots.At(s) != 0) DrawSelectionFrame(canvas, entrySlots.At(s), Color::Red);
   // Each message carries the blanks that wipe out the other.

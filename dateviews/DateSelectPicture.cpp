@@ -72,7 +72,7 @@ void PaintDatePanel(Canvas& canvas, DrawIndex cursor, const DrawRecord& numbers)
   }
   canvas.SetTextColor(Color::Blue);
   for (int k = 1; k <= 6; ++k)
-    canvas.TextOut(48 * k + 294, 168, " " + FormatNumber(numbers.At(k), 2) + " ");
+    canvas.TextOut(48 * k + 294, 168, FormatNumberCell(numbers.At(k), 2));
 }
 
 DrawIndex MoveArchiveCursor(int id, DrawIndex cursor, int bound) {

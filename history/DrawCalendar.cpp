@@ -12,13 +12,25 @@ constexpr std::array<std::string_view, 13> kMonthNames{
 constexpr std::array<int, 13> kMonthLength{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The day right-aligned in two characters, ' 1' to '31'.
+// Texts are built front to back: GCC 12 at -O3 warns falsely (-Wrestrict) of a text put in front
+// of a temporary one.
 std::string DayText(int day) {
-  return day < 10 ? " " + std::to_string(day) : std::to_string(day);
+  std::string text(day < 10 ? 1 : 0, ' ');
+  text += std::to_string(day);
+  return text;
+}
+
+// The text between two blanks.
+std::string Blanked(const std::string& text) {
+  std::string blanked(1, ' ');
+  blanked += text;
+  blanked += ' ';
+  return blanked;
 }
 
 // One blank on each side until the text reaches the width.
 std::string Centred(std::string text, std::size_t width) {
-  while (text.size() < width) text = " " + text + " ";
+  while (text.size() < width) text = Blanked(text);
   return text;
 }
 
@@ -112,7 +124,7 @@ MonthGrid BuildMonthGrid(const DrawDate& date) {
 }
 
 std::string MonthGridCellText(int day) {
-  return day == 0 ? std::string(5, ' ') : " " + DayText(day) + " ";
+  return day == 0 ? std::string(5, ' ') : Blanked(DayText(day));
 }
 
 std::string SelectedDateText(DrawIndex cursor) {

@@ -45,4 +45,13 @@ std::string FormatNumber(int value, int width) {
   return text;
 }
 
+std::string FormatNumberCell(int value, int width) {
+  // Built front to back: GCC 12 at -O3 warns falsely (-Wrestrict) of a text put in front of a
+  // temporary one.
+  std::string cell(1, ' ');
+  cell += FormatNumber(value, width);
+  cell += ' ';
+  return cell;
+}
+
 }  // namespace numerant

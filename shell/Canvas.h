@@ -69,5 +69,7 @@ class Canvas {
 // The value in decimal, a minus sign in front when negative, padded on the left with blanks to
 // width characters; never cut.
 std::string FormatNumber(int value, int width);
+// FormatNumber between two blanks: the cell of a number in the calendars' and the entry's boxes.
+std::string FormatNumberCell(int value, int width);
 
 }  // namespace numerant

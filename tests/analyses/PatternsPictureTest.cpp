@@ -57,16 +57,19 @@ TEST_P(PatternsClick, OnlyTheFiftyBandsNameANumber) {
   EXPECT_EQ(PatternsNumberAt(*recorded), c.number);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BandLimits, PatternsClick,
-    testing::Values(ClickCase{-1, false, 0}, ClickCase{0, false, 0}, ClickCase{33, false, 0},
-                    ClickCase{34, true, 1}, ClickCase{39, true, 1}, ClickCase{40, true, 2},
-                    ClickCase{45, true, 2}, ClickCase{46, true, 3}, ClickCase{327, true, 49},
-                    ClickCase{328, true, 50}, ClickCase{333, true, 50}, ClickCase{334, false, 0},
-                    ClickCase{439, false, 0}),
-    [](const testing::TestParamInfo<ClickCase>& info) {
-      return info.param.y < 0 ? std::string("YMinus1") : "Y" + std::to_string(info.param.y);
-    });
+INSTANTIATE_TEST_SUITE_P(BandLimits, PatternsClick,
+                         testing::Values(ClickCase{-1, false, 0}, ClickCase{0, false, 0},
+                                         ClickCase{33, false, 0}, ClickCase{34, true, 1},
+                                         ClickCase{39, true, 1}, ClickCase{40, true, 2},
+                                         ClickCase{45, true, 2}, ClickCase{46, true, 3},
+                                         ClickCase{327, true, 49}, ClickCase{328, true, 50},
+                                         ClickCase{333, true, 50}, ClickCase{334, false, 0},
+                                         ClickCase{439, false, 0}),
+                         [](const testing::TestParamInfo<ClickCase>& info) {
+                           std::string name(info.param.y < 0 ? "YMinus" : "Y");
+                           name += std::to_string(info.param.y < 0 ? -info.param.y : info.param.y);
+                           return name;
+                         });
 
 TEST(ShowPatterns, APendingClickBecomesTheTestedNumberAndIsConsumed) {
   const DrawStore store;
