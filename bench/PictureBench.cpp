@@ -10,61 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "analyses/ConjunctionAnalysis.h"
-#include "analyses/FrequencyAnalysis.h"
-#include "analyses/OverdueAnalysis.h"
-#include "analyses/PatternsPicture.h"
-#include "analyses/RandomPicture.h"
-#include "analyses/RegressionAnalysis.h"
-#include "analyses/SkippingHabit.h"
-#include "history/DrawStore.h"
-#include "shell/SharedState.h"
 #include "shell/SurfaceCanvas.h"
+#include "tests/support/PictureTable.h"
 
 namespace numerant {
 namespace {
 
-// What a paint reads: the built-in history and a fresh shared state, as on start-up.
-struct PictureInput {
-  DrawStore store;
-  SharedState state;
-};
-
-struct Picture {
-  const char* name;
-  void (*paint)(Canvas& canvas, PictureInput& input);
-};
-
 constexpr Picture kFloor{"Floor", [](Canvas& canvas, PictureInput&) {
                            canvas.DrawFilledBox(0, 0, 640, 440, 3, Color::Red);
                          }};
-
-// One line per picture.
-constexpr Picture kPictures[] = {
-    {"FrequencyAnalyzer",
-     [](Canvas& canvas, PictureInput& in) { PaintFrequencyAnalyzer(canvas, in.store, in.state); }},
-    {"RegressionAnalyzer",
-     [](Canvas& canvas, PictureInput& in) { PaintRegressionAnalyzer(canvas, in.store, in.state); }},
-    {"ConjunctionAnalyzer",
-     [](Canvas& canvas, PictureInput& in) {
-       PaintConjunctionAnalyzer(canvas, in.store, in.state, kNoConjunctionClick);
-     }},
-    {"OverdueChart", [](Canvas& canvas, PictureInput& in) { PaintOverdueChart(canvas, in.store); }},
-    // The two views with an immediate part paint their fixed parts and then run its handler.
-    {"Patterns",
-     [](Canvas& canvas, PictureInput& in) {
-       int noClick = kNoPatternsClick;
-       PaintPatternsFixedParts(canvas);
-       ShowPatterns(canvas, in.store, in.state, noClick);
-     }},
-    {"SkippingHabitTable",
-     [](Canvas& canvas, PictureInput& in) {
-       PaintSkippingGrid(canvas);
-       ShowSkipping(canvas, in.store, in.state);
-     }},
-    {"RandomNumbersGenerator",
-     [](Canvas& canvas, PictureInput& in) { PaintRandomGenerator(canvas, in.state.randomSet); }},
-};
 
 // A paint as a window runs it: a canvas made for the surface, the picture, the canvas released.
 void PaintPicture(benchmark::State& bench, const Picture& picture) {
