@@ -10,7 +10,7 @@ namespace numerant {
 namespace {
 
 // Far more texts than a window writes, so that the stamps stay bounded whatever is shown.
-constexpr std::size_t kMostStamps = 4096;
+constexpr std::size_t kMostStamps = 1024;
 
 // Room around a text's cells for glyphs that reach outside them; a text whose glyphs reach
 // the edge of that room is written with QPainter instead.
