@@ -27,6 +27,19 @@ bool IsWritable(const QImage& surface) {
          surface.format() == QImage::Format_RGB32;
 }
 
+// From this many pixels on, a fill pays for handing the part to Qt's fill.
+constexpr int kLargeFill = 2048;
+
+// Eight pixels at a time, which the compiler writes as wide stores.
+void FillRow(QRgb* row, int width, QRgb pixel) {
+  if (width >= 8) {
+    QRgb eight[8];
+    std::fill_n(eight, 8, pixel);
+    for (; width >= 8; width -= 8, row += 8) std::memcpy(row, eight, sizeof eight);
+  }
+  for (; width > 0; --width) *row++ = pixel;
+}
+
 QRgb PixelOf(Color color) {
   const Rgb rgb = RgbOf(color);
   return qRgb(rgb.r, rgb.g, rgb.b);
@@ -98,16 +111,16 @@ void SurfaceCanvas::Fill(const QRect& rect, Color color) {
     const int top = std::max(rect.top(), writable.top());
     const int bottom = std::min(rect.bottom(), writable.bottom());
     if (left > right || top > bottom) continue;
-    const auto width = static_cast<std::size_t>(right - left + 1);
-    QRgb* const first = Row(top) + left;
-    std::fill_n(first, width, pixel);
-    // Every further row is a copy of the first.
-    for (int y = top + 1; y <= bottom; ++y) {
-      if (width <= 4)
-        std::fill_n(Row(y) + left, width, pixel);
-      else
-        std::memcpy(Row(y) + left, first, width * sizeof(QRgb));
+    const int width = right - left + 1;
+    const int height = bottom - top + 1;
+    if (width * height >= kLargeFill) {
+      // Qt's own fill, which uses the widest stores the processor has, on the part in place.
+      QImage part(reinterpret_cast<uchar*>(Row(top) + left), width, height, bytesPerLine_,
+                  QImage::Format_RGB32);
+      part.fill(pixel);
+      continue;
     }
+    for (int y = top; y <= bottom; ++y) FillRow(Row(y) + left, width, pixel);
   }
 }
 
@@ -159,7 +172,7 @@ void SurfaceCanvas::TextOut(int x, int y, std::string_view text, int count) {
         // Every glyph pixel may be written: no run needs clipping.
         const QRgb pixel = PixelOf(textColor_);
         for (const PictureFont::Run& run : stamp.runs)
-          std::fill_n(Row(y + run.dy) + x + run.dx, run.length, pixel);
+          FillRow(Row(y + run.dy) + x + run.dx, run.length, pixel);
         return;
       }
       for (const PictureFont::Run& run : stamp.runs)
