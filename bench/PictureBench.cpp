@@ -1,5 +1,6 @@
 // Times the paint of each picture on a real surface, beside the floor of one DrawFilledBox over
-// the whole area, and prints each picture's time as a multiple of the floor.
+// the whole area, and prints each picture's time as a multiple of the floor: a repaint, as most
+// paints are, and the first paint of a new window.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -10,89 +11,51 @@
 #include <string>
 #include <vector>
 
-#include "analyses/ConjunctionAnalysis.h"
-#include "analyses/FrequencyAnalysis.h"
-#include "analyses/OverdueAnalysis.h"
-#include "analyses/PatternsPicture.h"
-#include "analyses/RandomPicture.h"
-#include "analyses/RegressionAnalysis.h"
-#include "analyses/SkippingHabit.h"
-#include "dateviews/FrequencyChart.h"
-#include "dateviews/TrendGraph.h"
-#include "history/DrawCalendar.h"
-#include "history/DrawStore.h"
-#include "shell/SharedState.h"
 #include "shell/SurfaceCanvas.h"
+#include "tests/support/PictureTable.h"
 
 namespace numerant {
 namespace {
-
-// What a paint reads: the built-in history and a fresh shared state, as on start-up.
-struct PictureInput {
-  DrawStore store;
-  SharedState state;
-};
-
-struct Picture {
-  const char* name;
-  void (*paint)(Canvas& canvas, PictureInput& input);
-};
 
 constexpr Picture kFloor{"Floor", [](Canvas& canvas, PictureInput&) {
                            canvas.DrawFilledBox(0, 0, 640, 440, 3, Color::Red);
                          }};
 
-// One line per picture.
-constexpr Picture kPictures[] = {
-    {"FrequencyAnalyzer",
-     [](Canvas& canvas, PictureInput& in) { PaintFrequencyAnalyzer(canvas, in.store, in.state); }},
-    {"RegressionAnalyzer",
-     [](Canvas& canvas, PictureInput& in) { PaintRegressionAnalyzer(canvas, in.store, in.state); }},
-    {"ConjunctionAnalyzer",
-     [](Canvas& canvas, PictureInput& in) {
-       PaintConjunctionAnalyzer(canvas, in.store, in.state, kNoConjunctionClick);
-     }},
-    {"OverdueChart", [](Canvas& canvas, PictureInput& in) { PaintOverdueChart(canvas, in.store); }},
-    // The two views with an immediate part paint their fixed parts and then run its handler.
-    {"Patterns",
-     [](Canvas& canvas, PictureInput& in) {
-       int noClick = kNoPatternsClick;
-       PaintPatternsFixedParts(canvas);
-       ShowPatterns(canvas, in.store, in.state, noClick);
-     }},
-    {"SkippingHabitTable",
-     [](Canvas& canvas, PictureInput& in) {
-       PaintSkippingGrid(canvas);
-       ShowSkipping(canvas, in.store, in.state);
-     }},
-    {"RandomNumbersGenerator",
-     [](Canvas& canvas, PictureInput& in) { PaintRandomGenerator(canvas, in.state.randomSet); }},
-    // The two date views as they open: the chart up to the newest draw, the graph from the first.
-    {"FrequencyChart",
-     [](Canvas& canvas, PictureInput& in) {
-       static const std::string text = SelectedDateCountText(in.store.DrawCount() - 1);
-       PaintFrequencyChart(canvas, in.store, in.store.DrawCount() - 1, text);
-     }},
-    {"TrendGraph",
-     [](Canvas& canvas, PictureInput& in) {
-       static const std::string text = SelectedDateText(0);
-       PaintTrendGraph(canvas, in.store, 0, in.store.DrawCount(), in.state.TestedNumber, text);
-     }},
-};
-
-// A paint as a window runs it: a canvas made for the surface, the picture, the canvas released.
+// A repaint as a window runs it: a canvas made for the surface with the window's font, the
+// picture, the canvas released.
 void PaintPicture(benchmark::State& bench, const Picture& picture) {
   PictureInput input;
   QImage surface(640, 440, QImage::Format_RGB32);
   surface.fill(Qt::lightGray);
+  PictureFont font;
   for (auto _ : bench) {
     {
-      SurfaceCanvas canvas(surface);
+      SurfaceCanvas canvas(surface, QRegion(), &font);
       picture.paint(canvas, input);
     }
     benchmark::DoNotOptimize(surface.constBits());
     benchmark::ClobberMemory();
   }
+}
+
+// The first paint of a newly opened window, whose font has written no text yet.
+void PaintFirst(benchmark::State& bench, const Picture& picture) {
+  PictureInput input;
+  QImage surface(640, 440, QImage::Format_RGB32);
+  surface.fill(Qt::lightGray);
+  for (auto _ : bench) {
+    {
+      PictureFont font;
+      SurfaceCanvas canvas(surface, QRegion(), &font);
+      picture.paint(canvas, input);
+    }
+    benchmark::DoNotOptimize(surface.constBits());
+    benchmark::ClobberMemory();
+  }
+}
+
+std::string FirstPaintName(const Picture& picture) {
+  return std::string(picture.name) + "_FirstPaint";
 }
 
 // The console report, keeping each benchmark's mean time per iteration for the summary.
@@ -121,11 +84,18 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     const double floorSeconds = floor->second.Seconds();
     std::printf("\nPaint time as a multiple of one DrawFilledBox over the area (%.2f us):\n",
                 floorSeconds * 1e6);
+    std::printf("  %-24s %13s %9s %13s %9s\n", "", "repaint", "", "first paint", "");
     for (const Picture& picture : kPictures) {
-      const auto found = means_.find(picture.name);
-      if (found == means_.end()) continue;
-      std::printf("  %-24s %10.2f us %8.1fx\n", picture.name, found->second.Seconds() * 1e6,
-                  found->second.Seconds() / floorSeconds);
+      std::printf("  %-24s", picture.name);
+      for (const std::string& name : {std::string(picture.name), FirstPaintName(picture)}) {
+        const auto found = means_.find(name);
+        if (found == means_.end())
+          std::printf(" %13s %9s", "-", "");
+        else
+          std::printf(" %10.2f us %8.1fx", found->second.Seconds() * 1e6,
+                      found->second.Seconds() / floorSeconds);
+      }
+      std::printf("\n");
     }
   }
 
@@ -152,6 +122,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark(kFloor.name, PaintPicture, kFloor);
   for (const Picture& picture : kPictures)
     benchmark::RegisterBenchmark(picture.name, PaintPicture, picture);
+  for (const Picture& picture : kPictures)
+    benchmark::RegisterBenchmark(FirstPaintName(picture).c_str(), PaintFirst, picture);
 
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

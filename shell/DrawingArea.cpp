@@ -35,14 +35,14 @@ void DrawingArea::PaintPending() {
   if (pending_.isEmpty()) return;
   const QRegion region = pending_;
   pending_ = QRegion();
-  SurfaceCanvas canvas(surface_, region);
+  SurfaceCanvas canvas(surface_, region, &font_);
   paint_(canvas);
 }
 
 void DrawingArea::DrawNow(const PaintFunction& draw) {
   EnsureSurface();
   {
-    SurfaceCanvas canvas(surface_);
+    SurfaceCanvas canvas(surface_, QRegion(), &font_);
     draw(canvas);
   }
   update();

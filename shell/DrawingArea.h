@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "shell/PictureFont.h"
+
 namespace numerant {
 
 class Canvas;
@@ -47,6 +49,8 @@ class DrawingArea final : public QWidget {
   MouseFunction leftButtonDown_;
   QImage surface_;
   QRegion pending_;
+  // Keeps the texts of every paint, so that a repaint copies them instead of laying them out.
+  PictureFont font_;
 };
 
 }  // namespace numerant

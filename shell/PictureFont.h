@@ -1,6 +1,19 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QRect>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class QColor;
+class QPainter;
+class QString;
 
 namespace numerant {
 
@@ -11,6 +24,59 @@ namespace numerant {
 // the widest skipping-table period label from x 240 at x 448 (limit 500), and the widest date
 // centred in 50 characters from x 320 at x 605 (limit 632). At 12 pixels that date would end at
 // x 631, too close to the panel's frame.
-QFont PictureFont();
+//
+// An object of it keeps every text it has written as a stamp: the width of the text's cells and
+// the pixels of its glyphs, taken from QPainter's own drawing of the whole text (kerning
+// included), so that writing the text again copies exactly those pixels instead of laying the
+// text out anew.
+class PictureFont {
+ public:
+  // A character cell holds one row of leading above the font's own height, as the old system
+  // font's cells did: the pictures wipe a cell's count from its third row down (the skipping
+  // table's cells), which clears every glyph only when the glyphs start below it.
+  static constexpr int kCellLeading = 1;
+
+  // Glyph pixels on one row, from the top-left corner of the text's first cell.
+  struct Run {
+    int dx, dy, length;
+  };
+  struct Stamp {
+    int width = 0;          // of the cells, which the background colour fills first
+    std::vector<Run> runs;  // the pixels of the text colour, drawn over the cells
+    QRect ink;              // the runs' bounding rectangle, empty for blanks
+    // False when QPainter drew pixels that are neither (a blended edge, say): such a text is
+    // written with QPainter every time.
+    bool exact = true;
+  };
+
+  static QFont Font();
+  // Writes text the one way the pictures' text looks: its cells, width pixels wide (the text's
+  // horizontal advance), filled with bkColor, then the glyphs in textColor, the first cell's
+  // top-left corner at (x, y).
+  static void Write(QPainter& painter, const QFontMetrics& metrics, int x, int y,
+                    const QString& text, int width, const QColor& textColor, const QColor& bkColor);
+
+  PictureFont();
+
+  // The height of one character cell on a surface of one pixel per drawing-area pixel: 14.
+  int CellHeight() const { return metrics_.height() + kCellLeading; }
+  // The stamp of the Latin-1 text on such a surface, made on its first use.
+  const Stamp& StampOf(std::string_view text);
+
+ private:
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+
+  Stamp MakeStamp(std::string_view text);
+
+  QFont font_;
+  QImage scratch_;  // where a text is drawn to take its stamp, kept for the next one
+  QFontMetrics metrics_;
+  std::unordered_map<std::string, Stamp, TextHash, std::equal_to<>> stamps_;
+};
 
 }  // namespace numerant

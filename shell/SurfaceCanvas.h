@@ -4,18 +4,28 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegion>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "shell/Canvas.h"
+#include "shell/PictureFont.h"
 
 namespace numerant {
 
-// Draws on a window's persistent surface (a QImage of 640 x 440 logical pixels) with QPainter,
-// without anti-aliasing. Boxes, frames and straight horizontal or vertical lines are filled
-// pixel rows, so every end point and edge lands exactly where the picture says.
+// Draws on a window's persistent surface (a QImage of 640 x 440 logical pixels) without
+// anti-aliasing. Boxes, frames and straight horizontal or vertical lines are filled pixel rows,
+// so every end point and edge lands exactly where the picture says. On a surface of one 32-bit
+// pixel per drawing-area pixel the canvas writes those rows, the dots and the stamped texts
+// itself; slanted lines, bitmaps and every other surface go through QPainter, which the
+// written pixels match exactly.
 class SurfaceCanvas final : public Canvas {
  public:
-  // An empty clip region draws everywhere; otherwise only inside the region.
-  explicit SurfaceCanvas(QImage& surface, const QRegion& clip = QRegion());
+  // An empty clip region draws everywhere; otherwise only inside the region. The font keeps
+  // the texts written for the next canvas on the same window; without one the canvas uses its
+  // own.
+  explicit SurfaceCanvas(QImage& surface, const QRegion& clip = QRegion(),
+                         PictureFont* font = nullptr);
 
   void SetBkColor(Color color) override;
   void SetTextColor(Color color) override;
@@ -26,20 +36,32 @@ class SurfaceCanvas final : public Canvas {
   void DrawBitmap(const QImage& bitmap, int x, int y) override;
   using Canvas::TextOut;
 
-  // A character cell holds one row of leading above the font's own height, as the old system
-  // font's cells did: the pictures wipe a cell's count from its third row down (the skipping
-  // table's cells), which clears every glyph only when the glyphs start below it.
-  static constexpr int kCellLeading = 1;
+  static constexpr int kCellLeading = PictureFont::kCellLeading;
   // The height of one character cell of the picture font: 14 pixels.
-  int CellHeight() const { return metrics_.height() + kCellLeading; }
+  int CellHeight() const;
 
  private:
-  void FillPixels(int left, int top, int right, int bottom, const QColor& color);
+  // The pixels from (left, top) to (right, bottom), both included.
+  void FillPixels(int left, int top, int right, int bottom, Color color);
+  void Fill(const QRect& rect, Color color);
+  // Every other pixel of the straight line from (x1, y1), steps pixels along (dx, dy).
+  void DrawDots(int x1, int y1, int dx, int dy, int steps, Color color);
+  QPainter& Painter();
+  QRgb* Row(int y) { return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_); }
 
-  QPainter painter_;
-  QFontMetrics metrics_;
-  QColor textColor_;
-  QColor bkColor_;
+  QImage& surface_;
+  QRegion clip_;
+  std::unique_ptr<PictureFont> ownFont_;
+  PictureFont& font_;
+  // Whether the canvas writes the surface's pixels itself.
+  bool direct_ = false;
+  uchar* bits_ = nullptr;
+  qsizetype bytesPerLine_ = 0;
+  std::vector<QRect> writable_;          // the surface within the clip region, for direct writes
+  std::optional<QFontMetrics> metrics_;  // of the surface, when it goes through QPainter
+  std::optional<QPainter> painter_;      // begun on the first drawing that needs it
+  Color textColor_ = Color::Black;
+  Color bkColor_ = Color::LightGrey;
 };
 
 QColor QColorOf(Color color);

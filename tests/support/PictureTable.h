@@ -1,0 +1,63 @@
+#pragma once
+
+// The pictures that the benchmark times and the pixel comparison checks against its reference
+// images, one line each, so that both always list the same pictures. A header here, beside the
+// other test helpers, because the benchmark already sees the repository root and a table of
+// plain functions needs no library of its own.
+//
+// Adding a picture: one line in kPictures, then its reference images, written by running
+//   NUMERANT_WRITE_PICTURES=1 build/tests/app_tests --gtest_filter='*PictureReference*/NewName'
+// (see tests/pictures/README.md).
+
+#include "analyses/ConjunctionAnalysis.h"
+#include "analyses/FrequencyAnalysis.h"
+#include "analyses/OverdueAnalysis.h"
+#include "analyses/PatternsPicture.h"
+#include "analyses/RandomPicture.h"
+#include "analyses/RegressionAnalysis.h"
+#include "analyses/SkippingHabit.h"
+#include "history/DrawStore.h"
+#include "shell/Canvas.h"
+#include "shell/SharedState.h"
+
+namespace numerant {
+
+// What a paint reads: the built-in history and a fresh shared state, as on start-up.
+struct PictureInput {
+  DrawStore store;
+  SharedState state;
+};
+
+struct Picture {
+  const char* name;  // also the reference image's file name: letters and digits only
+  void (*paint)(Canvas& canvas, PictureInput& input);
+};
+
+// One line per picture.
+inline constexpr Picture kPictures[] = {
+    {"FrequencyAnalyzer",
+     [](Canvas& canvas, PictureInput& in) { PaintFrequencyAnalyzer(canvas, in.store, in.state); }},
+    {"RegressionAnalyzer",
+     [](Canvas& canvas, PictureInput& in) { PaintRegressionAnalyzer(canvas, in.store, in.state); }},
+    {"ConjunctionAnalyzer",
+     [](Canvas& canvas, PictureInput& in) {
+       PaintConjunctionAnalyzer(canvas, in.store, in.state, kNoConjunctionClick);
+     }},
+    {"OverdueChart", [](Canvas& canvas, PictureInput& in) { PaintOverdueChart(canvas, in.store); }},
+    // The two views with an immediate part paint their fixed parts and then run its handler.
+    {"Patterns",
+     [](Canvas& canvas, PictureInput& in) {
+       int noClick = kNoPatternsClick;
+       PaintPatternsFixedParts(canvas);
+       ShowPatterns(canvas, in.store, in.state, noClick);
+     }},
+    {"SkippingHabitTable",
+     [](Canvas& canvas, PictureInput& in) {
+       PaintSkippingGrid(canvas);
+       ShowSkipping(canvas, in.store, in.state);
+     }},
+    {"RandomNumbersGenerator",
+     [](Canvas& canvas, PictureInput& in) { PaintRandomGenerator(canvas, in.state.randomSet); }},
+};
+
+}  // namespace numerant
