@@ -16,6 +16,11 @@
 #include "analyses/RandomPicture.h"
 #include "analyses/RegressionAnalysis.h"
 #include "analyses/SkippingHabit.h"
+#include "dateviews/DataEntryGrid.h"
+#include "dateviews/DateSelectPicture.h"
+#include "dateviews/FrequencyChart.h"
+#include "dateviews/TrendGraph.h"
+#include "history/DrawCalendar.h"
 #include "history/DrawStore.h"
 #include "shell/Canvas.h"
 #include "shell/SharedState.h"
@@ -58,6 +63,30 @@ inline constexpr Picture kPictures[] = {
      }},
     {"RandomNumbersGenerator",
      [](Canvas& canvas, PictureInput& in) { PaintRandomGenerator(canvas, in.state.randomSet); }},
+    // The date views as they open: the calendar on the newest draw, the chart up to it, the
+    // graph from the first draw, and the entry of the two-year table's first row.
+    {"FrequencyChartSelect",
+     [](Canvas& canvas, PictureInput& in) {
+       const DrawIndex newest = in.store.DrawCount() - 1;
+       PaintDateSelectFrame(canvas, View::FrequencyChartSelect);
+       PaintDatePanel(canvas, newest, in.store.Draw(newest));
+     }},
+    {"FrequencyChart",
+     [](Canvas& canvas, PictureInput& in) {
+       const DrawIndex newest = in.store.DrawCount() - 1;
+       PaintFrequencyChart(canvas, in.store, newest, SelectedDateCountText(newest));
+     }},
+    {"TrendGraph",
+     [](Canvas& canvas, PictureInput& in) {
+       PaintTrendGraph(canvas, in.store, 0, in.store.DrawCount(), in.state.TestedNumber,
+                       SelectedDateText(0));
+     }},
+    {"DataEntry",
+     [](Canvas& canvas, PictureInput& in) {
+       DrawRecord slots = in.store.TwoYearRow(1);
+       PaintEntryFixedParts(canvas, SelectedDateText(in.store.DrawCount() - 208));
+       ShowEntry(canvas, slots, ApplyEntryClick(slots, kNoEntryClickX, 0));
+     }},
 };
 
 }  // namespace numerant
