@@ -83,9 +83,9 @@ inline constexpr Picture kPictures[] = {
      }},
     {"DataEntry",
      [](Canvas& canvas, PictureInput& in) {
-       DrawRecord slots = in.store.TwoYearRow(1);
+       DrawRecord entry = in.store.TwoYearRow(1);
        PaintEntryFixedParts(canvas, SelectedDateText(in.store.DrawCount() - 208));
-       ShowEntry(canvas, slots, ApplyEntryClick(slots, kNoEntryClickX, 0));
+       ShowEntry(canvas, entry, ApplyEntryClick(entry, kNoEntryClickX, 0));
      }},
 };
 
