@@ -76,6 +76,10 @@ SurfaceCanvas::SurfaceCanvas(QImage& surface, const QRegion& clip, PictureFont* 
   }
 }
 
+SurfaceCanvas::~SurfaceCanvas() {
+  FlushLines();
+}
+
 QPainter& SurfaceCanvas::Painter() {
   if (!painter_) {
     painter_.emplace(&surface_);
@@ -161,6 +165,7 @@ void SurfaceCanvas::DrawDots(int x1, int y1, int dx, int dy, int steps, Color co
 }
 
 void SurfaceCanvas::TextOut(int x, int y, std::string_view text, int count) {
+  FlushLines();
   const auto shown = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(text.size())));
   if (shown == 0) return;
   const std::string_view characters = text.substr(0, shown);
@@ -191,6 +196,7 @@ void SurfaceCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, in
   if (style == LineStyle::Dotted) width = 1;
   if (x1 == x2 && y1 == y2) return;
   if (x1 == x2 || y1 == y2) {
+    FlushLines();
     // Walk from the start point towards the end point, which is not drawn.
     const int dx = (x2 > x1) - (x2 < x1);
     const int dy = (y2 > y1) - (y2 < y1);
@@ -211,12 +217,21 @@ void SurfaceCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, in
   }
   QPen qpen(QColorOf(color), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
   if (style == LineStyle::Dotted) qpen.setDashPattern({1.0, 1.0});
-  Painter().setPen(qpen);
-  Painter().drawLine(QPoint(x1, y1), QPoint(x2, y2));
+  if (!pendingLines_.empty() && qpen != pendingPen_) FlushLines();
+  pendingPen_ = qpen;
+  pendingLines_.emplace_back(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+void SurfaceCanvas::FlushLines() {
+  if (pendingLines_.empty()) return;
+  Painter().setPen(pendingPen_);
+  Painter().drawLines(pendingLines_.data(), static_cast<int>(pendingLines_.size()));
+  pendingLines_.clear();
 }
 
 void SurfaceCanvas::DrawFilledBox(int left, int top, int right, int bottom, int width,
                                   Color color) {
+  FlushLines();
   // The box covers (left, top) up to (right - 1, bottom - 1); its outline is centred on that
   // edge.
   const int r = right - 1;
@@ -246,6 +261,7 @@ void SurfaceCanvas::DrawFrame(int left, int top, int right, int bottom, int widt
 }
 
 void SurfaceCanvas::DrawBitmap(const QImage& bitmap, int x, int y) {
+  FlushLines();
   // Pixel for pixel, whatever the surface's device pixel ratio.
   Painter().drawImage(QRect(x, y, bitmap.width(), bitmap.height()), bitmap);
 }

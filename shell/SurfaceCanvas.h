@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
 #include <QRegion>
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ class SurfaceCanvas final : public Canvas {
   // own.
   explicit SurfaceCanvas(QImage& surface, const QRegion& clip = QRegion(),
                          PictureFont* font = nullptr);
+  ~SurfaceCanvas() override;
+  SurfaceCanvas(const SurfaceCanvas&) = delete;
+  SurfaceCanvas& operator=(const SurfaceCanvas&) = delete;
 
   void SetBkColor(Color color) override;
   void SetTextColor(Color color) override;
@@ -47,6 +51,8 @@ class SurfaceCanvas final : public Canvas {
   // Every other pixel of the straight line from (x1, y1), steps pixels along (dx, dy).
   void DrawDots(int x1, int y1, int dx, int dy, int steps, Color color);
   QPainter& Painter();
+  // Draws the slanted lines held back, in one call, before anything else is drawn.
+  void FlushLines();
   QRgb* Row(int y) { return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_); }
 
   QImage& surface_;
@@ -60,6 +66,10 @@ class SurfaceCanvas final : public Canvas {
   std::vector<QRect> writable_;          // the surface within the clip region, for direct writes
   std::optional<QFontMetrics> metrics_;  // of the surface, when it goes through QPainter
   std::optional<QPainter> painter_;      // begun on the first drawing that needs it
+  // Slanted lines of one pen in a row, such as a trend line's segments, drawn as one batch: the
+  // same pixels as one call each, without the painter's cost per call.
+  std::vector<QLine> pendingLines_;
+  QPen pendingPen_;
   Color textColor_ = Color::Black;
   Color bkColor_ = Color::LightGrey;
 };
