@@ -45,6 +45,8 @@ void PictureFont::Write(QPainter& painter, const QFontMetrics& metrics, int x, i
 PictureFont::PictureFont()
     : font_(Font()), scratch_(1, 1, QImage::Format_RGB32), metrics_(font_, &scratch_) {}
 
+PictureFont::~PictureFont() = default;
+
 const PictureFont::Stamp& PictureFont::StampOf(std::string_view text) {
   if (const auto found = stamps_.find(text); found != stamps_.end()) return found->second;
   if (stamps_.size() >= kMostStamps) stamps_.clear();
@@ -60,18 +62,21 @@ PictureFont::Stamp PictureFont::MakeStamp(std::string_view text) {
   // Only this part of the scratch image is drawn on and read.
   const int width = std::max(stamp.width, 0) + 2 * kStampMargin;
   const int height = CellHeight() + 2 * kStampMargin;
-  if (scratch_.width() < width || scratch_.height() < height)
-    scratch_ = QImage(QSize(width, height).expandedTo(scratch_.size()), QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y)
-    std::fill_n(reinterpret_cast<QRgb*>(scratch_.scanLine(y)), width, kOutsideColor);
-  {
-    QPainter painter(&scratch_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font_);
-    Write(painter, metrics_, kStampMargin, kStampMargin, characters, stamp.width,
-          QColor(kGlyphColor), QColor(kCellColor));
+  if (scratch_.width() < width || scratch_.height() < height) {
+    scratchPainter_.reset();
+    // Room for the longest texts at once, so that the painter is rarely begun again.
+    scratch_ = QImage(QSize(width, height).expandedTo(scratch_.size()).expandedTo(QSize(700, 40)),
+                      QImage::Format_RGB32);
   }
+  if (!scratchPainter_) {
+    scratchPainter_ = std::make_unique<QPainter>(&scratch_);
+    scratchPainter_->setRenderHint(QPainter::Antialiasing, false);
+    scratchPainter_->setRenderHint(QPainter::TextAntialiasing, false);
+    scratchPainter_->setFont(font_);
+  }
+  scratchPainter_->fillRect(QRect(0, 0, width, height), QColor(kOutsideColor));
+  Write(*scratchPainter_, metrics_, kStampMargin, kStampMargin, characters, stamp.width,
+        QColor(kGlyphColor), QColor(kCellColor));
 
   // Outside the glyphs each pixel keeps the cells' colour or, beyond the cells, the outside's.
   int inkLeft = width, inkRight = -1, inkTop = height, inkBottom = -1;

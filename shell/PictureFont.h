@@ -6,6 +6,7 @@
 #include <QRect>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,6 +58,9 @@ class PictureFont {
                     const QString& text, int width, const QColor& textColor, const QColor& bkColor);
 
   PictureFont();
+  ~PictureFont();
+  PictureFont(const PictureFont&) = delete;
+  PictureFont& operator=(const PictureFont&) = delete;
 
   // The height of one character cell on a surface of one pixel per drawing-area pixel: 14.
   int CellHeight() const { return metrics_.height() + kCellLeading; }
@@ -76,6 +80,8 @@ class PictureFont {
   QFont font_;
   QImage scratch_;  // where a text is drawn to take its stamp, kept for the next one
   QFontMetrics metrics_;
+  // Kept open on the scratch image: beginning a painter costs more than drawing a short text.
+  std::unique_ptr<QPainter> scratchPainter_;
   std::unordered_map<std::string, Stamp, TextHash, std::equal_to<>> stamps_;
 };
 
