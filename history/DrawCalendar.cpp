@@ -1,5 +1,7 @@
 #include "history/DrawCalendar.h"
 
+#include <cstdio>
+
 namespace numerant {
 
 namespace {
@@ -72,6 +74,13 @@ DrawDate DateOfDraw(DrawIndex i) {
   date.month = m;
   date.year = y;
   return date;
+}
+
+std::string IsoDateOfDraw(DrawIndex i) {
+  const DrawDate date = DateOfDraw(i);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
 }
 
 std::string FormatDrawDate(const DrawDate& date, int blanksAfterWeekday) {

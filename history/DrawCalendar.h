@@ -24,6 +24,9 @@ std::string_view MonthName(int month);
 // up to February 28, 2100.
 DrawDate DateOfDraw(DrawIndex i);
 
+// The draw's date as YYYY-MM-DD, as the stored history writes it.
+std::string IsoDateOfDraw(DrawIndex i);
+
 // "Wednesday January 29, 1997": a one-digit day takes a blank in front ("February  1, 1997").
 // The trend graph's end date takes two blanks after the weekday.
 std::string FormatDrawDate(const DrawDate& date, int blanksAfterWeekday = 1);

@@ -16,13 +16,6 @@ constexpr std::array<std::string_view, 8> kHeadingFields{"draw", "date", "n1", "
 constexpr std::string_view kHeading = "draw,date,n1,n2,n3,n4,n5,n6";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string IsoDate(DrawIndex k) {
-  const DrawDate date = DateOfDraw(k);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
-
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
@@ -58,7 +51,7 @@ std::string FormatDrawFile(const std::vector<DrawRecord>& archive) {
   std::string text(kHeading);
   text += '\n';
   for (std::size_t k = 0; k < archive.size(); ++k) {
-    text += std::to_string(k) + ',' + IsoDate(static_cast<DrawIndex>(k));
+    text += std::to_string(k) + ',' + IsoDateOfDraw(static_cast<DrawIndex>(k));
     for (std::uint8_t n : archive[k].numbers) text += ',' + std::to_string(n);
     text += '\n';
   }
@@ -111,7 +104,8 @@ ParsedDrawFile ParseDrawFile(std::string_view text, int minimumDraws) {
     int index = 0;
     if (!ParseInt(fields[0], index) || index != k)
       return fail(lineNumber, "expected draw " + std::to_string(k));
-    if (fields[1] != IsoDate(k)) return fail(lineNumber, "expected the date " + IsoDate(k));
+    if (fields[1] != IsoDateOfDraw(k))
+      return fail(lineNumber, "expected the date " + IsoDateOfDraw(k));
     DrawRecord draw;
     for (int i = 0; i < 6; ++i) {
       int n = 0;

@@ -19,9 +19,17 @@ constexpr std::array<TimePeriod, kPeriodCount> kPeriods{{
 
 }  // namespace
 
-const TimePeriod& TimePeriodOf(int code) { return kPeriods[static_cast<std::size_t>(code - 1)]; }
-int PeriodStartRow(int code) { return TimePeriodOf(code).PeriodStartRow; }
-int PeriodLength(int code) { return TimePeriodOf(code).PeriodLength; }
-int PeriodHalf(int code) { return TimePeriodOf(code).PeriodHalf; }
+const TimePeriod& TimePeriodOf(int code) {
+  return kPeriods[static_cast<std::size_t>(code - 1)];
+}
+int PeriodStartRow(int code) {
+  return TimePeriodOf(code).PeriodStartRow;
+}
+int PeriodLength(int code) {
+  return TimePeriodOf(code).PeriodLength;
+}
+int PeriodHalf(int code) {
+  return TimePeriodOf(code).PeriodHalf;
+}
 
 }  // namespace numerant

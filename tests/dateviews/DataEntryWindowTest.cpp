@@ -57,14 +57,10 @@ void LeftClick(AnalysisWindow& view, QPoint at) {
 }
 
 void Settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+  WindowFixture::Settle();
 }
-
 void Press(AnalysisWindow& window, int id) {
-  ASSERT_NE(window.Button(id), nullptr) << "no button " << id;
-  QTest::mouseClick(window.Button(id), Qt::LeftButton);
-  Settle();
+  WindowFixture::Press(window, id);
 }
 
 // Opens the data-entry select view from the main window, selects TwoYearTable row `row` as

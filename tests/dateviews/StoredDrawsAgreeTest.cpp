@@ -19,19 +19,16 @@
 #include "shell/HistoryFile.h"
 #include "shell/MainWindow.h"
 #include "shell/SurfaceCanvas.h"
+#include "support/WindowFixture.h"
 
 namespace numerant {
 namespace {
 
 void Settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+  WindowFixture::Settle();
 }
-
 void Press(AnalysisWindow& window, int id) {
-  ASSERT_NE(window.Button(id), nullptr) << "no button " << id;
-  QTest::mouseClick(window.Button(id), Qt::LeftButton);
-  Settle();
+  WindowFixture::Press(window, id);
 }
 
 // Clicks number n's cell on the entry grid.

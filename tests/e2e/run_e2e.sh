@@ -5,27 +5,13 @@
 # after the program was killed.
 set -euo pipefail
 program=$1
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing" >&2; exit 1; }
-done
-work=$(mktemp -d)
-# The server picks a free display itself, so that tests running side by side never share one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
 pids=()
-cleanup() {
+stop_programs() {
   for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
 }
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-display=$(head -n1 "$work/display")
-[ -n "$display" ] || { echo "e2e: Xvfb did not start" >&2; exit 1; }
-mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
-export DISPLAY=":$display" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data"
-export XDG_CONFIG_HOME="$work/config"
-unset QT_QPA_PLATFORM
+name=e2e
+tools="import convert"
+source "$(dirname "$0")/private_display.sh"
 
 fail() { echo "e2e: $*" >&2; exit 1; }
 # Passes as soon as the condition holds, so that a slow repaint on a busy machine is waited for.

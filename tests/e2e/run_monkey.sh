@@ -11,27 +11,13 @@ events=${2:-3000}
 seed=${3:-$(( $(date +%s) % 100000 ))}
 echo "monkey: seed $seed, $events events (replay: $0 $program $events $seed)"
 RANDOM=$seed
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "monkey: $tool is missing" >&2; exit 1; }
-done
-work=$(mktemp -d)
-# The server picks a free display itself, so that tests running side by side never share one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
 app=""
-cleanup() {
-  [ -n "$app" ] && kill -9 "$app" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
+stop_programs() {
+  if [ -n "$app" ]; then kill -9 "$app" 2>/dev/null || true; fi
 }
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-display=$(head -n1 "$work/display")
-[ -n "$display" ] || { echo "monkey: Xvfb did not start" >&2; exit 1; }
-mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
-export DISPLAY=":$display" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data"
-export XDG_CONFIG_HOME="$work/config"
-unset QT_QPA_PLATFORM
+name=monkey
+tools=""
+source "$(dirname "$0")/private_display.sh"
 log="$work/numerant.log"
 fail() {
   echo "monkey: $* (seed $seed, event $event)" >&2

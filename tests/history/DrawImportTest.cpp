@@ -25,13 +25,6 @@ std::string Published(DrawIndex k, const DrawRecord& draw) {
   return line + '\n';
 }
 
-std::string IsoDateOf(DrawIndex k) {
-  const DrawDate date = DateOfDraw(k);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
-
 DrawRecord MadeUp(int k) {
   DrawRecord draw;
   for (int i = 0; i < 6; ++i)
@@ -140,7 +133,7 @@ TEST(DrawImport, NamesTheLineOfADamagedDrawDeepInItsOwnLayout) {
   // Draw 450 stands on line 452; its fourth number becomes 51.
   const std::size_t at = text.find("\n450,");
   const std::size_t end = text.find('\n', at + 1);
-  const std::string damaged = "\n450," + IsoDateOf(450) + ",1,2,3,51,5,6";
+  const std::string damaged = "\n450," + IsoDateOfDraw(450) + ",1,2,3,51,5,6";
   text.replace(at, end - at, damaged);
   const DrawImportResult result = ImportDraws(BuiltIn(), text, "mine.csv");
   EXPECT_EQ(result.status, 0);

@@ -28,23 +28,22 @@ class WindowFixture : public testing::Test {
   // The window with the focus: the open view, or the main window.
   AnalysisWindow& Top() { return *app_.FocusedWindow(); }
 
-  // Presses the button with that id on the window, with the mouse, and lets Qt finish.
-  void Press(AnalysisWindow& window, int id);
   // Chooses the menu item with that id on the window's menu bar.
   void Choose(AnalysisWindow& window, int id);
   // Opens a view with its main-window button.
   AnalysisWindow& OpenView(View view);
-  // Lets deferred deletions and paints run.
-  static void Settle();
 
  public:
+  // Presses the button with that id on the window, with the mouse, and lets Qt finish.
+  static void Press(AnalysisWindow& window, int id);
+  // Lets deferred deletions and paints run.
+  static void Settle();
   // The colour at a drawing-area point of the window's surface, whatever its pixel ratio.
   static QColor Pixel(const AnalysisWindow& view, int x, int y);
   // How many points of a drawing-area rectangle have the colour.
   static int CountColour(const AnalysisWindow& view, const QRect& area, QColor colour);
 
  protected:
-
   AppContext app_;
   std::unique_ptr<MainWindow> main_;
 };
