@@ -275,3 +275,44 @@ TEST(DataEntrySave, ADrawThatCannotBeWrittenIsKeptForTheRunAndTheUserIsTold) {
 
 }  // namespace
 }  // namespace numerant
+
+namespace numerant {
+namespace {
+
+// A history that holds the most draws the counts can: a new draw is refused, and the view says so.
+TEST(DataEntrySave, AFullHistoryRefusesTheNewDrawAndTheUserIsTold) {
+  std::vector<DrawRecord> full(DrawStore().DrawArchive());
+  while (full.size() < static_cast<std::size_t>(kMostDraws))
+    full.push_back(full[full.size() % 440]);
+  AppContext app(DrawStore(full), [] { return TimeOfDay{12, 0, 0, 0}; });
+  auto main = std::make_unique<MainWindow>(app);
+  main->show();
+  Settle();
+
+  DataEntryWindow* view = OpenEntry(app, 209);
+  ASSERT_NE(view, nullptr);
+  for (int n : {2, 12, 22, 32, 42, 49}) LeftClick(*view, CellCentre(n));
+  ASSERT_TRUE(view->EntryValid());
+
+  QString warning;
+  QTimer closer;
+  closer.setSingleShot(true);
+  QObject::connect(&closer, &QTimer::timeout, [&warning] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      warning = box->text();
+      box->accept();
+    }
+  });
+  closer.start(0);
+  Press(*view, cmd::kSaveNewData);
+  EXPECT_TRUE(warning.contains(QStringLiteral("32000 draws"))) << warning.toStdString();
+  EXPECT_TRUE(warning.contains(QStringLiteral("not stored"))) << warning.toStdString();
+  EXPECT_EQ(app.Store().DrawCount(), kMostDraws);
+  EXPECT_EQ(app.Store().DrawArchive(), full);
+  EXPECT_EQ(app.Store().TwoYearRow(209), DrawRecord{});
+  main.reset();
+  Settle();
+}
+
+}  // namespace
+}  // namespace numerant
