@@ -178,13 +178,7 @@ TEST(EntryPicture, FixedPartsDrawFramePanelTextsSlotBoxesAndTheGrid) {
   const std::vector<Call>& calls = canvas.Calls();
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0].op, Op::DrawFrame);
-  EXPECT_EQ(calls[0], (Call{.op = Op::DrawFrame,
-                            .x1 = 1,
-                            .y1 = 1,
-                            .x2 = 636,
-                            .y2 = 438,
-                            .width = 3,
-                            .color = Color::Red}));
+  EXPECT_EQ(calls[0], RecordingCanvas::Frame(1, 1, 636, 438, 3, Color::Red));
   EXPECT_EQ(calls[1], (Call{.op = Op::DrawFilledBox,
                             .x1 = 355,
                             .y1 = 244,
@@ -237,13 +231,8 @@ TEST(EntryPicture, GridCellsAreDrawnRowByRowEachFrameFollowedByItsNumber) {
   for (std::size_t k = 0; k < std::size(order); ++k) {
     const int n = order[k];
     const int j = (n - 1) / 7, i = (n - 1) % 7;
-    EXPECT_EQ(grid[2 * k], (Call{.op = Op::DrawFrame,
-                                 .x1 = 41 * j + 21,
-                                 .y1 = 39 * i + 141,
-                                 .x2 = 41 * j + 58,
-                                 .y2 = 39 * i + 176,
-                                 .width = 3,
-                                 .color = Color::DarkBlue}))
+    EXPECT_EQ(grid[2 * k], RecordingCanvas::Frame(41 * j + 21, 39 * i + 141, 41 * j + 58,
+                                                  39 * i + 176, 3, Color::DarkBlue))
         << n;
     EXPECT_EQ(grid[2 * k + 1],
               RecordingCanvas::Text(41 * j + 32, 39 * i + 151, FormatNumber(n, 2), Color::DarkBlue))
@@ -276,13 +265,9 @@ TEST(EntryPicture, AValidEntryShowsItsSlotsInOrderTheirRedFramesAndTheBlueMessag
   ASSERT_EQ(frames.size(), 6u);
   for (std::size_t k = 0; k < 6; ++k) {
     const EntryCell cell = CellOfNumber(kRowOne.numbers[k]);
-    EXPECT_EQ(frames[k], (Call{.op = Op::DrawFrame,
-                               .x1 = 41 * cell.column + 27,
-                               .y1 = 39 * cell.row + 146,
-                               .x2 = 41 * cell.column + 53,
-                               .y2 = 39 * cell.row + 172,
-                               .width = 4,
-                               .color = Color::Red}));
+    EXPECT_EQ(frames[k],
+              RecordingCanvas::Frame(41 * cell.column + 27, 39 * cell.row + 146,
+                                     41 * cell.column + 53, 39 * cell.row + 172, 4, Color::Red));
   }
 }
 
@@ -292,13 +277,7 @@ TEST(EntryPicture, ANumberTakenOutLosesItsFrameFirstAndTheMessageTurnsRed) {
   const std::vector<Call>& calls = canvas.Calls();
   ASSERT_FALSE(calls.empty());
   // 21 sits in column 2, row 6.
-  EXPECT_EQ(calls[0], (Call{.op = Op::DrawFrame,
-                            .x1 = 109,
-                            .y1 = 380,
-                            .x2 = 135,
-                            .y2 = 406,
-                            .width = 4,
-                            .color = Color::LightGrey}));
+  EXPECT_EQ(calls[0], RecordingCanvas::Frame(109, 380, 135, 406, 4, Color::LightGrey));
   const std::vector<Call> texts = canvas.Texts();
   ASSERT_EQ(texts.size(), 7u);
   EXPECT_EQ(texts[0], RecordingCanvas::Text(51, 77, "  0 ", Color::Blue));

@@ -228,6 +228,39 @@ TEST_F(DataEntryView, ExitWithoutSavingChangesNoTable) {
   }
 }
 
+// What saving six chosen numbers as the next new draw left the user told, through the warning box
+// it may show, and which view was open afterwards.
+struct SaveOutcome {
+  QString warning;
+  View viewState;
+};
+SaveOutcome SaveNewDraw(AppContext& app) {
+  auto main = std::make_unique<MainWindow>(app);
+  main->show();
+  Settle();
+  SaveOutcome outcome{{}, View::Main};
+  DataEntryWindow* view = OpenEntry(app, 209);
+  EXPECT_NE(view, nullptr);
+  if (view == nullptr) return outcome;
+  for (int n : {2, 12, 22, 32, 42, 49}) LeftClick(*view, CellCentre(n));
+  EXPECT_TRUE(view->EntryValid());
+
+  QTimer closer;
+  closer.setSingleShot(true);
+  QObject::connect(&closer, &QTimer::timeout, [&outcome] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      outcome.warning = box->text();
+      box->accept();
+    }
+  });
+  closer.start(0);
+  Press(*view, cmd::kSaveNewData);
+  outcome.viewState = app.State().ViewState;
+  main.reset();
+  Settle();
+  return outcome;
+}
+
 // A run whose history folder cannot be created: every save to disk fails.
 TEST(DataEntrySave, ADrawThatCannotBeWrittenIsKeptForTheRunAndTheUserIsTold) {
   QTemporaryDir dir;
@@ -242,42 +275,16 @@ TEST(DataEntrySave, ADrawThatCannotBeWrittenIsKeptForTheRunAndTheUserIsTold) {
         return TimeOfDay{12, 0, 0, 0};
       },
       &history);
-  auto main = std::make_unique<MainWindow>(app);
-  main->show();
-  Settle();
 
-  DataEntryWindow* view = OpenEntry(app, 209);
-  ASSERT_NE(view, nullptr);
-  for (int n : {2, 12, 22, 32, 42, 49}) LeftClick(*view, CellCentre(n));
-  ASSERT_TRUE(view->EntryValid());
-
-  QString warning;
-  QTimer closer;
-  closer.setSingleShot(true);
-  QObject::connect(&closer, &QTimer::timeout, [&warning] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      warning = box->text();
-      box->accept();
-    }
-  });
-  closer.start(0);
-  Press(*view, cmd::kSaveNewData);
-  EXPECT_TRUE(warning.startsWith(
+  const SaveOutcome saved = SaveNewDraw(app);
+  EXPECT_TRUE(saved.warning.startsWith(
       QStringLiteral("The draw is stored for this session but could not be saved to disk:\n")))
-      << warning.toStdString();
-  EXPECT_FALSE(warning.section(QLatin1Char('\n'), 1).isEmpty()) << "the reason follows";
+      << saved.warning.toStdString();
+  EXPECT_FALSE(saved.warning.section(QLatin1Char('\n'), 1).isEmpty()) << "the reason follows";
   EXPECT_EQ(app.Store().DrawCount(), 441);
   EXPECT_EQ(app.Store().Draw(440), Numbers({2, 12, 22, 32, 42, 49}));
-  EXPECT_EQ(app.State().ViewState, View::DataEntrySelect);
-  main.reset();
-  Settle();
+  EXPECT_EQ(saved.viewState, View::DataEntrySelect);
 }
-
-}  // namespace
-}  // namespace numerant
-
-namespace numerant {
-namespace {
 
 // A history that holds the most draws the counts can: a new draw is refused, and the view says so.
 TEST(DataEntrySave, AFullHistoryRefusesTheNewDrawAndTheUserIsTold) {
@@ -285,33 +292,13 @@ TEST(DataEntrySave, AFullHistoryRefusesTheNewDrawAndTheUserIsTold) {
   while (full.size() < static_cast<std::size_t>(kMostDraws))
     full.push_back(full[full.size() % 440]);
   AppContext app(DrawStore(full), [] { return TimeOfDay{12, 0, 0, 0}; });
-  auto main = std::make_unique<MainWindow>(app);
-  main->show();
-  Settle();
 
-  DataEntryWindow* view = OpenEntry(app, 209);
-  ASSERT_NE(view, nullptr);
-  for (int n : {2, 12, 22, 32, 42, 49}) LeftClick(*view, CellCentre(n));
-  ASSERT_TRUE(view->EntryValid());
-
-  QString warning;
-  QTimer closer;
-  closer.setSingleShot(true);
-  QObject::connect(&closer, &QTimer::timeout, [&warning] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      warning = box->text();
-      box->accept();
-    }
-  });
-  closer.start(0);
-  Press(*view, cmd::kSaveNewData);
-  EXPECT_TRUE(warning.contains(QStringLiteral("32000 draws"))) << warning.toStdString();
-  EXPECT_TRUE(warning.contains(QStringLiteral("not stored"))) << warning.toStdString();
+  const SaveOutcome saved = SaveNewDraw(app);
+  EXPECT_TRUE(saved.warning.contains(QStringLiteral("32000 draws"))) << saved.warning.toStdString();
+  EXPECT_TRUE(saved.warning.contains(QStringLiteral("not stored"))) << saved.warning.toStdString();
   EXPECT_EQ(app.Store().DrawCount(), kMostDraws);
   EXPECT_EQ(app.Store().DrawArchive(), full);
   EXPECT_EQ(app.Store().TwoYearRow(209), DrawRecord{});
-  main.reset();
-  Settle();
 }
 
 }  // namespace

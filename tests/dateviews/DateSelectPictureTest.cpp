@@ -16,16 +16,7 @@ namespace {
 
 using Call = RecordingCanvas::Call;
 using Op = RecordingCanvas::Op;
-
-Call Frame(int left, int top, int right, int bottom, int width, Color color) {
-  return {.op = Op::DrawFrame,
-          .x1 = left,
-          .y1 = top,
-          .x2 = right,
-          .y2 = bottom,
-          .width = width,
-          .color = color};
-}
+constexpr auto Frame = &RecordingCanvas::Frame;
 
 TEST(DateSelectFrame, FramesGridAndWeekdayNamesInTheirOrder) {
   RecordingCanvas canvas;

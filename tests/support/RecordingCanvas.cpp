@@ -78,6 +78,17 @@ RecordingCanvas::Call RecordingCanvas::Text(int x, int y, std::string text, Colo
       .op = Op::TextOut, .x1 = x, .y1 = y, .width = count, .color = color, .text = std::move(text)};
 }
 
+RecordingCanvas::Call RecordingCanvas::Frame(int left, int top, int right, int bottom, int width,
+                                             Color color) {
+  return {.op = Op::DrawFrame,
+          .x1 = left,
+          .y1 = top,
+          .x2 = right,
+          .y2 = bottom,
+          .width = width,
+          .color = color};
+}
+
 std::ostream& operator<<(std::ostream& out, const RecordingCanvas::Call& call) {
   static constexpr const char* kOps[] = {"SetBkColor",    "SetTextColor", "TextOut",   "DrawLine",
                                          "DrawFilledBox", "DrawFrame",    "DrawBitmap"};

@@ -53,6 +53,7 @@ class RecordingCanvas final : public Canvas {
   // Builders for expected calls.
   static Call Line(int x1, int y1, int x2, int y2, LineStyle style, int width, Color color);
   static Call Text(int x, int y, std::string text, Color color);
+  static Call Frame(int left, int top, int right, int bottom, int width, Color color);
 
  private:
   std::vector<Call> calls_;
