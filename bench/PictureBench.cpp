@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/SurfaceCanvas.h"
-#include "tests/support/PictureTable.h"
+#include "ui/SurfaceCanvas.h"
+#include "support/PictureTable.h"
 
 namespace numerant {
 namespace {

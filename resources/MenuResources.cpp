@@ -1,6 +1,6 @@
 #include "resources/MenuResources.h"
 #include "resources/ResourceName.h"
-#include "shell/CommandIds.h"
+#include "pictures/CommandIds.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "crash/CrashTestDraws.h"
-#include "shell/HistoryFile.h"
+#include "app/HistoryFile.h"
 
 int main(int argc, char** argv) {
   using numerant::HistoryFile;

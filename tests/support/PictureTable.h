@@ -7,23 +7,23 @@
 //
 // Adding a picture: one line in kPictures, then its reference images, written by running
 //   NUMERANT_WRITE_PICTURES=1 build/tests/app_tests --gtest_filter='*PictureReference*/NewName'
-// (see tests/pictures/README.md).
+// (see tests/references/README.md).
 
-#include "analyses/ConjunctionAnalysis.h"
-#include "analyses/FrequencyAnalysis.h"
-#include "analyses/OverdueAnalysis.h"
-#include "analyses/PatternsPicture.h"
-#include "analyses/RandomPicture.h"
-#include "analyses/RegressionAnalysis.h"
-#include "analyses/SkippingHabit.h"
-#include "dateviews/DataEntryGrid.h"
-#include "dateviews/DateSelectPicture.h"
-#include "dateviews/FrequencyChart.h"
-#include "dateviews/TrendGraph.h"
+#include "pictures/ConjunctionAnalysis.h"
+#include "pictures/FrequencyAnalysis.h"
+#include "pictures/OverdueAnalysis.h"
+#include "pictures/PatternsPicture.h"
+#include "pictures/RandomPicture.h"
+#include "pictures/RegressionAnalysis.h"
+#include "pictures/SkippingHabit.h"
+#include "pictures/DataEntryGrid.h"
+#include "pictures/DateSelectPicture.h"
+#include "pictures/FrequencyChart.h"
+#include "pictures/TrendGraph.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawStore.h"
-#include "shell/Canvas.h"
-#include "shell/SharedState.h"
+#include "pictures/Canvas.h"
+#include "pictures/SharedState.h"
 
 namespace numerant {
 

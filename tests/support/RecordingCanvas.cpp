@@ -42,9 +42,8 @@ void RecordingCanvas::DrawFrame(int left, int top, int right, int bottom, int wi
   calls_.back().op = Op::DrawFrame;
 }
 
-void RecordingCanvas::DrawBitmap(const QImage& bitmap, int x, int y) {
-  calls_.push_back(
-      {.op = Op::DrawBitmap, .x1 = x, .y1 = y, .x2 = bitmap.width(), .y2 = bitmap.height()});
+void RecordingCanvas::DrawBitmap(Bitmap bitmap, int x, int y) {
+  calls_.push_back({.op = Op::DrawBitmap, .x1 = x, .y1 = y, .x2 = static_cast<int>(bitmap)});
 }
 
 std::vector<RecordingCanvas::Call> RecordingCanvas::CallsOf(Op op) const {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Canvas.h"
+#include "pictures/Canvas.h"
 
 namespace numerant {
 
@@ -39,7 +39,7 @@ class RecordingCanvas final : public Canvas {
   void DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width, Color color) override;
   void DrawFilledBox(int left, int top, int right, int bottom, int width, Color color) override;
   void DrawFrame(int left, int top, int right, int bottom, int width, Color color) override;
-  void DrawBitmap(const QImage& bitmap, int x, int y) override;
+  void DrawBitmap(Bitmap bitmap, int x, int y) override;
   using Canvas::TextOut;
 
   const std::vector<Call>& Calls() const { return calls_; }

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QtMath>
 
-#include "shell/DrawingArea.h"
-#include "shell/MenuBar.h"
-#include "shell/ViewTable.h"
+#include "ui/DrawingArea.h"
+#include "ui/MenuBar.h"
+#include "app/ViewTable.h"
 
 namespace numerant {
 

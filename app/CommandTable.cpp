@@ -1,0 +1,178 @@
+#include "app/CommandTable.h"
+
+#include "ui/AnalysisWindow.h"
+#include "pictures/CommandIds.h"
+#include "ui/HelpDialog.h"
+#include "app/ViewTable.h"
+
+namespace numerant {
+
+namespace {
+
+bool GuardHolds(Guard guard, View viewState) {
+  switch (guard) {
+    case Guard::None:
+      return true;
+    case Guard::NoViewOpen:
+      return viewState == View::Main;
+    case Guard::NoFollowOnView:
+      return !IsFollowOnView(viewState);
+  }
+  return false;
+}
+
+// The go-back and go-forward items of a date-selection view, grayed while its follow-on view is
+// open; a menu without them ignores the request.
+void EnableCalendarMenus(AnalysisWindow& window, bool enabled) {
+  for (int id = cmd::kGoBackFirst; id <= cmd::kGoBackLast; ++id) window.EnableMenuItem(id, enabled);
+  for (int id = cmd::kGoForwardFirst; id <= cmd::kGoForwardLast; ++id)
+    window.EnableMenuItem(id, enabled);
+}
+
+void OpenView(AnalysisWindow& window, int id) {
+  const ViewRow* row = ViewOpenedBy(id);
+  if (row == nullptr || !window.IsMainWindow() || window.State().ViewState != View::Main) return;
+  DisableMainMenuItems(window);
+  OpenViewWindow(*row, window);
+}
+
+void ExitProgram(AnalysisWindow& window, int) {
+  if (AnalysisWindow* main = window.App().MainWindow()) main->EndProgram();
+}
+
+void ExitView(AnalysisWindow& window, int) {
+  if (window.IsMainWindow()) return;
+  EnableMainMenuItems(*window.Owner());
+  window.State().ViewState = View::Main;
+  window.CloseView();
+}
+
+void ExitSubView(AnalysisWindow& window, int) {
+  AnalysisWindow* owner = window.Owner();
+  SharedState& state = window.State();
+  if (owner == nullptr || !IsFollowOnView(state.ViewState)) return;
+  state.ViewState = ViewRowOf(state.ViewState).returnsTo;
+  EnableCalendarMenus(*owner, true);
+  owner->EnableMenuItem(ViewRowOf(state.ViewState).helpItem, true);
+  owner->ReturnFromFollowOnView();
+  window.CloseView();
+}
+
+void NumberDown(AnalysisWindow& window, int) {
+  std::int16_t& number = window.State().TestedNumber;
+  number = number > 1 ? static_cast<std::int16_t>(number - 1) : std::int16_t{50};
+  Redraw(window);
+}
+
+void NumberUp(AnalysisWindow& window, int) {
+  std::int16_t& number = window.State().TestedNumber;
+  number = number < 50 ? static_cast<std::int16_t>(number + 1) : std::int16_t{1};
+  Redraw(window);
+}
+
+void ChooseNumber(AnalysisWindow& window, int id) {
+  window.State().TestedNumber = static_cast<std::int16_t>(cmd::NumberOfItem(id));
+  Redraw(window);
+}
+
+void ChoosePeriodButton(AnalysisWindow& window, int id) {
+  window.State().SelectedPeriod = static_cast<std::int16_t>(cmd::PeriodOfButton(id));
+  window.InvalidateViewArea();
+}
+
+void ChoosePeriodMenu(AnalysisWindow& window, int id) {
+  window.State().SelectedPeriod = static_cast<std::int16_t>(cmd::PeriodOfItem(id));
+  Redraw(window);
+}
+
+void GenerateRandomNumbers(AnalysisWindow& window, int) {
+  window.InvalidateViewArea();
+  window.State().randomSet = DrawRandomSet(window.App().Now());
+}
+
+void OpenFollowOnView(AnalysisWindow& window, int) {
+  const ViewRow& row = ViewRowOf(window.State().ViewState);
+  if (row.opens == View::Main || window.IsMainWindow()) return;
+  EnableCalendarMenus(window, false);
+  window.EnableMenuItem(row.helpItem, false);
+  OpenViewWindow(ViewRowOf(row.opens), window);
+}
+
+void MoveCalendarCursor(AnalysisWindow& window, int id) {
+  window.NavigateCalendar(id);
+}
+
+void ShowAbout(AnalysisWindow& window, int) {
+  RunAboutDialog(&window);
+}
+void ShowHelp(AnalysisWindow& window, int id) {
+  RunHelpDialog(id, &window);
+}
+
+// An internal command reaches the window with the focus; a window without an entry for it
+// passes it on to the window that owns it.
+void HandToOpenView(AnalysisWindow& window, int id) {
+  for (AnalysisWindow* target = window.App().FocusedWindow(); target != nullptr;
+       target = target->Owner())
+    if (target->OwnCommand(id)) return;
+}
+
+// clang-format off
+constexpr CommandRow kCommandTable[] = {
+    // id or range                                  guard                  action
+    {cmd::kFrequencyAnalyses, cmd::kRandomGenerator, Guard::NoViewOpen,    OpenView},
+    {cmd::kExitProgram,    cmd::kExitProgram,       Guard::NoViewOpen,     ExitProgram},
+    {cmd::kExitView,       cmd::kExitView,          Guard::NoFollowOnView, ExitView},
+    {cmd::kExitSubView,    cmd::kExitSubView,       Guard::None,           ExitSubView},
+    {cmd::kNumberDown,     cmd::kNumberDown,        Guard::None,           NumberDown},
+    {cmd::kNumberUp,       cmd::kNumberUp,          Guard::None,           NumberUp},
+    {cmd::kPeriodFirst,    cmd::kPeriodLast,        Guard::None,           ChoosePeriodButton},
+    {cmd::kGenerateRandom, cmd::kGenerateRandom,    Guard::None,           GenerateRandomNumbers},
+    {cmd::kOpenFollowOn,   cmd::kOpenFollowOn,      Guard::NoFollowOnView, OpenFollowOnView},
+    {cmd::kOneDrawBack,    cmd::kLastEnteredDraw,   Guard::NoFollowOnView, MoveCalendarCursor},
+    {cmd::kAbout,          cmd::kAbout,             Guard::None,           ShowAbout},
+    {cmd::kTimePeriodFirst, cmd::kTimePeriodLast,   Guard::None,           ChoosePeriodMenu},
+    {cmd::kMainHelpFirst,  cmd::kMainHelpLast,      Guard::None,           ShowHelp},
+    {cmd::kFrequencyChartSelectHelp, cmd::kFrequencyChartHelp, Guard::None, ShowHelp},
+    {cmd::kDataEntrySelectHelp, cmd::kDataEntryHelp, Guard::None,          ShowHelp},
+    {cmd::kTrendGraphSelectHelp, cmd::kTrendGraphHelp, Guard::None,        ShowHelp},
+    {cmd::kGoBackFirst,    cmd::kGoBackLast,        Guard::NoFollowOnView, MoveCalendarCursor},
+    {cmd::kGoForwardFirst, cmd::kGoForwardLast,     Guard::NoFollowOnView, MoveCalendarCursor},
+    {cmd::kNumberToTestFirst, cmd::kNumberToTestLast, Guard::None,         ChooseNumber},
+    {cmShowDate,           cmShowDate,              Guard::None,           HandToOpenView},
+    {cmShowPatterns,       cmShowPatterns,          Guard::None,           HandToOpenView},
+    {cmShowSkipping,       cmShowSkipping,          Guard::None,           HandToOpenView},
+    {cmEntryClick,         cmEntryClick,            Guard::None,           HandToOpenView},
+};
+// clang-format on
+
+}  // namespace
+
+void RunSharedCommand(AnalysisWindow& window, int id) {
+  for (const CommandRow& row : kCommandTable) {
+    if (id < row.first || id > row.last) continue;
+    if (GuardHolds(row.guard, window.State().ViewState)) row.action(window, id);
+    return;
+  }
+}
+
+void DisableMainMenuItems(AnalysisWindow& mainWindow) {
+  mainWindow.EnableMenuItem(cmd::kAbout, false);
+  for (int id = cmd::kMainHelpFirst; id <= cmd::kMainHelpLast; ++id)
+    mainWindow.EnableMenuItem(id, false);
+}
+
+void EnableMainMenuItems(AnalysisWindow& mainWindow) {
+  mainWindow.EnableMenuItem(cmd::kAbout, true);
+  for (int id = cmd::kMainHelpFirst; id <= cmd::kMainHelpLast; ++id)
+    mainWindow.EnableMenuItem(id, true);
+}
+
+void Redraw(AnalysisWindow& window) {
+  if (const int immediate = ViewRowOf(window.State().ViewState).immediateRedraw; immediate != 0)
+    window.SendCommand(immediate);
+  else
+    window.InvalidateViewArea();
+}
+
+}  // namespace numerant

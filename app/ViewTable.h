@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+#include "pictures/ViewCode.h"
+
+namespace numerant {
+
+class AnalysisWindow;
+class AppContext;
+
+// One row per window: what opens it, what it shows and where closing it returns. Opening a
+// view, opening a follow-on view and closing one all read this table, so a new view is its own
+// files and one row here.
+struct ViewRow {
+  View code;
+  const char* title;
+  const char* menu;  // the menu resource of its menu bar
+  int helpItem;      // the help item of its own menu, grayed while a follow-on view is open
+  int openedBy;      // the button that opens it: on the main window, or on the view it returns to
+  View opens;        // the follow-on view its button 1020 opens; Main when it has none
+  View returnsTo;    // where its Exit returns
+  // The internal command that redraws it at once when the tested number or the period changes;
+  // 0: the picture area is marked for repaint instead.
+  int immediateRedraw;
+  AnalysisWindow* (*construct)(AppContext& app, AnalysisWindow& owner, const QString& title);
+};
+
+std::span<const ViewRow> ViewTable();
+// The row of a view code; the main window's row for Main.
+const ViewRow& ViewRowOf(View code);
+// The view that a main-window button opens, or nullptr.
+const ViewRow* ViewOpenedBy(int mainButtonId);
+// True for the views that open on top of a date-selection view.
+bool IsFollowOnView(View code);
+
+// Makes the view the open one and builds it with its title and menu, owned by the window that opens
+// it, and shows it as the active window with the keyboard focus. The view lives until its Exit; Qt
+// deletes it then.
+AnalysisWindow* OpenViewWindow(const ViewRow& row, AnalysisWindow& owner);
+
+}  // namespace numerant

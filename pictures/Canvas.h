@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace numerant {
+
+// The fifteen colours of every picture.
+enum class Color {
+  Black,
+  LightGrey,
+  Grey,
+  Red,
+  DarkRed,
+  Orange,
+  Green,
+  DarkGreen,
+  Cyan,
+  Blue,
+  DarkBlue,
+  Yellow,
+  Magenta,
+  Purple,
+  Violet,
+};
+
+struct Rgb {
+  int r, g, b;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+Rgb RgbOf(Color color);
+std::string_view NameOf(Color color);
+
+enum class LineStyle { Solid, Dotted };
+
+// The program's bitmaps, by id: the pictures name one and the surface that draws them holds its
+// pixels, so that the pictures need no image library.
+enum class Bitmap {
+  MainFlag,  // the flag picture of the main window, 298 x 198
+};
+
+// The one drawing interface of the pictures: coordinates are drawing-area pixels, (0,0) at the
+// top left. Only the text colour and the text background colour persist between calls.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  virtual void SetBkColor(Color color) = 0;
+  virtual void SetTextColor(Color color) = 0;
+  // Writes the first count characters of text, opaque, the first cell's top-left corner at
+  // (x, y).
+  virtual void TextOut(int x, int y, std::string_view text, int count) = 0;
+  // Includes (x1, y1) and stops one pixel short of (x2, y2); a wide pen is centred on the line.
+  // Dotted lines are always width 1.
+  virtual void DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width,
+                        Color color) = 0;
+  // The rectangle from (left, top) up to but not including (right, bottom), filled light grey,
+  // with an outline of the given width centred on its edge.
+  virtual void DrawFilledBox(int left, int top, int right, int bottom, int width, Color color) = 0;
+  // Four lines: (left,top) to (right,top), to (right,bottom), to (left,bottom), back to
+  // (left,top). The inside is untouched.
+  virtual void DrawFrame(int left, int top, int right, int bottom, int width, Color color) = 0;
+  // Copies the whole bitmap, unscaled, with its top-left corner at (x, y).
+  virtual void DrawBitmap(Bitmap bitmap, int x, int y) = 0;
+
+  // Shorthand for the common case of a text written with its full length.
+  void TextOut(int x, int y, std::string_view text) {
+    TextOut(x, y, text, static_cast<int>(text.size()));
+  }
+};
+
+// The value in decimal, a minus sign in front when negative, padded on the left with blanks to
+// width characters; never cut.
+std::string FormatNumber(int value, int width);
+// FormatNumber between two blanks: the cell of a number in the calendars' and the entry's boxes.
+std::string FormatNumberCell(int value, int width);
+
+}  // namespace numerant

@@ -1,0 +1,27 @@
+#include "pictures/ChartParts.h"
+
+#include <string>
+#include <string_view>
+
+namespace numerant {
+
+void DrawPictureBorder(Canvas& canvas) {
+  canvas.DrawFilledBox(1, 1, 637, 439, 3, Color::Red);
+}
+
+void DrawHorizontalAxis(Canvas& canvas) {
+  canvas.DrawLine(38, 357, 630, 357, LineStyle::Solid, 3, Color::DarkGreen);
+}
+
+void DrawVerticalAxis(Canvas& canvas) {
+  canvas.DrawLine(40, 5, 40, 356, LineStyle::Solid, 3, Color::DarkGreen);
+}
+
+void DrawNumberLabel(Canvas& canvas, int n) {
+  const std::string label = FormatNumber(n, 2);
+  const std::string_view characters = label;
+  canvas.TextOut(11 * n + 50, 363, characters.substr(0, 1), 1);
+  canvas.TextOut(11 * n + 50, 376, characters.substr(1, 1), 1);
+}
+
+}  // namespace numerant

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pictures/Canvas.h"
+
+namespace numerant {
+
+// The parts that every chart over the fifty numbers draws in the same place.
+
+// DrawFilledBox over nearly the whole drawing area.
+void DrawPictureBorder(Canvas& canvas);
+// The number axis along row 357.
+void DrawHorizontalAxis(Canvas& canvas);
+// The count axis along column 40.
+void DrawVerticalAxis(Canvas& canvas);
+// FormatNumber(n, 2) under n's column, tens above units, in the current text colour.
+void DrawNumberLabel(Canvas& canvas, int n);
+
+}  // namespace numerant

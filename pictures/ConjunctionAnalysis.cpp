@@ -1,0 +1,78 @@
+#include "pictures/ConjunctionAnalysis.h"
+
+#include <cstddef>
+
+#include "pictures/ChartParts.h"
+#include "pictures/CountBarChart.h"
+#include "pictures/FrequencyAnalysis.h"
+#include "history/TimePeriod.h"
+
+namespace numerant {
+
+namespace {
+
+constexpr int kFirstColumnX = 60;
+constexpr int kLastColumnX = 609;
+constexpr int kColumnWidth = 11;
+
+}  // namespace
+
+bool IsConjunctionClickAccepted(int x, int y) {
+  return x >= kFirstColumnX && x <= kLastColumnX && y >= 31 && y <= 392;
+}
+
+int ConjunctionClickAfter(int x, int y) {
+  return IsConjunctionClickAccepted(x, y) ? x : kNoConjunctionClick;
+}
+
+std::optional<int> SelectedNumberOfClick(int conjunctionClickX) {
+  // Only an accepted x is ever pending; anything else outside the columns selects nothing.
+  if (conjunctionClickX < kFirstColumnX || conjunctionClickX > kLastColumnX) return std::nullopt;
+  return (conjunctionClickX - kFirstColumnX) / kColumnWidth + 1;
+}
+
+ConjunctionCounts CountConjunctions(const DrawStore& store, int period, int testedNumber) {
+  ConjunctionCounts result;
+  for (int r = PeriodStartRow(period); r <= 208; ++r) {
+    const DrawRecord& row = store.TwoYearRow(r);
+    if (!row.Holds(testedNumber)) continue;
+    for (int i = 1; i <= 6; ++i) ++result.counts[row.At(i)];
+  }
+  auto& own = result.counts[static_cast<std::size_t>(testedNumber)];
+  result.TestedNumberDraws = own;
+  own = 0;
+  return result;
+}
+
+void PaintConjunctionAnalyzer(Canvas& canvas, const DrawStore& store, SharedState& state,
+                              int conjunctionClickX) {
+  canvas.SetBkColor(Color::LightGrey);
+  DrawPictureBorder(canvas);
+  DrawHorizontalAxis(canvas);
+  // The click stays pending, so every paint selects its number again.
+  if (const std::optional<int> chosen = SelectedNumberOfClick(conjunctionClickX))
+    state.TestedNumber = static_cast<std::int16_t>(*chosen);
+  const int tested = state.TestedNumber;
+
+  for (int n = 1; n <= 50; ++n) {
+    canvas.SetTextColor(n == tested ? Color::Yellow : Color::DarkRed);
+    DrawNumberLabel(canvas, n);
+  }
+  DrawVerticalAxis(canvas);
+  canvas.SetTextColor(Color::DarkRed);
+  canvas.TextOut(230, 5, PeriodHeading(state.SelectedPeriod));
+
+  const ConjunctionCounts counted = CountConjunctions(store, state.SelectedPeriod, tested);
+
+  canvas.SetTextColor(Color::Yellow);
+  canvas.TextOut(480, 5, FormatNumber(tested, 2), 2);
+  canvas.TextOut(558, 5, FormatNumber(counted.TestedNumberDraws, 3), 3);
+  canvas.SetTextColor(Color::Purple);
+  canvas.TextOut(420, 5, "Number:");
+  canvas.TextOut(510, 5, "Drawn:");
+  canvas.TextOut(590, 5, counted.TestedNumberDraws == 1 ? "Time" : "Times");
+
+  CountBarChart(counted.counts, tested, kConjunctionBarChart).Draw(canvas);
+}
+
+}  // namespace numerant

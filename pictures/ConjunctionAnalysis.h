@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "pictures/NumberCounts.h"
+#include "history/DrawStore.h"
+#include "pictures/Canvas.h"
+#include "pictures/SharedState.h"
+
+namespace numerant {
+
+// ConjunctionClickX when no click is pending.
+inline constexpr int kNoConjunctionClick = 1000;
+
+// A left click selects a column only inside the chart: 60 <= x <= 609 and 31 <= y <= 392.
+bool IsConjunctionClickAccepted(int x, int y);
+// The ConjunctionClickX after a left click at (x, y): x when accepted, else no pending click.
+int ConjunctionClickAfter(int x, int y);
+// The number whose column holds a pending ConjunctionClickX, or none when no click is pending.
+std::optional<int> SelectedNumberOfClick(int conjunctionClickX);
+
+struct ConjunctionCounts {
+  // Entry n: draws holding both n and the tested number; the tested number's own entry is 0.
+  NumberCounts counts{};
+  int TestedNumberDraws = 0;
+};
+
+// Counts over the TwoYearTable rows of the period (code 1 to 6), each row at most once.
+ConjunctionCounts CountConjunctions(const DrawStore& store, int period, int testedNumber);
+
+// The whole Conjunction Analyzer picture. A pending click first chooses the TestedNumber.
+void PaintConjunctionAnalyzer(Canvas& canvas, const DrawStore& store, SharedState& state,
+                              int conjunctionClickX);
+
+}  // namespace numerant

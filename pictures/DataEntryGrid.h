@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "history/DrawRecord.h"
+#include "pictures/Canvas.h"
+
+namespace numerant {
+
+// The EntryClickX that the paint stores: a point off the grid, so the handler only redraws.
+inline constexpr int kNoEntryClickX = 1000;
+
+// A place on the number grid: column 0 to 7 from the left, row 0 to 6 from the top.
+struct EntryCell {
+  int column;
+  int row;
+  friend bool operator==(const EntryCell&, const EntryCell&) = default;
+};
+
+// Where number n (1 to 50) stands: the grid is filled down the columns, seven to a column, so
+// the last column holds only 50.
+EntryCell CellOfNumber(int number);
+
+// Whether a left click at drawing-area point (x, y) is passed to the grid's handler at all.
+bool AcceptEntryClick(int x, int y);
+
+// The number whose hit area holds a stored click, or nothing. The hit areas are 41 by 39
+// pixels from (20,140), each around its visible cell; the quotients truncate toward zero, so
+// only the click rule keeps a point just left of or above the grid off the first cells.
+std::optional<int> EntryNumberAt(int clickX, int clickY);
+
+// A click on number n: a chosen number is taken out of its slot, any other goes into the first
+// empty slot when there is one; then the slots are sorted ascending, the empty ones first.
+// Returns true when n was taken out.
+bool ToggleEntryNumber(DrawRecord& entrySlots, int number);
+
+// Runs the click stored at (clickX, clickY) on the slots. Returns the number taken out, whose
+// selection frame is to be erased, if the click took one out.
+std::optional<int> ApplyEntryClick(DrawRecord& entrySlots, int clickX, int clickY);
+
+// True when all six slots hold a number: only then may the draw be saved.
+bool EntryValid(const DrawRecord& entrySlots);
+
+// The parts of the entry picture that never change: frame, instruction panel, heading with the
+// date of the draw being edited, the six slot boxes and the grid of the numbers 1 to 50.
+void PaintEntryFixedParts(Canvas& canvas, std::string_view selectedDateText);
+
+// The grid handler's drawing: erases the frame of a number just taken out, then writes the six
+// slots, frames every chosen number in red and tells whether the input can be saved.
+void ShowEntry(Canvas& canvas, const DrawRecord& entrySlots, std::optional<int> takenOut);
+
+}  // namespace numerant

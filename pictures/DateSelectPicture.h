@@ -1,0 +1,35 @@
+#pragma once
+
+#include "history/DrawCalendar.h"
+#include "history/DrawRecord.h"
+#include "pictures/Canvas.h"
+#include "pictures/ViewCode.h"
+
+namespace numerant {
+
+// The calendar half and the numbers half with their grid, the weekday names and the
+// instruction of the view (one of the three date-selection views, or its follow-on view).
+void PaintDateSelectFrame(Canvas& canvas, View view);
+
+// The date panel, drawn at once over the old one: the centred date, the month heading, the six
+// weeks of the month with the selected day framed in red (every other cell's frame in light
+// grey, every blank cell overwriting the day it showed before) and the draw's six numbers in
+// stored order.
+void PaintDatePanel(Canvas& canvas, DrawIndex cursor, const DrawRecord& numbers);
+
+// The selection of a date-selection view: the draw and, in the data-entry view, its row of the
+// two-year table.
+struct CalendarSelection {
+  DrawIndex cursor = 0;
+  int entryRow = 0;
+  friend bool operator==(const CalendarSelection&, const CalendarSelection&) = default;
+};
+
+// A move of the archive calendars (the frequency chart's and the trend graph's): buttons 1021 to
+// 1026 and the menus 301 to 304 and 401 to 404, clamped to the draws 0 .. bound - 1.
+DrawIndex MoveArchiveCursor(int id, DrawIndex cursor, int bound);
+// A move of the data-entry calendar over the rows 1 to 209, where row 209 is the next new draw;
+// drawCount is the number of draws when the view opened. Other ids change nothing.
+CalendarSelection MoveEntryRow(int id, CalendarSelection selection, int drawCount);
+
+}  // namespace numerant

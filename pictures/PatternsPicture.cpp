@@ -1,0 +1,64 @@
+#include "pictures/PatternsPicture.h"
+
+namespace numerant {
+
+namespace {
+
+constexpr int kFirstBandY = 34;
+constexpr int kLastBandY = 333;
+constexpr int kBandHeight = 6;
+constexpr int kDrawsShown = 208;
+
+int DrawColumnX(int row) {
+  return 3 * row + 5;
+}
+int BandTopY(int number) {
+  return kBandHeight * number + 28;
+}
+
+}  // namespace
+
+std::optional<int> AcceptPatternsClick(int y) {
+  if (y < kFirstBandY || y > kLastBandY) return std::nullopt;
+  return y;
+}
+
+int PatternsNumberAt(int clickY) {
+  return (clickY - kFirstBandY) / kBandHeight + 1;
+}
+
+void PaintPatternsFixedParts(Canvas& canvas) {
+  canvas.DrawFrame(1, 1, 636, 438, 3, Color::Violet);
+  for (int k = 1; k <= kDrawsShown; ++k)
+    canvas.DrawLine(DrawColumnX(k), 337, DrawColumnX(k), 343, LineStyle::Solid, 1, Color::DarkRed);
+  canvas.SetBkColor(Color::LightGrey);
+  canvas.SetTextColor(Color::DarkBlue);
+  canvas.TextOut(7, 360, "<-Two Years Back");
+  canvas.TextOut(569, 360, "Present->");
+  canvas.SetTextColor(Color::Blue);
+  canvas.TextOut(270, 360, "Two Year Draws");
+  canvas.SetTextColor(Color::DarkRed);
+  canvas.TextOut(480, 5, "Indicated Number:");
+}
+
+void ShowPatterns(Canvas& canvas, const DrawStore& store, SharedState& state, int& patternsClickY) {
+  // Only a height on a band names a number; anything else pending is dropped unread.
+  if (AcceptPatternsClick(patternsClickY))
+    state.TestedNumber = static_cast<std::int16_t>(PatternsNumberAt(patternsClickY));
+  patternsClickY = kNoPatternsClick;
+
+  canvas.SetBkColor(Color::LightGrey);
+  canvas.SetTextColor(Color::Yellow);
+  canvas.TextOut(604, 5, FormatNumber(state.TestedNumber, 2) + " ", 3);
+
+  for (int k = 1; k <= kDrawsShown; ++k) {
+    for (int i = 1; i <= 6; ++i) {
+      const int b = store.TwoYearNumber(k, i);
+      if (b == 0) continue;  // a row of a history shorter than two years holds no draw
+      canvas.DrawFilledBox(DrawColumnX(k), BandTopY(b), DrawColumnX(k) + 1, BandTopY(b) + 5, 1,
+                           b == state.TestedNumber ? Color::Yellow : Color::Purple);
+    }
+  }
+}
+
+}  // namespace numerant

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "history/DrawStore.h"
+#include "pictures/Canvas.h"
+#include "pictures/SharedState.h"
+
+namespace numerant {
+
+// PatternsClickY when no click waits for the redraw.
+inline constexpr int kNoPatternsClick = -1;
+
+// The PatternsClickY that a left click at height y records: y itself when it lies on one of the
+// fifty number bands (34 to 333), nothing when the click is to be ignored.
+std::optional<int> AcceptPatternsClick(int y);
+
+// The number whose band holds the height of an accepted click: 34 to 39 is 1, 328 to 333 is 50.
+int PatternsNumberAt(int clickY);
+
+// The parts of the Patterns picture that never change: frame, the tick under every draw and the
+// four texts.
+void PaintPatternsFixedParts(Canvas& canvas);
+
+// The cmShowPatterns redraw: takes a pending click as the new TestedNumber, then writes the
+// indicated number and every mark of the 208 draws, the tested number's marks in yellow.
+void ShowPatterns(Canvas& canvas, const DrawStore& store, SharedState& state, int& patternsClickY);
+
+}  // namespace numerant

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "pictures/ViewCode.h"
+
+namespace numerant {
+
+// Six different numbers from 1 to 50: the suggested ticket of the random generator.
+using RandomSet = std::array<std::uint8_t, 6>;
+
+// The state that the windows share: which view is open, the number under test, the period
+// chosen, the draw selected on a calendar and the random ticket. One object, owned by the
+// application and handed to every window, so a test can start from a fresh one.
+struct SharedState {
+  View ViewState = View::Main;      // the open view
+  std::int16_t TestedNumber = 1;    // 1 to 50, kept from view to view
+  std::int16_t SelectedPeriod = 1;  // TimePeriod code, 1 to 6
+  int CalendarCursor = 0;           // DrawIndex selected in a date-selection view
+  int EntryRow = 0;                 // TwoYearTable row selected for data entry, 1 to 209
+  std::string SelectedDateText;
+  std::string SelectedDateCountText;
+  RandomSet randomSet{};  // RandomSet
+};
+
+}  // namespace numerant

@@ -1,0 +1,365 @@
+#include "app/HistoryFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "history/DrawFile.h"
+
+namespace numerant {
+namespace {
+
+using Outcome = HistoryFile::Loaded::Outcome;
+
+// While it lives, file permissions hold for this thread as for an ordinary user, also when the
+// tests run as root (as CI does), whose rights would open every file.
+class WithoutRootRights {
+ public:
+  WithoutRootRights() : root_(::geteuid() == 0) {
+    if (root_) ::setfsuid(65534);
+  }
+  ~WithoutRootRights() {
+    if (root_) ::setfsuid(0);
+  }
+  WithoutRootRights(const WithoutRootRights&) = delete;
+  WithoutRootRights& operator=(const WithoutRootRights&) = delete;
+
+ private:
+  bool root_;
+};
+
+// The built-in history with one draw more, so that a stored history differs from it.
+DrawStore StoredHistory() {
+  DrawStore store;
+  store.ChangeDraw(1, DrawRecord{{1, 2, 3, 4, 5, 6}});
+  store.AppendDraw(DrawRecord{{7, 8, 9, 10, 11, 12}});
+  return store;
+}
+
+QByteArray Bytes(const std::string& text) {
+  return QByteArray::fromStdString(text);
+}
+
+QByteArray StoredText() {
+  return Bytes(FormatDrawFile(StoredHistory().DrawArchive()));
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QStringList DamagedCopies(const QString& folder) {
+  return QDir(folder).entryList({QStringLiteral("draws.csv.damaged-*")}, QDir::Files);
+}
+
+// Every entry of a folder: its name, its kind, and its bytes and mode or the target of a link.
+std::map<QString, QByteArray> Snapshot(const QString& folder) {
+  std::map<QString, QByteArray> entries;
+  const QDir dir(folder);
+  for (const QString& name :
+       dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    const QString path = dir.filePath(name);
+    const QFileInfo info(path);
+    QByteArray& entry = entries[name];
+    if (info.isSymLink()) {
+      entry = "link to " + QFile::encodeName(info.symLinkTarget());
+    } else if (info.isFile()) {
+      QFile file(path);
+      entry = file.open(QIODevice::ReadOnly) ? "file " + file.readAll() : "unreadable file";
+      entry += " mode " + QByteArray::number(static_cast<int>(info.permissions()), 16);
+    } else {
+      entry = info.isDir() ? "folder" : "other";
+    }
+  }
+  return entries;
+}
+
+// Gives a folder back the owner's rights that a case took away, so that it can be removed.
+struct OwnerRightsBack {
+  QString folder;
+  ~OwnerRightsBack() {
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+};
+
+class HistoryFileTest : public testing::Test {
+ protected:
+  QString Path() const { return history_.Path(); }
+  void Write(const QByteArray& bytes) { WriteFile(Path(), bytes); }
+
+  QTemporaryDir folder_;
+  HistoryFile history_{folder_.path()};
+};
+
+TEST_F(HistoryFileTest, WithoutAFileStartsFromTheBuiltInHistory) {
+  const HistoryFile::Loaded loaded = history_.Load();
+  EXPECT_EQ(loaded.outcome, Outcome::kAbsent);
+  EXPECT_EQ(loaded.message, "");
+  EXPECT_EQ(loaded.store.DrawCount(), 440);
+  EXPECT_FALSE(history_.ReadOnly());
+  EXPECT_FALSE(QFile::exists(Path()));
+}
+
+TEST_F(HistoryFileTest, ReadsBackTheSameHistoryAfterEverySave) {
+  DrawStore store;
+  std::string error;
+  store.ChangeDraw(1, DrawRecord{{1, 2, 3, 4, 5, 6}});
+  ASSERT_TRUE(history_.Save(store, &error)) << error;
+  HistoryFile::Loaded loaded = history_.Load();
+  EXPECT_EQ(loaded.outcome, Outcome::kStored);
+  EXPECT_EQ(loaded.store.DrawArchive(), store.DrawArchive());
+  EXPECT_EQ(loaded.store.Draw(232), (DrawRecord{{1, 2, 3, 4, 5, 6}}));
+
+  store.AppendDraw(DrawRecord{{7, 8, 9, 10, 11, 12}});
+  store.ChangeDraw(100, DrawRecord{{50, 49, 48, 47, 46, 45}});
+  ASSERT_TRUE(history_.Save(store, &error)) << error;
+  loaded = history_.Load();
+  EXPECT_EQ(loaded.outcome, Outcome::kStored);
+  EXPECT_EQ(loaded.message, "");
+  EXPECT_EQ(loaded.store.DrawCount(), 441);
+  EXPECT_EQ(loaded.store.DrawArchive(), store.DrawArchive());
+  EXPECT_EQ(loaded.store.TwoYearRow(208), (DrawRecord{{7, 8, 9, 10, 11, 12}}));
+  EXPECT_EQ(loaded.store.TwoYearRow(100), (DrawRecord{{50, 49, 48, 47, 46, 45}}));
+  EXPECT_EQ(loaded.store.RingPos(), 25);
+
+  QFile file(Path());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), Bytes(FormatDrawFile(store.DrawArchive())));
+  // Nothing but the history itself is left in the folder.
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("draws.csv")});
+}
+
+TEST_F(HistoryFileTest, CreatesItsFolderWhenSaving) {
+  HistoryFile nested(folder_.filePath(QStringLiteral("a/b")));
+  ASSERT_TRUE(nested.Save(DrawStore()));
+  EXPECT_TRUE(QFile::exists(nested.Path()));
+}
+
+TEST_F(HistoryFileTest, ReportsASaveThatCannotBeWritten) {
+  Write("x");
+  HistoryFile blocked(Path() + QStringLiteral("/inside-a-file"));
+  std::string error;
+  EXPECT_FALSE(blocked.Save(DrawStore(), &error));
+  EXPECT_NE(error, "");
+}
+
+// A hand-edited copy of the stored history: every line changed by edit.
+QByteArray Edited(const std::function<QByteArray(const QByteArray&)>& edit) {
+  QByteArray text;
+  for (const QByteArray& line : StoredText().split('\n'))
+    if (!line.isEmpty()) text += edit(line);
+  return text;
+}
+
+// One file that start-up may meet, and what must come of it.
+struct StartCase {
+  const char* what;
+  std::function<void(const QString& folder, const QString& path)> make;
+  Outcome outcome;
+  const char* told;             // part of the message; empty: the user is told nothing
+  bool asOrdinaryUser = false;  // the case needs file permissions to hold
+};
+
+// Start-up on every kind of file it may meet: what it does, what the user is told, and that
+// nothing is renamed, cut or replaced unless it really is damaged (and then only renamed).
+TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
+  const QByteArray damaged = "draw,date,n1,n2,n3,n4,n5,n6\n0,1992-11-14,13,32,16,22,36,99\n";
+  std::vector<DrawRecord> shorter(DrawStore().DrawArchive());
+  shorter.pop_back();
+  std::vector<DrawRecord> tooMany(StoredHistory().DrawArchive());
+  while (static_cast<int>(tooMany.size()) <= kMostDraws)
+    tooMany.push_back(tooMany[tooMany.size() - 208]);
+  const auto written = [](const QByteArray& bytes) {
+    return [bytes](const QString&, const QString& path) { WriteFile(path, bytes); };
+  };
+  const auto linkTo = [](const QString& target) {
+    return
+        [target](const QString&, const QString& path) { ASSERT_TRUE(QFile::link(target, path)); };
+  };
+
+  const StartCase cases[] = {
+      {"the history as written", written(StoredText()), Outcome::kStored, ""},
+      {"a byte-order mark", written("\xEF\xBB\xBF" + StoredText()), Outcome::kStored, ""},
+      {"CRLF line ends", written(Edited([](const QByteArray& l) { return l + "\r\n"; })),
+       Outcome::kStored, ""},
+      {"blank lines at the end", written(StoredText() + "\n \n\t\r\n\n"), Outcome::kStored, ""},
+      {"blanks around fields", written(Edited([](const QByteArray& l) {
+         return " " + QByteArray(l).replace(",", " ,\t") + " \n";
+       })),
+       Outcome::kStored, ""},
+      {"a link to a history kept elsewhere",
+       [](const QString& folder, const QString& path) {
+         WriteFile(folder + "/elsewhere.csv", StoredText());
+         ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere.csv"), path));
+       },
+       Outcome::kStored, ""},
+      {"a link to /dev/zero", linkTo(QStringLiteral("/dev/zero")), Outcome::kReadOnly,
+       "cannot be read: it is not a regular file"},
+      {"a FIFO",
+       [](const QString&, const QString& path) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+       },
+       Outcome::kReadOnly, "cannot be read: it is not a regular file"},
+      {"a folder", [](const QString&, const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
+       Outcome::kReadOnly, "cannot be read: it is not a regular file"},
+      {"a dangling link", linkTo(QStringLiteral("gone.csv")), Outcome::kReadOnly,
+       "cannot be read: it is a link to a file that does not exist"},
+      {"a link to itself", linkTo(QStringLiteral("draws.csv")), Outcome::kReadOnly,
+       "cannot be read: it cannot be opened (Too many levels of symbolic links)"},
+      {"no read permission",
+       [](const QString& folder, const QString& path) {
+         WriteFile(path, StoredText());
+         ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+       },
+       Outcome::kReadOnly, "cannot be read: it cannot be opened (Permission denied)", true},
+      {"a file the size of 3,000,000 draws",
+       [](const QString&, const QString& path) {
+         WriteFile(path, StoredText());
+         ASSERT_TRUE(QFile::resize(path, 3'000'000LL * 35));  // sparse: takes no disk
+       },
+       Outcome::kReadOnly, "cannot be read: it is larger than 4194304 bytes"},
+      {"more draws than the counts hold", written(Bytes(FormatDrawFile(tooMany))),
+       Outcome::kReadOnly,
+       "holds more than this program can count (line 32002: more than 32000 draws)"},
+      {"a number out of range", written(damaged), Outcome::kSetAside,
+       "is damaged (line 2: a number must be from 1 to 50). It was kept as "},
+      {"an empty file", written(""), Outcome::kSetAside, "is damaged (line 1: the file is empty)"},
+      {"a last line cut off", written(StoredText().chopped(5)), Outcome::kSetAside,
+       "is damaged (line 442: a draw needs 8 fields)"},
+      {"fewer draws than the built-in history", written(Bytes(FormatDrawFile(shorter))),
+       Outcome::kSetAside, "is damaged (line 440: fewer than 440 draws)"},
+      {"a damaged file in a folder that cannot be changed",
+       [&damaged](const QString& folder, const QString& path) {
+         WriteFile(path, damaged);
+         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+       },
+       Outcome::kReadOnly,
+       "is damaged (line 2: a number must be from 1 to 50) and could not be kept aside", true},
+  };
+
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir caseFolder;
+    const QString folder = caseFolder.path();
+    const OwnerRightsBack rightsBack{folder};
+    HistoryFile history(folder);
+    const QString path = history.Path();
+    c.make(folder, path);
+    if (testing::Test::HasFatalFailure()) return;
+    const std::map<QString, QByteArray> before = Snapshot(folder);
+
+    // A reader blocked on a FIFO is let go after five seconds: the case fails instead of hanging.
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::thread watchdog([&] {
+      std::unique_lock<std::mutex> lock(mutex);
+      if (done.wait_for(lock, std::chrono::seconds(5), [&] { return finished; })) return;
+      const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    HistoryFile::Loaded loaded;
+    {
+      std::optional<WithoutRootRights> ordinary;
+      if (c.asOrdinaryUser) ordinary.emplace();
+      loaded = history.Load();
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      finished = true;
+    }
+    done.notify_one();
+    watchdog.join();
+    EXPECT_LT(took, std::chrono::seconds(4));
+
+    EXPECT_EQ(loaded.outcome, c.outcome);
+    if (*c.told == '\0') {
+      EXPECT_EQ(loaded.message, "");
+    } else {
+      EXPECT_NE(loaded.message.find(c.told), std::string::npos) << loaded.message;
+      EXPECT_EQ(loaded.message.find("The stored history " + path.toStdString()), 0u)
+          << loaded.message;
+    }
+    EXPECT_EQ(loaded.message.find('\n'), std::string::npos);
+    const DrawStore expected = c.outcome == Outcome::kStored ? StoredHistory() : DrawStore();
+    EXPECT_EQ(loaded.store.DrawArchive(), expected.DrawArchive());
+
+    DrawStore next = loaded.store;
+    next.AppendDraw(DrawRecord{{21, 22, 23, 24, 25, 26}});
+    std::string error;
+    switch (c.outcome) {
+      case Outcome::kReadOnly:
+        // Nothing was renamed, cut or replaced, and no later save of the run replaces it.
+        EXPECT_NE(loaded.message.find("draws entered now are kept for this run only"),
+                  std::string::npos);
+        EXPECT_EQ(Snapshot(folder), before);
+        EXPECT_TRUE(history.ReadOnly());
+        EXPECT_FALSE(history.Save(next, &error));
+        EXPECT_NE(error.find("the draw is kept for this run only"), std::string::npos) << error;
+        EXPECT_EQ(Snapshot(folder), before);
+        break;
+      case Outcome::kStored:
+        EXPECT_EQ(Snapshot(folder), before);
+        EXPECT_FALSE(history.ReadOnly());
+        EXPECT_TRUE(history.Save(next, &error)) << error;
+        EXPECT_EQ(history.Load().store.DrawArchive(), next.DrawArchive());
+        break;
+      case Outcome::kSetAside: {
+        // Every damaged byte is kept, under the name the user is told.
+        const QStringList aside = DamagedCopies(folder);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(loaded.keptAside, QDir(folder).filePath(aside.front()));
+        EXPECT_NE(loaded.message.find(loaded.keptAside.toStdString()), std::string::npos);
+        std::map<QString, QByteArray> expectedAfter = before;
+        expectedAfter[aside.front()] = expectedAfter[QStringLiteral("draws.csv")];
+        expectedAfter.erase(QStringLiteral("draws.csv"));
+        EXPECT_EQ(Snapshot(folder), expectedAfter);
+        EXPECT_FALSE(history.ReadOnly());
+        EXPECT_TRUE(history.Save(next, &error)) << error;
+        EXPECT_EQ(history.Load().store.DrawArchive(), next.DrawArchive());
+        EXPECT_EQ(Snapshot(folder)[aside.front()], expectedAfter[aside.front()]);
+        break;
+      }
+      case Outcome::kAbsent:
+        ADD_FAILURE() << "every case leaves something in the folder";
+        break;
+    }
+  }
+}
+
+// The permission cases above rely on this: as an ordinary user a file without read permission
+// cannot be opened, also for a test that runs as root.
+TEST(HistoryFileStart, OrdinaryUserRightsHoldForTheTests) {
+  QTemporaryDir folder;
+  const OwnerRightsBack rightsBack{folder.path()};
+  const QString path = folder.filePath(QStringLiteral("closed"));
+  WriteFile(path, "x");
+  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+  ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+  const WithoutRootRights ordinary;
+  QFile file(path);
+  EXPECT_FALSE(file.open(QIODevice::ReadOnly));
+}
+}  // namespace
+}  // namespace numerant

@@ -1,0 +1,160 @@
+// Every picture of the benchmark's table, painted on a fresh light grey surface, must match its
+// reference image in tests/references pixel for pixel, at one and at two device pixels per
+// drawing-area pixel. With NUMERANT_WRITE_PICTURES=1 in the environment the test writes the
+// reference images instead of comparing (see tests/references/README.md).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QRegion>
+#include <QString>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#include "ui/SurfaceCanvas.h"
+#include "support/PictureTable.h"
+
+namespace numerant {
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 440;
+
+// The surface a window starts with, whatever QT_SCALE_FACTOR the test runs under.
+QImage FreshSurface(int ratio) {
+  QImage surface(kWidth * ratio, kHeight * ratio, QImage::Format_RGB32);
+  surface.setDevicePixelRatio(ratio);
+  surface.fill(QColorOf(Color::LightGrey));
+  return surface;
+}
+
+QImage Painted(const Picture& picture, int ratio, const QRegion& clip = QRegion()) {
+  PictureInput input;
+  QImage surface = FreshSurface(ratio);
+  {
+    SurfaceCanvas canvas(surface, clip);
+    picture.paint(canvas, input);
+  }
+  return surface;
+}
+
+QString FileName(const Picture& picture, int ratio) {
+  return QString::fromLatin1(picture.name) + (ratio == 1 ? "" : "@2x") + ".png";
+}
+
+QString ReferencePath(const Picture& picture, int ratio) {
+  return QDir(QStringLiteral(NUMERANT_PICTURE_REFERENCES)).filePath(FileName(picture, ratio));
+}
+
+std::string ColorText(QRgb rgb) {
+  return QColor(rgb).name().toStdString();
+}
+
+// Says where the images differ, and keeps the painted one in the temporary folder to look at.
+testing::AssertionResult SamePixels(const QImage& expectedImage, const QImage& paintedImage,
+                                    const QString& keptName) {
+  const QImage expected = expectedImage.convertToFormat(QImage::Format_RGB32);
+  const QImage painted = paintedImage.convertToFormat(QImage::Format_RGB32);
+  if (expected.size() != painted.size())
+    return testing::AssertionFailure()
+           << "the reference is " << expected.width() << " x " << expected.height()
+           << " pixels, the painted image " << painted.width() << " x " << painted.height();
+  int differing = 0;
+  std::optional<QPoint> first;
+  for (int y = 0; y < painted.height(); ++y) {
+    const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+    const auto* got = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
+    for (int x = 0; x < painted.width(); ++x) {
+      if (qRgb(qRed(want[x]), qGreen(want[x]), qBlue(want[x])) ==
+          qRgb(qRed(got[x]), qGreen(got[x]), qBlue(got[x])))
+        continue;
+      if (!first) first = QPoint(x, y);
+      ++differing;
+    }
+  }
+  if (differing == 0) return testing::AssertionSuccess();
+  const QString kept = QDir::temp().filePath(keptName);
+  const bool saved = painted.save(kept);
+  return testing::AssertionFailure()
+         << differing << " pixels differ, the first at device pixel (" << first->x() << ", "
+         << first->y() << "): the reference has " << ColorText(expected.pixel(*first))
+         << ", the paint " << ColorText(painted.pixel(*first)) << "; "
+         << (saved ? "the painted image is " + kept.toStdString()
+                   : "the painted image could not be kept");
+}
+
+// What a paint clipped to the region leaves: the reference inside, the fresh surface outside.
+QImage ClippedReference(const QImage& reference, const QRegion& region, int ratio) {
+  QImage expected = FreshSurface(ratio);
+  const QImage source = reference.convertToFormat(QImage::Format_RGB32);
+  for (const QRect& rect : region) {
+    for (int y = rect.top() * ratio; y < (rect.bottom() + 1) * ratio; ++y) {
+      const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+      auto* to = reinterpret_cast<QRgb*>(expected.scanLine(y));
+      for (int x = rect.left() * ratio; x < (rect.right() + 1) * ratio; ++x) to[x] = from[x];
+    }
+  }
+  return expected;
+}
+
+bool WritingReferences() {
+  return qEnvironmentVariableIntValue("NUMERANT_WRITE_PICTURES") != 0;
+}
+
+class PictureReference : public testing::TestWithParam<std::tuple<Picture, int>> {
+ protected:
+  const Picture& picture() const { return std::get<0>(GetParam()); }
+  int ratio() const { return std::get<1>(GetParam()); }
+
+  std::optional<QImage> Reference() const {
+    const QImage reference(ReferencePath(picture(), ratio()));
+    if (reference.isNull()) return std::nullopt;
+    return reference;
+  }
+};
+
+TEST_P(PictureReference, PaintsTheReferencePixels) {
+  const QImage painted = Painted(picture(), ratio());
+  if (WritingReferences()) {
+    const QString path = ReferencePath(picture(), ratio());
+    ASSERT_TRUE(painted.save(path)) << "could not write " << path.toStdString();
+    GTEST_SKIP() << "wrote " << path.toStdString();
+  }
+  const std::optional<QImage> reference = Reference();
+  ASSERT_TRUE(reference) << "no reference image " << ReferencePath(picture(), ratio()).toStdString()
+                         << "; NUMERANT_WRITE_PICTURES=1 writes it";
+  EXPECT_TRUE(SamePixels(*reference, painted, "numerant-painted-" + FileName(picture(), ratio())));
+}
+
+// A paint is clipped to the invalid region: the view area with a hole and a piece of the button
+// row, so that the region is several rectangles.
+TEST_P(PictureReference, PaintsOnlyInsideTheInvalidRegion) {
+  if (WritingReferences()) GTEST_SKIP() << "references are being written";
+  const std::optional<QImage> reference = Reference();
+  ASSERT_TRUE(reference) << "no reference image "
+                         << ReferencePath(picture(), ratio()).toStdString();
+  const QRegion region = QRegion(QRect(QPoint(3, 3), QPoint(636, 393)))
+                             .subtracted(QRect(200, 150, 121, 87))
+                             .united(QRect(20, 401, 97, 30));
+  const QImage painted = Painted(picture(), ratio(), region);
+  EXPECT_TRUE(SamePixels(ClippedReference(*reference, region, ratio()), painted,
+                         "numerant-clipped-" + FileName(picture(), ratio())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, PictureReference,
+                         testing::Combine(testing::ValuesIn(kPictures), testing::Values(1, 2)),
+                         [](const testing::TestParamInfo<PictureReference::ParamType>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == 1 ? "" : "At2x");
+                         });
+
+}  // namespace
+
+// Names the picture in the test's output instead of dumping its bytes.
+void PrintTo(const Picture& picture, std::ostream* out) {
+  *out << picture.name;
+}
+
+}  // namespace numerant

@@ -1,0 +1,150 @@
+#include "ui/AnalysisWindow.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QPushButton>
+
+#include "pictures/CommandIds.h"
+#include "ui/DrawingArea.h"
+#include "ui/MenuBar.h"
+
+namespace numerant {
+
+namespace {
+
+// The main window has a system menu and a minimize box; a view has only its caption.
+Qt::WindowFlags WindowFlagsFor(bool mainWindow) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (mainWindow)
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+  return flags;
+}
+
+}  // namespace
+
+AnalysisWindow::AnalysisWindow(AppContext& app, AnalysisWindow* owner, const QString& title)
+    : QMainWindow(owner, WindowFlagsFor(owner == nullptr)), app_(app), owner_(owner) {
+  setWindowTitle(title);
+  setWindowIcon(QIcon(QStringLiteral(":/AppIcon.xpm")));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, QColor(192, 192, 192));
+  setPalette(background);
+  area_ = new DrawingArea([this](Canvas& canvas) { Paint(canvas); },
+                          [this](int x, int y) { LeftButtonDown(x, y); }, this);
+  setCentralWidget(area_);
+  move(0, 0);
+  app_.WindowOpened(this);
+}
+
+AnalysisWindow::~AnalysisWindow() {
+  app_.WindowClosed(this);
+}
+
+void AnalysisWindow::Command(int id) {
+  if (OwnCommand(id)) return;
+  app_.RunSharedCommand(*this, id);
+}
+
+void AnalysisWindow::SendCommand(int id) {
+  if (AnalysisWindow* main = app_.MainWindow()) main->Command(id);
+}
+
+bool AnalysisWindow::OwnCommand(int) {
+  return false;
+}
+void AnalysisWindow::LeftButtonDown(int, int) {}
+void AnalysisWindow::NavigateCalendar(int) {}
+void AnalysisWindow::ReturnFromFollowOnView() {}
+
+void AnalysisWindow::InvalidateViewArea() {
+  area_->Invalidate(QRect(QPoint(3, 3), QPoint(636, 393)));
+}
+void AnalysisWindow::InvalidateAll() {
+  area_->InvalidateAll();
+}
+void AnalysisWindow::DrawNow(const std::function<void(Canvas&)>& draw) {
+  area_->DrawNow(draw);
+}
+
+void AnalysisWindow::EnableMenuItem(int id, bool enabled) {
+  if (menu_) menu_->EnableMenuItem(id, enabled);
+}
+
+bool AnalysisWindow::IsMenuItemEnabled(int id) const {
+  return menu_ && menu_->IsEnabled(id);
+}
+
+QPushButton* AnalysisWindow::Button(int id) const {
+  const auto found = buttons_.find(id);
+  return found == buttons_.end() ? nullptr : found->second;
+}
+
+void AnalysisWindow::AddButtons(std::initializer_list<ButtonSpec> buttons) {
+  AddButtons(std::span<const ButtonSpec>(buttons.begin(), buttons.size()));
+}
+
+void AnalysisWindow::AddButtons(std::span<const ButtonSpec> buttons) {
+  for (const ButtonSpec& wanted : buttons) {
+    auto* button = new QPushButton(QString::fromLatin1(wanted.caption), area_);
+    button->setGeometry(wanted.x, wanted.y, wanted.width, wanted.height);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    const int id = wanted.id;
+    connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });
+    buttons_[id] = button;
+  }
+}
+
+void AnalysisWindow::LoadMenu(std::string_view resourceName) {
+  menu_ = std::make_unique<MenuBar>(*this, resourceName, [this](int id) { Command(id); });
+  // The window is the drawing area under a bar as wide as it; the size is set, not asked of the
+  // layout, which keeps a bar height measured while the window was narrower and the pop-up at
+  // the right end wrapped to a second row.
+  setFixedSize(DrawingArea::kWidth,
+               DrawingArea::kHeight + menuBar()->heightForWidth(DrawingArea::kWidth));
+}
+
+void AnalysisWindow::ShowAsActiveView() {
+  show();
+  raise();
+  // Also without a window manager, which would otherwise leave the keyboard where it was.
+  activateWindow();
+  area_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void AnalysisWindow::CloseView() {
+  closing_ = true;
+  app_.WindowClosed(this);
+  hide();
+  deleteLater();
+  if (owner_ != nullptr) {
+    owner_->InvalidateAll();
+    owner_->ShowAsActiveView();
+  }
+}
+
+int AnalysisWindow::CloseCommand() const {
+  if (IsMainWindow()) return cmd::kExitProgram;
+  return owner_->IsMainWindow() ? cmd::kExitView : cmd::kExitSubView;
+}
+
+void AnalysisWindow::EndProgram() {
+  closing_ = true;
+  close();
+}
+
+void AnalysisWindow::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  // Closing through the window manager acts as the window's own Exit button, which may refuse.
+  Command(CloseCommand());
+  if (closing_)
+    event->accept();
+  else
+    event->ignore();
+}
+
+}  // namespace numerant

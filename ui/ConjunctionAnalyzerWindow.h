@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/AnalysisWindow.h"
+
+namespace numerant {
+
+// How many times each number was drawn together with the tested number.
+class ConjunctionAnalyzerWindow final : public AnalysisWindow {
+  Q_OBJECT
+
+ public:
+  ConjunctionAnalyzerWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+
+ protected:
+  void Paint(Canvas& canvas) override;
+  void LeftButtonDown(int x, int y) override;
+
+ private:
+  // The x of the last accepted click, applied again at every paint; 1000 when none is pending.
+  int conjunctionClickX_ = 1000;
+};
+
+}  // namespace numerant

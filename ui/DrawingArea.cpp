@@ -1,0 +1,64 @@
+#include "ui/DrawingArea.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <utility>
+
+#include "ui/SurfaceCanvas.h"
+
+namespace numerant {
+
+DrawingArea::DrawingArea(PaintFunction paint, MouseFunction leftButtonDown, QWidget* parent)
+    : QWidget(parent), paint_(std::move(paint)), leftButtonDown_(std::move(leftButtonDown)) {
+  setFixedSize(kWidth, kHeight);
+  // The surface holds every pixel, so Qt need not clear the widget before a paint.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DrawingArea::EnsureSurface() {
+  const qreal ratio = devicePixelRatioF();
+  if (!surface_.isNull() && surface_.devicePixelRatio() == ratio) return;
+  // Sized in device pixels, so pictures stay crisp on a high-density screen.
+  surface_ = QImage(qRound(kWidth * ratio), qRound(kHeight * ratio), QImage::Format_RGB32);
+  surface_.setDevicePixelRatio(ratio);
+  surface_.fill(QColorOf(Color::LightGrey));
+  pending_ = QRegion(rect());
+}
+
+void DrawingArea::Invalidate(const QRect& rect) {
+  pending_ += rect;
+  update(rect);
+}
+
+void DrawingArea::PaintPending() {
+  EnsureSurface();
+  if (pending_.isEmpty()) return;
+  const QRegion region = pending_;
+  pending_ = QRegion();
+  SurfaceCanvas canvas(surface_, region, &font_);
+  paint_(canvas);
+}
+
+void DrawingArea::DrawNow(const PaintFunction& draw) {
+  EnsureSurface();
+  {
+    SurfaceCanvas canvas(surface_, QRegion(), &font_);
+    draw(canvas);
+  }
+  update();
+}
+
+void DrawingArea::paintEvent(QPaintEvent* event) {
+  PaintPending();
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+  painter.drawImage(QPoint(0, 0), surface_);
+}
+
+void DrawingArea::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  leftButtonDown_(at.x(), at.y());
+}
+
+}  // namespace numerant

@@ -1,0 +1,12 @@
+#include "ui/FrequencyChartSelectWindow.h"
+
+namespace numerant {
+
+FrequencyChartSelectWindow::FrequencyChartSelectWindow(AppContext& app, AnalysisWindow& owner,
+                                                       const QString& title)
+    : DateSelectWindow(app, owner, title, View::FrequencyChartSelect) {
+  AddSelectionButtons("View Chart", true);
+  State().CalendarCursor = Bound() - 1;  // the newest draw
+}
+
+}  // namespace numerant

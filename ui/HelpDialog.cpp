@@ -1,0 +1,199 @@
+#include "ui/HelpDialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+
+#include "resources/DialogResources.h"
+
+namespace numerant {
+namespace {
+
+// Icons show at the size the old system drew every icon at.
+constexpr int kIconSide = 32;
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect UnitsRect(const DialogControl& control) {
+  return {control.x, control.y, control.width, control.height};
+}
+
+// A main window's client area is its central widget; any other window is its own client area.
+const QWidget* ClientAreaOf(const QWidget* parent) {
+  if (const auto* window = qobject_cast<const QMainWindow*>(parent)) {
+    if (window->centralWidget() != nullptr) return window->centralWidget();
+  }
+  return parent;
+}
+
+QWidget* BuildControl(const DialogControl& control, const DialogResource& resource,
+                      QDialog& dialog) {
+  switch (control.kind) {
+    case DialogControlKind::Text: {
+      auto* label = new QLabel(ToQString(control.text), &dialog);
+      label->setTextFormat(Qt::PlainText);  // a quote or a bracket is never markup
+      label->setWordWrap(true);
+      label->setAlignment(
+          Qt::AlignTop |
+          (resource.textAlign == DialogTextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+      return label;
+    }
+    case DialogControlKind::Button: {
+      auto* button = new QPushButton(ToQString(control.text), &dialog);
+      // Found by its control id, as the dialog's own code would find it.
+      button->setObjectName(QString::number(control.id));
+      button->setProperty("controlId", control.id);
+      button->setDefault(true);  // Enter presses it; Escape and the close button reject
+      QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
+      return button;
+    }
+    case DialogControlKind::Icon: {
+      auto* label = new QLabel(&dialog);
+      label->setObjectName(QStringLiteral("icon"));
+      label->setAlignment(Qt::AlignCenter);
+      return label;
+    }
+    case DialogControlKind::Frame: {
+      auto* frame = new QFrame(&dialog);
+      frame->setObjectName(QStringLiteral("frame"));
+      frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+      frame->setLineWidth(1);
+      QPalette palette = frame->palette();
+      palette.setColor(QPalette::WindowText, Qt::black);  // a plain box is drawn in WindowText
+      frame->setPalette(palette);
+      // Only an outline: clicks inside belong to what it surrounds.
+      frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return frame;
+    }
+  }
+  return nullptr;
+}
+
+using TextLabel = std::pair<const DialogControl*, QLabel*>;
+
+bool TextsFit(const std::vector<TextLabel>& texts, DialogBaseUnits units) {
+  for (const auto& [control, label] : texts) {
+    const QRect pixels = DialogUnitsToPixels(UnitsRect(*control), units);
+    if (label->heightForWidth(pixels.width()) > pixels.height()) return false;
+  }
+  return true;
+}
+
+// The texts were fitted to the old system font; in another font a line may run longer against
+// the letter average, and widening the horizontal unit keeps the layout and shows every word.
+DialogBaseUnits FittingUnits(const std::vector<TextLabel>& texts, DialogBaseUnits units) {
+  const double widest = 2 * units.x;
+  while (!TextsFit(texts, units) && units.x < widest) units.x += 0.25;
+  return units;
+}
+
+void RunDialog(std::string_view name, QWidget* parent) {
+  std::unique_ptr<QDialog> dialog = BuildDialog(name, parent);
+  if (dialog == nullptr) return;
+  QPointer<QDialog> guard = dialog.get();
+  dialog->exec();
+  // The parent deletes its children; a parent gone during exec() has taken the dialog along.
+  if (guard == nullptr) (void)dialog.release();
+}
+
+}  // namespace
+
+DialogBaseUnits BaseUnitsOf(const QFont& font, const QWidget* device) {
+  const QFontMetrics metrics = device != nullptr ? QFontMetrics(font, device) : QFontMetrics(font);
+  const int advance = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  // advance / 52, rounded to the nearest pixel, halves up.
+  return {static_cast<double>((advance / 26 + 1) / 2), static_cast<double>(metrics.height())};
+}
+
+QRect DialogUnitsToPixels(const QRect& dialogUnits, DialogBaseUnits units) {
+  auto toPixels = [](int value, double unit, int parts) {
+    return static_cast<int>(std::lround(value * unit / parts));
+  };
+  return {toPixels(dialogUnits.x(), units.x, 4), toPixels(dialogUnits.y(), units.y, 8),
+          toPixels(dialogUnits.width(), units.x, 4), toPixels(dialogUnits.height(), units.y, 8)};
+}
+
+std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent) {
+  const DialogResource* resource = FindDialogResource(name);
+  if (resource == nullptr) return nullptr;
+
+  auto dialog =
+      std::make_unique<QDialog>(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  dialog->setObjectName(ToQString(resource->name));
+  dialog->setWindowTitle(ToQString(resource->caption));
+  QFont font = QApplication::font(dialog.get());
+  if (resource->fontPointSize > 0) font.setPointSize(resource->fontPointSize);
+  dialog->setFont(font);
+
+  std::vector<std::pair<const DialogControl*, QWidget*>> widgets;
+  std::vector<TextLabel> texts;
+  for (const DialogControl& control : resource->controls) {
+    QWidget* widget = BuildControl(control, *resource, *dialog);
+    widgets.emplace_back(&control, widget);
+    if (control.kind == DialogControlKind::Text) {
+      texts.emplace_back(&control, static_cast<QLabel*>(widget));
+    }
+  }
+
+  const DialogBaseUnits units = FittingUnits(texts, BaseUnitsOf(dialog->font(), dialog.get()));
+  dialog->setProperty("baseUnitX", units.x);
+  dialog->setProperty("baseUnitY", units.y);
+  for (const auto& [control, widget] : widgets) {
+    widget->setGeometry(DialogUnitsToPixels(UnitsRect(*control), units));
+    if (control->kind == DialogControlKind::Icon) {
+      // An icon control shows the icon at its own size from the control's top-left corner; the
+      // control's width and height do not scale it.
+      widget->resize(kIconSide, kIconSide);
+      // The opener's window carries the application icon; the application's serves otherwise.
+      const QIcon icon =
+          parent != nullptr ? parent->window()->windowIcon() : QApplication::windowIcon();
+      static_cast<QLabel*>(widget)->setPixmap(
+          icon.pixmap(QSize(kIconSide, kIconSide), widget->devicePixelRatioF()));
+    }
+  }
+
+  // The numbers give the client area, placed relative to the opener's client area. A few
+  // controls reach a unit or two past it; the area grows to hold them rather than cut them.
+  QRect client = DialogUnitsToPixels(
+      QRect(resource->x, resource->y, resource->width, resource->height), units);
+  for (const auto& [control, widget] : widgets) {
+    const QRect pixels = widget->geometry();
+    client.setWidth(std::max(client.width(), pixels.x() + pixels.width()));
+    client.setHeight(std::max(client.height(), pixels.y() + pixels.height()));
+  }
+  const QWidget* origin = ClientAreaOf(parent);
+  const QPoint topLeft =
+      origin != nullptr ? origin->mapToGlobal(client.topLeft()) : client.topLeft();
+  dialog->setFixedSize(client.size());
+  dialog->setGeometry(QRect(topLeft, client.size()));
+  return dialog;
+}
+
+void RunHelpDialog(int commandId, QWidget* parent) {
+  const std::string_view name = DialogNameOf(commandId);
+  if (!name.empty()) RunDialog(name, parent);
+}
+
+void RunAboutDialog(QWidget* parent) {
+  RunDialog("ABOUT", parent);
+}
+
+}  // namespace numerant

@@ -1,0 +1,93 @@
+#include "ui/MenuBar.h"
+
+#include <memory>
+#include <utility>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QString>
+
+#include "resources/MenuResources.h"
+
+namespace numerant {
+namespace {
+
+// Qt reads '&' as a mnemonic marker; doubling it shows the resource text exactly as written.
+QString MenuText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+      .replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// A menu bar with this style sets the pop-ups after its separator at its right end, as the old
+// system did with a right-justified Help pop-up.
+class RightEndStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DrawMenuBarSeparator) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+}  // namespace
+
+MenuBar::MenuBar(QMainWindow& window, std::string_view resourceName,
+                 std::function<void(int id)> onCommand)
+    : bar_(new QMenuBar(&window)),
+      onCommand_(std::make_shared<const std::function<void(int id)>>(std::move(onCommand))) {
+  // The bar stays inside the window, above the fixed drawing area, even under a global menu.
+  bar_->setNativeMenuBar(false);
+  window.setMenuBar(bar_);
+
+  const MenuResource* resource = FindMenuResource(resourceName);
+  if (resource == nullptr) return;
+  bool rightEnd = false;
+  for (const MenuEntry& popup : resource->popups) {
+    if (popup.atRightEnd && !rightEnd) {
+      // One bar, so that the arrow keys walk every pop-up; what follows the separator stands
+      // at the right end.
+      auto* style = new RightEndStyle;
+      style->setParent(bar_);
+      bar_->setStyle(style);
+      bar_->addSeparator();
+      rightEnd = true;
+    }
+    QMenu* menu = bar_->addMenu(MenuText(popup.text));
+    AddEntries(*menu, popup.Entries());
+  }
+}
+
+void MenuBar::AddEntries(QMenu& menu, std::span<const MenuEntry> entries) {
+  for (const MenuEntry& entry : entries) {
+    if (entry.IsPopup()) {
+      AddEntries(*menu.addMenu(MenuText(entry.text)), entry.Entries());
+      continue;
+    }
+    QAction* action = menu.addAction(MenuText(entry.text));
+    const int id = entry.id;
+    // Each item shares the handler, so it stays callable whatever outlives what.
+    QObject::connect(action, &QAction::triggered, action, [handler = onCommand_, id] {
+      if (*handler) (*handler)(id);
+    });
+    items_[id] = action;
+  }
+}
+
+void MenuBar::EnableMenuItem(int id, bool enabled) {
+  if (QAction* action = Item(id)) action->setEnabled(enabled);
+}
+
+bool MenuBar::IsEnabled(int id) const {
+  const QAction* action = Item(id);
+  return action != nullptr && action->isEnabled();
+}
+
+QAction* MenuBar::Item(int id) const {
+  auto it = items_.find(id);
+  return it == items_.end() ? nullptr : it->second.data();
+}
+
+}  // namespace numerant

@@ -1,0 +1,119 @@
+#include "ui/PictureFont.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+
+namespace numerant {
+
+namespace {
+
+// Far more texts than a window writes, so that the stamps stay bounded whatever is shown.
+constexpr std::size_t kMostStamps = 1024;
+
+// Room around a text's cells for glyphs that reach outside them; a text whose glyphs reach
+// the edge of that room is written with QPainter instead.
+constexpr int kStampMargin = 4;
+
+// Three colours a stamp is taken with: outside the cells, the cells, the glyphs.
+constexpr QRgb kOutsideColor = 0xff102030;
+constexpr QRgb kCellColor = 0xff000000;
+constexpr QRgb kGlyphColor = 0xffffffff;
+
+}  // namespace
+
+QFont PictureFont::Font() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(11);
+  font.setBold(true);
+  font.setStyleStrategy(QFont::NoAntialias);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+void PictureFont::Write(QPainter& painter, const QFontMetrics& metrics, int x, int y,
+                        const QString& text, int width, const QColor& textColor,
+                        const QColor& bkColor) {
+  // Opaque text: the cells are filled with the background colour before the glyphs.
+  painter.fillRect(QRect(x, y, width, metrics.height() + kCellLeading), bkColor);
+  painter.setPen(textColor);
+  painter.drawText(QPoint(x, y + kCellLeading + metrics.ascent()), text);
+}
+
+// The metrics are those of a surface like the windows' own at one pixel per drawing-area pixel.
+PictureFont::PictureFont()
+    : font_(Font()), scratch_(1, 1, QImage::Format_RGB32), metrics_(font_, &scratch_) {}
+
+PictureFont::~PictureFont() = default;
+
+const PictureFont::Stamp& PictureFont::StampOf(std::string_view text) {
+  if (const auto found = stamps_.find(text); found != stamps_.end()) return found->second;
+  if (stamps_.size() >= kMostStamps) stamps_.clear();
+  return stamps_.emplace(std::string(text), MakeStamp(text)).first->second;
+}
+
+PictureFont::Stamp PictureFont::MakeStamp(std::string_view text) {
+  const QString characters = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  Stamp stamp;
+  stamp.width = metrics_.horizontalAdvance(characters);
+  const int cellsRight = kStampMargin + stamp.width - 1;
+  const int cellsBottom = kStampMargin + CellHeight() - 1;
+  // Only this part of the scratch image is drawn on and read.
+  const int width = std::max(stamp.width, 0) + 2 * kStampMargin;
+  const int height = CellHeight() + 2 * kStampMargin;
+  if (scratch_.width() < width || scratch_.height() < height) {
+    scratchPainter_.reset();
+    // Room for the longest texts at once, so that the painter is rarely begun again.
+    scratch_ = QImage(QSize(width, height).expandedTo(scratch_.size()).expandedTo(QSize(700, 40)),
+                      QImage::Format_RGB32);
+  }
+  if (!scratchPainter_) {
+    scratchPainter_ = std::make_unique<QPainter>(&scratch_);
+    scratchPainter_->setRenderHint(QPainter::Antialiasing, false);
+    scratchPainter_->setRenderHint(QPainter::TextAntialiasing, false);
+    scratchPainter_->setFont(font_);
+  }
+  scratchPainter_->fillRect(QRect(0, 0, width, height), QColor(kOutsideColor));
+  Write(*scratchPainter_, metrics_, kStampMargin, kStampMargin, characters, stamp.width,
+        QColor(kGlyphColor), QColor(kCellColor));
+
+  // Outside the glyphs each pixel keeps the cells' colour or, beyond the cells, the outside's.
+  int inkLeft = width, inkRight = -1, inkTop = height, inkBottom = -1;
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
+    const bool cellRow = y >= kStampMargin && y <= cellsBottom;
+    int x = 0;
+    while (x < width) {
+      // Along a stretch of one plain colour up to the next pixel of another.
+      const bool inCells = cellRow && x >= kStampMargin && x <= cellsRight;
+      const QRgb plain = inCells ? kCellColor : kOutsideColor;
+      const int end = !cellRow           ? width
+                      : x < kStampMargin ? kStampMargin
+                      : inCells          ? cellsRight + 1
+                                         : width;
+      while (x < end && row[x] == plain) ++x;
+      if (x == end) continue;
+      if (row[x] != kGlyphColor) {
+        stamp.exact = false;
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < width && row[x] == kGlyphColor) ++x;
+      // A glyph on the edge of the part drawn may reach beyond it, where nothing is read.
+      if (start == 0 || x == width || y == 0 || y == height - 1) stamp.exact = false;
+      stamp.runs.push_back({start - kStampMargin, y - kStampMargin, x - start});
+      inkLeft = std::min(inkLeft, start);
+      inkRight = std::max(inkRight, x - 1);
+      inkTop = std::min(inkTop, y);
+      inkBottom = std::max(inkBottom, y);
+    }
+  }
+  if (!stamp.runs.empty())
+    stamp.ink = QRect(QPoint(inkLeft, inkTop), QPoint(inkRight, inkBottom))
+                    .translated(-kStampMargin, -kStampMargin);
+  return stamp;
+}
+
+}  // namespace numerant

@@ -1,0 +1,12 @@
+#include "ui/TrendGraphSelectWindow.h"
+
+namespace numerant {
+
+TrendGraphSelectWindow::TrendGraphSelectWindow(AppContext& app, AnalysisWindow& owner,
+                                               const QString& title)
+    : DateSelectWindow(app, owner, title, View::TrendGraphSelect) {
+  AddSelectionButtons("View Graph", true);
+  State().CalendarCursor = 0;  // the first draw
+}
+
+}  // namespace numerant
