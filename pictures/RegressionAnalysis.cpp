@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "pictures/ChartParts.h"
 #include "history/TimePeriod.h"
+#include "pictures/ChartParts.h"
 
 namespace numerant {
 
@@ -132,7 +132,7 @@ RegressionLine RegressionLineOf(const PeriodRegression& regression, int period) 
   return {LineStartX(period), base + yE - yA, 629, base};
 }
 
-void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, const SharedState& state) {
+void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, int testedNumber) {
   canvas.SetBkColor(Color::LightGrey);
   DrawPictureBorder(canvas);
   canvas.SetTextColor(Color::DarkRed);
@@ -145,9 +145,9 @@ void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, const Share
   for (int r = 1; r <= 208; ++r)
     canvas.DrawLine(3 * r + 6, 368, 3 * r + 6, 371, LineStyle::Solid, 2, Color::DarkBlue);
   canvas.SetTextColor(Color::Yellow);
-  canvas.TextOut(610, 3, FormatNumber(state.TestedNumber, 2), 2);
+  canvas.TextOut(610, 3, FormatNumber(testedNumber, 2), 2);
 
-  const DrawnFlag flags = BuildDrawnFlag(store, state.TestedNumber);
+  const DrawnFlag flags = BuildDrawnFlag(store, testedNumber);
   for (int r = 1; r <= 208; ++r)
     if (flags[static_cast<std::size_t>(r)] == 1)
       canvas.DrawLine(3 * r + 6, 365, 3 * r + 6, 365 - kMarkHeight, LineStyle::Solid, 2,

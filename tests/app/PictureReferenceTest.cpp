@@ -1,4 +1,4 @@
-// Every picture of the benchmark's table, painted on a fresh light grey surface, must match its
+// Every picture of the table of views, painted on a fresh light grey surface, must match its
 // reference image in tests/references pixel for pixel, at one and at two device pixels per
 // drawing-area pixel. With NUMERANT_WRITE_PICTURES=1 in the environment the test writes the
 // reference images instead of comparing (see tests/references/README.md).
@@ -13,8 +13,8 @@
 #include <string>
 #include <tuple>
 
+#include "support/ViewPictures.h"
 #include "ui/SurfaceCanvas.h"
-#include "support/PictureTable.h"
 
 namespace numerant {
 namespace {
