@@ -153,12 +153,13 @@ void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, int testedN
       canvas.DrawLine(3 * r + 6, 365, 3 * r + 6, 365 - kMarkHeight, LineStyle::Solid, 2,
                       Color::Purple);
 
+  const std::array<PeriodRegression, 5> regressions = ComputePeriodRegressions(flags);
   for (int period = 1; period <= 5; ++period) {
     const int y = 15 * period + 3;
     const PeriodLook& look = kPeriodLooks[static_cast<std::size_t>(period - 1)];
     canvas.SetTextColor(look.color);
     canvas.TextOut(10, y, look.label);
-    const PeriodRegression regression = ComputePeriodRegression(flags, period);
+    const PeriodRegression& regression = regressions[static_cast<std::size_t>(period - 1)];
     const RegressionTexts texts = RegressionTextsOf(regression);
     canvas.TextOut(280, y, "Cor=", 4);
     canvas.TextOut(310, y, texts.correlation, 8);

@@ -161,16 +161,6 @@ constexpr MenuResource kMenus[] = {
     {"MENU_2", kMenuSub2}, {"MENU_3", kMenuSub3},
 };
 
-void CollectItems(std::span<const MenuEntry> entries, std::vector<const MenuEntry*>& items) {
-  for (const MenuEntry& entry : entries) {
-    if (entry.IsPopup()) {
-      CollectItems(entry.Entries(), items);
-    } else {
-      items.push_back(&entry);
-    }
-  }
-}
-
 }  // namespace
 
 std::span<const MenuResource> MenuResources() {
@@ -180,19 +170,6 @@ std::span<const MenuResource> MenuResources() {
 const MenuResource* FindMenuResource(std::string_view name) {
   for (const MenuResource& menu : kMenus) {
     if (SameResourceName(menu.name, name)) return &menu;
-  }
-  return nullptr;
-}
-
-std::vector<const MenuEntry*> MenuItems(const MenuResource& menu) {
-  std::vector<const MenuEntry*> items;
-  CollectItems(menu.popups, items);
-  return items;
-}
-
-const MenuEntry* FindMenuItem(const MenuResource& menu, int id) {
-  for (const MenuEntry* item : MenuItems(menu)) {
-    if (item->id == id) return item;
   }
   return nullptr;
 }
