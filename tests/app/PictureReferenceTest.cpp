@@ -185,6 +185,7 @@ class WindowPicture : public WindowFixture {
 };
 
 TEST_F(WindowPicture, EveryWindowShowsItsReferencePixels) {
+  if (WritingReferences()) GTEST_SKIP() << "references are being written";
   for (const ViewRow& row : ViewTable()) {
     SCOPED_TRACE(row.name);
     AnalysisWindow& window = Open(row);
