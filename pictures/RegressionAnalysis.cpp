@@ -13,18 +13,10 @@ namespace numerant {
 
 namespace {
 
-struct PeriodLook {
-  Color color;
-  std::string_view label;
+// The colour of each period's texts and regression line.
+constexpr std::array<Color, 5> kPeriodColors{
+    Color::Blue, Color::DarkGreen, Color::Grey, Color::Red, Color::Magenta,
 };
-
-constexpr std::array<PeriodLook, 5> kPeriodLooks{{
-    {Color::Blue, "Past 2 Years"},
-    {Color::DarkGreen, "Past Year"},
-    {Color::Grey, "Past 6 Months"},
-    {Color::Red, "Past 3 Months"},
-    {Color::Magenta, "Past 6 Weeks"},
-}};
 
 // The height of a drawing mark, and the pixels per unit of a fitted value.
 constexpr int kMarkHeight = 270;
@@ -156,9 +148,9 @@ void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, int testedN
   const std::array<PeriodRegression, 5> regressions = ComputePeriodRegressions(flags);
   for (int period = 1; period <= 5; ++period) {
     const int y = 15 * period + 3;
-    const PeriodLook& look = kPeriodLooks[static_cast<std::size_t>(period - 1)];
-    canvas.SetTextColor(look.color);
-    canvas.TextOut(10, y, look.label);
+    const Color color = kPeriodColors[static_cast<std::size_t>(period - 1)];
+    canvas.SetTextColor(color);
+    canvas.TextOut(10, y, TimePeriodOf(period).menuText);
     const PeriodRegression& regression = regressions[static_cast<std::size_t>(period - 1)];
     const RegressionTexts texts = RegressionTextsOf(regression);
     canvas.TextOut(280, y, "Cor=", 4);
@@ -170,7 +162,7 @@ void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, int testedN
     canvas.TextOut(510, y, texts.frequency, 6);
     canvas.TextOut(570, y, "{12.00%}", 8);
     const RegressionLine line = RegressionLineOf(regression, period);
-    canvas.DrawLine(line.x1, line.y1, line.x2, line.y2, LineStyle::Solid, 3, look.color);
+    canvas.DrawLine(line.x1, line.y1, line.x2, line.y2, LineStyle::Solid, 3, color);
   }
 }
 
