@@ -13,7 +13,8 @@ class AppContext;
 
 // One row per window: what opens it, what it shows and where closing it returns. Opening a
 // view, opening a follow-on view, closing one and painting it all read this table, and so do
-// the pixel reference test and the benchmark, so a new view is its own files and one row here.
+// the pixel reference test and the benchmark, so a new view is its own files, one row here,
+// and its menu and dialog data in resources/.
 struct ViewRow {
   View code;
   const char* name;  // letters and digits: the window's object name and its pictures' file name
