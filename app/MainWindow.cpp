@@ -1,13 +1,15 @@
 #include "app/MainWindow.h"
 
 #include "app/CommandTable.h"
-#include "pictures/Canvas.h"
+#include "app/ViewTable.h"
 #include "pictures/CommandIds.h"
 
 namespace numerant {
 
 MainWindow::MainWindow(AppContext& app)
-    : AnalysisWindow(app, nullptr, QStringLiteral("Numerant")) {
+    : AnalysisWindow(app, nullptr, QString::fromLatin1(ViewRowOf(View::Main).title),
+                     ViewRowOf(View::Main).picture) {
+  setObjectName(QString::fromLatin1(ViewRowOf(View::Main).name));
   // Every window of the run dispatches through the one command table.
   app.SetSharedCommands(&RunSharedCommand);
   // The two columns close in like a V below the picture, "Exit Program" between their top rows.
@@ -24,15 +26,11 @@ MainWindow::MainWindow(AppContext& app)
       {cmd::kRandomGenerator, "Random Generator", 319, 400, 229, 35},
       {cmd::kExitProgram, "Exit Program", 259, 260, 120, 70},
   });
-  LoadMenu("menum");
+  LoadMenu(ViewRowOf(View::Main).menu);
   State().ViewState = View::Main;
   Store().BuildTwoYearTable();
   State().randomSet = DrawRandomSet(App().Now());
   State().TestedNumber = 1;
-}
-
-void MainWindow::Paint(Canvas& canvas) {
-  canvas.DrawBitmap(Bitmap::MainFlag, 171, 35);
 }
 
 }  // namespace numerant

@@ -11,9 +11,6 @@ class MainWindow final : public AnalysisWindow {
 
  public:
   explicit MainWindow(AppContext& app);
-
- protected:
-  void Paint(Canvas& canvas) override;
 };
 
 }  // namespace numerant

@@ -3,49 +3,106 @@
 #include <algorithm>
 #include <array>
 
+#include "pictures/CommandIds.h"
+#include "pictures/ConjunctionAnalysis.h"
+#include "pictures/DataEntryGrid.h"
+#include "pictures/DateSelectPicture.h"
+#include "pictures/FrequencyAnalysis.h"
+#include "pictures/FrequencyChart.h"
+#include "pictures/MainPicture.h"
+#include "pictures/OverdueAnalysis.h"
+#include "pictures/PatternsPicture.h"
+#include "pictures/RandomPicture.h"
+#include "pictures/RegressionAnalysis.h"
+#include "pictures/SkippingHabit.h"
+#include "pictures/TrendGraph.h"
+#include "ui/AnalysisWindow.h"
 #include "ui/ConjunctionAnalyzerWindow.h"
+#include "ui/DataEntrySelectWindow.h"
+#include "ui/DataEntryWindow.h"
 #include "ui/FrequencyAnalyzerWindow.h"
+#include "ui/FrequencyChartSelectWindow.h"
+#include "ui/FrequencyChartWindow.h"
 #include "ui/OverdueChartWindow.h"
 #include "ui/PatternsWindow.h"
 #include "ui/RandomGeneratorWindow.h"
 #include "ui/RegressionAnalyzerWindow.h"
 #include "ui/SkippingHabitWindow.h"
-#include "ui/DataEntrySelectWindow.h"
-#include "ui/DataEntryWindow.h"
-#include "ui/FrequencyChartSelectWindow.h"
-#include "ui/FrequencyChartWindow.h"
 #include "ui/TrendGraphSelectWindow.h"
 #include "ui/TrendGraphWindow.h"
-#include "ui/AnalysisWindow.h"
-#include "pictures/CommandIds.h"
 
 namespace numerant {
 
 namespace {
 
 template <class W>
-AnalysisWindow* Construct(AppContext& app, AnalysisWindow& owner, const QString& title) {
-  return new W(app, owner, title);
+AnalysisWindow* Construct(AppContext& app, AnalysisWindow& owner, const QString& title,
+                          ViewPicture picture) {
+  return new W(app, owner, title, picture);
+}
+
+// Each view's picture of its input; a view whose picture has a part drawn at once paints its
+// fixed parts and then that part, so that both paths draw the same picture.
+void MainPicture(Canvas& canvas, const ViewInput&) {
+  PaintMainPicture(canvas);
+}
+void FrequencyAnalyzerPicture(Canvas& canvas, const ViewInput& in) {
+  PaintFrequencyAnalyzer(canvas, in.store, in.state.SelectedPeriod);
+}
+void RegressionAnalyzerPicture(Canvas& canvas, const ViewInput& in) {
+  PaintRegressionAnalyzer(canvas, in.store, in.state.TestedNumber);
+}
+void ConjunctionAnalyzerPicture(Canvas& canvas, const ViewInput& in) {
+  PaintConjunctionAnalyzer(canvas, in.store, in.state.SelectedPeriod, in.state.TestedNumber);
+}
+void OverdueChartPicture(Canvas& canvas, const ViewInput& in) {
+  PaintOverdueChart(canvas, in.store);
+}
+template <View V>
+void DateSelectPicture(Canvas& canvas, const ViewInput& in) {
+  PaintDateSelect(canvas, in.store, V, {in.state.CalendarCursor, in.state.EntryRow});
+}
+void PatternsPicture(Canvas& canvas, const ViewInput& in) {
+  PaintPatternsFixedParts(canvas);
+  ShowPatterns(canvas, in.store, in.state.TestedNumber);
+}
+void SkippingHabitPicture(Canvas& canvas, const ViewInput& in) {
+  PaintSkippingGrid(canvas);
+  ShowSkipping(canvas, in.store, in.state.TestedNumber, in.state.SelectedPeriod);
+}
+void RandomGeneratorPicture(Canvas& canvas, const ViewInput& in) {
+  PaintRandomGenerator(canvas, in.state.randomSet);
+}
+void FrequencyChartPicture(Canvas& canvas, const ViewInput& in) {
+  PaintFrequencyChart(canvas, in.store, in.state.CalendarCursor, in.state.SelectedDateCountText);
+}
+void TrendGraphPicture(Canvas& canvas, const ViewInput& in) {
+  PaintTrendGraph(canvas, in.store, in.state.CalendarCursor, in.bound, in.state.TestedNumber,
+                  in.state.SelectedDateText);
+}
+void DataEntryPicture(Canvas& canvas, const ViewInput& in) {
+  PaintEntryFixedParts(canvas, in.state.SelectedDateText);
+  ShowEntry(canvas, in.entrySlots, std::nullopt);
 }
 
 using V = View;
 // clang-format off
-constexpr std::array<ViewRow, 14> kViewTable{{
-    // code                     title                                         menu      help                           opened by                 opens                    returns to                  redraw at once
-    {V::Main,                   "Numerant",                                   "menum",  0,                             0,                        V::Main,                 V::Main,                    0,              nullptr},
-    {V::FrequencyAnalyzer,      "Frequency Analyzer",                         "menu1",  109,                           cmd::kFrequencyAnalyses,  V::Main,                 V::Main,                    0,              Construct<FrequencyAnalyzerWindow>},
-    {V::RegressionAnalyzer,     "Regression Analyzer",                        "menu2",  110,                           cmd::kRegressionAnalyses, V::Main,                 V::Main,                    0,              Construct<RegressionAnalyzerWindow>},
-    {V::ConjunctionAnalyzer,    "Conjunction Analyzer",                       "menu3",  111,                           cmd::kConjunctionAnalyses, V::Main,                V::Main,                    0,              Construct<ConjunctionAnalyzerWindow>},
-    {V::OverdueChart,           "'OVERDUE' Chart",                            "menu4",  112,                           cmd::kOverdueChart,       V::Main,                 V::Main,                    0,              Construct<OverdueChartWindow>},
-    {V::FrequencyChartSelect,   "Frequency Chart - Select Date",              "menu5",  cmd::kFrequencyChartSelectHelp, cmd::kFrequencyChart,    V::FrequencyChart,       V::Main,                    0,              Construct<FrequencyChartSelectWindow>},
-    {V::Patterns,               "Patterns",                                   "menu6",  114,                           cmd::kPatterns,           V::Main,                 V::Main,                    0,              Construct<PatternsWindow>},
-    {V::DataEntrySelect,        "Enter New or Change Old Data - Select Date", "menu7",  cmd::kDataEntrySelectHelp,     cmd::kEnterData,          V::DataEntry,            V::Main,                    0,              Construct<DataEntrySelectWindow>},
-    {V::TrendGraphSelect,       "Archives - Trend Graph Select Date",         "menu8",  cmd::kTrendGraphSelectHelp,    cmd::kArchives,           V::TrendGraph,           V::Main,                    0,              Construct<TrendGraphSelectWindow>},
-    {V::SkippingHabit,          "Skipping Habit Table",                       "menu9",  117,                           cmd::kSkippingHabit,      V::Main,                 V::Main,                    cmShowSkipping, Construct<SkippingHabitWindow>},
-    {V::RandomGenerator,        "Random Numbers Generator",                   "menu0",  118,                           cmd::kRandomGenerator,    V::Main,                 V::Main,                    0,              Construct<RandomGeneratorWindow>},
-    {V::FrequencyChart,         "Frequency Chart",                            "menu_1", cmd::kFrequencyChartHelp,      cmd::kOpenFollowOn,       V::Main,                 V::FrequencyChartSelect,    0,              Construct<FrequencyChartWindow>},
-    {V::TrendGraph,             "Trend Graph",                                "menu_2", cmd::kTrendGraphHelp,          cmd::kOpenFollowOn,       V::Main,                 V::TrendGraphSelect,        0,              Construct<TrendGraphWindow>},
-    {V::DataEntry,              "Enter New Data",                             "menu_3", cmd::kDataEntryHelp,           cmd::kOpenFollowOn,       V::Main,                 V::DataEntrySelect,         0,              Construct<DataEntryWindow>},
+constexpr std::array<ViewRow, kViewCount> kViewTable{{
+    // code                   name                      title                                         menu      help                           opened by                  opens              returns to               redraw at once  built by                                picture
+    {V::Main,                 "MainWindow",             "Numerant",                                   "menum",  0,                             0,                         V::Main,           V::Main,                 0,              nullptr,                                MainPicture},
+    {V::FrequencyAnalyzer,    "FrequencyAnalyzer",      "Frequency Analyzer",                         "menu1",  109,                           cmd::kFrequencyAnalyses,   V::Main,           V::Main,                 0,              Construct<FrequencyAnalyzerWindow>,     FrequencyAnalyzerPicture},
+    {V::RegressionAnalyzer,   "RegressionAnalyzer",     "Regression Analyzer",                        "menu2",  110,                           cmd::kRegressionAnalyses,  V::Main,           V::Main,                 0,              Construct<RegressionAnalyzerWindow>,    RegressionAnalyzerPicture},
+    {V::ConjunctionAnalyzer,  "ConjunctionAnalyzer",    "Conjunction Analyzer",                       "menu3",  111,                           cmd::kConjunctionAnalyses, V::Main,           V::Main,                 0,              Construct<ConjunctionAnalyzerWindow>,   ConjunctionAnalyzerPicture},
+    {V::OverdueChart,         "OverdueChart",           "'OVERDUE' Chart",                            "menu4",  112,                           cmd::kOverdueChart,        V::Main,           V::Main,                 0,              Construct<OverdueChartWindow>,          OverdueChartPicture},
+    {V::FrequencyChartSelect, "FrequencyChartSelect",   "Frequency Chart - Select Date",              "menu5",  cmd::kFrequencyChartSelectHelp, cmd::kFrequencyChart,   V::FrequencyChart, V::Main,                 0,              Construct<FrequencyChartSelectWindow>,  DateSelectPicture<V::FrequencyChartSelect>},
+    {V::Patterns,             "Patterns",               "Patterns",                                   "menu6",  114,                           cmd::kPatterns,            V::Main,           V::Main,                 0,              Construct<PatternsWindow>,              PatternsPicture},
+    {V::DataEntrySelect,      "DataEntrySelect",        "Enter New or Change Old Data - Select Date", "menu7",  cmd::kDataEntrySelectHelp,     cmd::kEnterData,           V::DataEntry,      V::Main,                 0,              Construct<DataEntrySelectWindow>,       DateSelectPicture<V::DataEntrySelect>},
+    {V::TrendGraphSelect,     "TrendGraphSelect",       "Archives - Trend Graph Select Date",         "menu8",  cmd::kTrendGraphSelectHelp,    cmd::kArchives,            V::TrendGraph,     V::Main,                 0,              Construct<TrendGraphSelectWindow>,      DateSelectPicture<V::TrendGraphSelect>},
+    {V::SkippingHabit,        "SkippingHabitTable",     "Skipping Habit Table",                       "menu9",  117,                           cmd::kSkippingHabit,       V::Main,           V::Main,                 cmShowSkipping, Construct<SkippingHabitWindow>,         SkippingHabitPicture},
+    {V::RandomGenerator,      "RandomNumbersGenerator", "Random Numbers Generator",                   "menu0",  118,                           cmd::kRandomGenerator,     V::Main,           V::Main,                 0,              Construct<RandomGeneratorWindow>,       RandomGeneratorPicture},
+    {V::FrequencyChart,       "FrequencyChart",         "Frequency Chart",                            "menu_1", cmd::kFrequencyChartHelp,      cmd::kOpenFollowOn,        V::Main,           V::FrequencyChartSelect, 0,              Construct<FrequencyChartWindow>,        FrequencyChartPicture},
+    {V::TrendGraph,           "TrendGraph",             "Trend Graph",                                "menu_2", cmd::kTrendGraphHelp,          cmd::kOpenFollowOn,        V::Main,           V::TrendGraphSelect,     0,              Construct<TrendGraphWindow>,            TrendGraphPicture},
+    {V::DataEntry,            "DataEntry",              "Enter New Data",                             "menu_3", cmd::kDataEntryHelp,           cmd::kOpenFollowOn,        V::Main,           V::DataEntrySelect,      0,              Construct<DataEntryWindow>,             DataEntryPicture},
 }};
 // clang-format on
 
@@ -82,7 +139,9 @@ bool IsFollowOnView(View code) {
 AnalysisWindow* OpenViewWindow(const ViewRow& row, AnalysisWindow& owner) {
   if (row.construct == nullptr) return nullptr;
   owner.State().ViewState = row.code;
-  AnalysisWindow* view = row.construct(owner.App(), owner, QString::fromLatin1(row.title));
+  AnalysisWindow* view =
+      row.construct(owner.App(), owner, QString::fromLatin1(row.title), row.picture);
+  view->setObjectName(QString::fromLatin1(row.name));
   view->LoadMenu(row.menu);
   view->ShowAsActiveView();
   return view;

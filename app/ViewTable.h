@@ -4,6 +4,7 @@
 #include <span>
 
 #include "pictures/ViewCode.h"
+#include "pictures/ViewInput.h"
 
 namespace numerant {
 
@@ -11,10 +12,12 @@ class AnalysisWindow;
 class AppContext;
 
 // One row per window: what opens it, what it shows and where closing it returns. Opening a
-// view, opening a follow-on view and closing one all read this table, so a new view is its own
-// files and one row here.
+// view, opening a follow-on view, closing one and painting it all read this table, and so do
+// the pixel reference test and the benchmark, so a new view is its own files, one row here,
+// and its menu and dialog data in resources/.
 struct ViewRow {
   View code;
+  const char* name;  // letters and digits: the window's object name and its pictures' file name
   const char* title;
   const char* menu;  // the menu resource of its menu bar
   int helpItem;      // the help item of its own menu, grayed while a follow-on view is open
@@ -24,7 +27,9 @@ struct ViewRow {
   // The internal command that redraws it at once when the tested number or the period changes;
   // 0: the picture area is marked for repaint instead.
   int immediateRedraw;
-  AnalysisWindow* (*construct)(AppContext& app, AnalysisWindow& owner, const QString& title);
+  AnalysisWindow* (*construct)(AppContext& app, AnalysisWindow& owner, const QString& title,
+                               ViewPicture picture);
+  ViewPicture picture;  // the window's paint: its whole picture of the window's input
 };
 
 std::span<const ViewRow> ViewTable();
@@ -35,9 +40,9 @@ const ViewRow* ViewOpenedBy(int mainButtonId);
 // True for the views that open on top of a date-selection view.
 bool IsFollowOnView(View code);
 
-// Makes the view the open one and builds it with its title and menu, owned by the window that opens
-// it, and shows it as the active window with the keyboard focus. The view lives until its Exit; Qt
-// deletes it then.
+// Makes the view the open one and builds it with its name, title, picture and menu, owned by the
+// window that opens it, and shows it as the active window with the keyboard focus. The view lives
+// until its Exit; Qt deletes it then.
 AnalysisWindow* OpenViewWindow(const ViewRow& row, AnalysisWindow& owner);
 
 }  // namespace numerant

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ViewPictures.h"
 #include "ui/SurfaceCanvas.h"
-#include "support/PictureTable.h"
 
 namespace numerant {
 namespace {

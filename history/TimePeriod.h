@@ -1,15 +1,20 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace numerant {
 
 // The analysis periods: codes 1 to 5 are the latest 208, 104, 52, 26 and 12 draws, that is
 // the TwoYearTable rows PeriodStartRow to 208; code 6 is every draw since the first one.
+// Every text that names a period is a field here, so that the buttons, the menus and the
+// pictures never spell a period themselves.
 struct TimePeriod {
   int code;
   std::string_view buttonCaption;  // empty for code 6, which no button offers
   std::string_view menuText;
+  std::string_view heading;  // what the pictures write above the period's figures
   int PeriodStartRow;
   int PeriodLength;  // 0 for code 6, which covers the whole archive
   int PeriodHalf;    // 0 for code 6
@@ -17,10 +22,29 @@ struct TimePeriod {
 
 inline constexpr int kPeriodCount = 6;
 
+// Start row 209 of code 6 makes every loop over TwoYearTable rows from the start row to 208
+// visit no row, and it ends the fifth block of consecutive start rows.
+inline constexpr std::array<TimePeriod, kPeriodCount> kTimePeriods{{
+    {1, "2 Years", "Past 2 Years", "Past 2 Years - 208 Draws", 1, 208, 104},
+    {2, "1 Year", "Past Year", "Past Year - 104 Draws", 105, 104, 52},
+    {3, "6 Months", "Past 6 Months", "Past 6 Months - 52 Draws", 157, 52, 26},
+    {4, "3 Months", "Past 3 Months", "Past 3 Months - 26 Draws", 183, 26, 13},
+    {5, "6 Weeks", "Past 6 Weeks", "Past 6 Weeks - 12 Draws", 197, 12, 6},
+    {6, "", "Since November 14, 1992", "Draws since November 14, 1992", 209, 0, 0},
+}};
+
 // Code 1 to 6.
-const TimePeriod& TimePeriodOf(int code);
-int PeriodStartRow(int code);
-int PeriodLength(int code);
-int PeriodHalf(int code);
+constexpr const TimePeriod& TimePeriodOf(int code) {
+  return kTimePeriods[static_cast<std::size_t>(code - 1)];
+}
+constexpr int PeriodStartRow(int code) {
+  return TimePeriodOf(code).PeriodStartRow;
+}
+constexpr int PeriodLength(int code) {
+  return TimePeriodOf(code).PeriodLength;
+}
+constexpr int PeriodHalf(int code) {
+  return TimePeriodOf(code).PeriodHalf;
+}
 
 }  // namespace numerant

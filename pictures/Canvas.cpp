@@ -6,36 +6,29 @@ namespace numerant {
 
 namespace {
 
-struct NamedColor {
-  std::string_view name;
-  Rgb rgb;
-};
-
-constexpr std::array<NamedColor, 15> kColors{{
-    {"black", {0, 0, 0}},
-    {"light grey", {192, 192, 192}},
-    {"grey", {127, 127, 127}},
-    {"red", {255, 0, 0}},
-    {"dark red", {127, 0, 0}},
-    {"orange", {255, 127, 0}},
-    {"green", {0, 255, 0}},
-    {"dark green", {0, 127, 0}},
-    {"cyan", {0, 255, 255}},
-    {"blue", {0, 0, 255}},
-    {"dark blue", {0, 0, 127}},
-    {"yellow", {255, 255, 0}},
-    {"magenta", {255, 0, 255}},
-    {"purple", {127, 0, 127}},
-    {"violet", {127, 0, 255}},
+// The RGB triple of each colour, in the order of Color.
+constexpr std::array<Rgb, 15> kColors{{
+    {0, 0, 0},        // black
+    {192, 192, 192},  // light grey
+    {127, 127, 127},  // grey
+    {255, 0, 0},      // red
+    {127, 0, 0},      // dark red
+    {255, 127, 0},    // orange
+    {0, 255, 0},      // green
+    {0, 127, 0},      // dark green
+    {0, 255, 255},    // cyan
+    {0, 0, 255},      // blue
+    {0, 0, 127},      // dark blue
+    {255, 255, 0},    // yellow
+    {255, 0, 255},    // magenta
+    {127, 0, 127},    // purple
+    {127, 0, 255},    // violet
 }};
 
 }  // namespace
 
 Rgb RgbOf(Color color) {
-  return kColors[static_cast<std::size_t>(color)].rgb;
-}
-std::string_view NameOf(Color color) {
-  return kColors[static_cast<std::size_t>(color)].name;
+  return kColors[static_cast<std::size_t>(color)];
 }
 
 std::string FormatNumber(int value, int width) {

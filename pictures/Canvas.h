@@ -30,7 +30,6 @@ struct Rgb {
 };
 
 Rgb RgbOf(Color color);
-std::string_view NameOf(Color color);
 
 enum class LineStyle { Solid, Dotted };
 

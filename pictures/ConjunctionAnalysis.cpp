@@ -2,10 +2,9 @@
 
 #include <cstddef>
 
+#include "history/TimePeriod.h"
 #include "pictures/ChartParts.h"
 #include "pictures/CountBarChart.h"
-#include "pictures/FrequencyAnalysis.h"
-#include "history/TimePeriod.h"
 
 namespace numerant {
 
@@ -44,15 +43,12 @@ ConjunctionCounts CountConjunctions(const DrawStore& store, int period, int test
   return result;
 }
 
-void PaintConjunctionAnalyzer(Canvas& canvas, const DrawStore& store, SharedState& state,
-                              int conjunctionClickX) {
+void PaintConjunctionAnalyzer(Canvas& canvas, const DrawStore& store, int period,
+                              int testedNumber) {
   canvas.SetBkColor(Color::LightGrey);
   DrawPictureBorder(canvas);
   DrawHorizontalAxis(canvas);
-  // The click stays pending, so every paint selects its number again.
-  if (const std::optional<int> chosen = SelectedNumberOfClick(conjunctionClickX))
-    state.TestedNumber = static_cast<std::int16_t>(*chosen);
-  const int tested = state.TestedNumber;
+  const int tested = testedNumber;
 
   for (int n = 1; n <= 50; ++n) {
     canvas.SetTextColor(n == tested ? Color::Yellow : Color::DarkRed);
@@ -60,9 +56,9 @@ void PaintConjunctionAnalyzer(Canvas& canvas, const DrawStore& store, SharedStat
   }
   DrawVerticalAxis(canvas);
   canvas.SetTextColor(Color::DarkRed);
-  canvas.TextOut(230, 5, PeriodHeading(state.SelectedPeriod));
+  canvas.TextOut(230, 5, TimePeriodOf(period).heading);
 
-  const ConjunctionCounts counted = CountConjunctions(store, state.SelectedPeriod, tested);
+  const ConjunctionCounts counted = CountConjunctions(store, period, tested);
 
   canvas.SetTextColor(Color::Yellow);
   canvas.TextOut(480, 5, FormatNumber(tested, 2), 2);
@@ -72,7 +68,7 @@ void PaintConjunctionAnalyzer(Canvas& canvas, const DrawStore& store, SharedStat
   canvas.TextOut(510, 5, "Drawn:");
   canvas.TextOut(590, 5, counted.TestedNumberDraws == 1 ? "Time" : "Times");
 
-  CountBarChart(counted.counts, tested, kConjunctionBarChart).Draw(canvas);
+  DrawCountBarChart(canvas, counted.counts, tested, kConjunctionBarChart);
 }
 
 }  // namespace numerant

@@ -2,10 +2,9 @@
 
 #include <optional>
 
-#include "pictures/NumberCounts.h"
 #include "history/DrawStore.h"
 #include "pictures/Canvas.h"
-#include "pictures/SharedState.h"
+#include "pictures/NumberCounts.h"
 
 namespace numerant {
 
@@ -28,8 +27,7 @@ struct ConjunctionCounts {
 // Counts over the TwoYearTable rows of the period (code 1 to 6), each row at most once.
 ConjunctionCounts CountConjunctions(const DrawStore& store, int period, int testedNumber);
 
-// The whole Conjunction Analyzer picture. A pending click first chooses the TestedNumber.
-void PaintConjunctionAnalyzer(Canvas& canvas, const DrawStore& store, SharedState& state,
-                              int conjunctionClickX);
+// The whole Conjunction Analyzer picture for the period (1 to 5) and the tested number.
+void PaintConjunctionAnalyzer(Canvas& canvas, const DrawStore& store, int period, int testedNumber);
 
 }  // namespace numerant

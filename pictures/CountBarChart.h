@@ -1,69 +1,56 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
-#include "pictures/NumberCounts.h"
 #include "pictures/Canvas.h"
+#include "pictures/NumberCounts.h"
 
 namespace numerant {
 
-// The row where a bar of h pixels ends: 356, a one-pixel stub into the axis, when h is 0.
-int BarTopOfHeight(int h);
-
-// The bars over the axis row 355 from 50 down to 1, the excluded number (0 for none) left out,
-// each followed by its dotted guide from guideStart to its top, so that a guide runs under the
-// bars of the lower numbers; a number at the lowest count gets no guide.
-void DrawCountBars(Canvas& canvas, const NumberCounts& counts, int lowest, int excluded,
-                   Color barColor, int guideStart, const std::function<int(int n)>& heightOf);
-
-// Fifty count bars on an axis that scales itself to the spread from lowest to highest count.
-class CountBarChart {
- public:
-  struct Constants {
-    int K;  // pixels that the spread from lowest to highest may take
-    Color axisTextColor;
-    int axisLimit;                          // ticks continue while k x BarScale is below this
-    int drawingLimit;                       // a tick is drawn while its height is below this
-    int labelledTickLeft;                   // a labelled tick runs from here to tickEnd
-    std::optional<int> unlabelledTickLeft;  // none: only labelled ticks are drawn
-    int tickEnd;
-    int lowestLabelX;
-    int lowestLabelY;
-    Color barColor;
-    int guideStart;  // the x where a bar's dotted guide line starts
-  };
-
-  // Computes the scale; the excluded number (0 for none) takes no part and gets no bar.
-  CountBarChart(const NumberCounts& counts, int excluded, const Constants& constants);
-
-  int Highest() const { return highest_; }
-  int Lowest() const { return lowest_; }
-  int BarScale() const { return barScale_; }
-  int LabelStep() const { return labelStep_; }
-  // The row where the bar of number n ends: 356 (a stub into the axis) for a zero bar.
-  int BarTop(int n) const;
-
-  // The count axis with its labels, then the bars from 50 down to 1 with their guide lines.
-  void Draw(Canvas& canvas) const;
-
- private:
-  int BarHeight(int n) const;
-
-  NumberCounts counts_;
-  int excluded_;
-  Constants constants_;
-  int highest_ = 1;
-  int lowest_ = 32000;
-  int barScale_ = 1;
-  int labelStep_ = 1;
+// Where a chart of fifty count bars puts its count axis, its labels and its bars: the
+// frequency analyzer's, the conjunction analyzer's and the frequency chart's differ only here.
+struct CountBarChart {
+  int K;                // pixels that the spread from lowest to highest may take
+  bool wholePixels;     // a scale of whole pixels per count, at least 1; else at least 0.1
+  Color axisTextColor;  // the labels' colour
+  int axisLimit;        // ticks continue while the next one lies below this height
+  int drawingLimit;     // a tick is drawn while its height is below this
+  int labelX;
+  int labelWidth;                         // characters of every count label
+  int labelledTickLeft;                   // a labelled tick runs from here to tickEnd
+  std::optional<int> unlabelledTickLeft;  // none: only labelled ticks are drawn
+  int tickEnd;
+  int lowestLabelX;
+  int lowestLabelY;
+  Color barColor;
+  int guideStart;  // the x where a bar's dotted guide line starts
 };
 
-inline constexpr CountBarChart::Constants kFrequencyBarChart{
+// The count axis of a chart: the spread from lowest to highest count fills K pixels.
+struct CountScale {
+  int highest = 1;  // at least 1
+  int lowest = 32000;
+  double barScale = 1;  // pixels per count
+  int labelStep = 1;    // every how many counts the axis gets a label
+};
+
+// The scale of the counts; the excluded number (0 for none) takes no part.
+CountScale ComputeCountScale(const NumberCounts& counts, int excluded, const CountBarChart& chart);
+
+// The count axis with its labels, then the bars from 50 down to 1, the excluded number (0 for
+// none) left out, each followed by its dotted guide line from guideStart to its top, so that a
+// guide runs under the bars of the lower numbers; a number at the lowest count gets no guide.
+void DrawCountBarChart(Canvas& canvas, const NumberCounts& counts, int excluded,
+                       const CountBarChart& chart);
+
+inline constexpr CountBarChart kFrequencyBarChart{
     .K = 331,
+    .wholePixels = true,
     .axisTextColor = Color::DarkBlue,
     .axisLimit = 350,
     .drawingLimit = 335,
+    .labelX = 8,
+    .labelWidth = 3,
     .labelledTickLeft = 35,
     .unlabelledTickLeft = 37,
     .tickEnd = 39,
@@ -73,11 +60,14 @@ inline constexpr CountBarChart::Constants kFrequencyBarChart{
     .guideStart = 41,
 };
 
-inline constexpr CountBarChart::Constants kConjunctionBarChart{
+inline constexpr CountBarChart kConjunctionBarChart{
     .K = 317,
+    .wholePixels = true,
     .axisTextColor = Color::Purple,
     .axisLimit = 360,
     .drawingLimit = 340,
+    .labelX = 8,
+    .labelWidth = 3,
     .labelledTickLeft = 36,
     .unlabelledTickLeft = std::nullopt,
     .tickEnd = 40,
@@ -85,6 +75,25 @@ inline constexpr CountBarChart::Constants kConjunctionBarChart{
     .lowestLabelY = 348,
     .barColor = Color::DarkBlue,
     .guideStart = 44,
+};
+
+// The frequency chart's axis keeps the fraction of its scale, so that the archive's counts of
+// many hundreds still fit.
+inline constexpr CountBarChart kFrequencyChartBars{
+    .K = 331,
+    .wholePixels = false,
+    .axisTextColor = Color::Purple,
+    .axisLimit = 350,
+    .drawingLimit = 335,
+    .labelX = 3,
+    .labelWidth = 4,
+    .labelledTickLeft = 35,
+    .unlabelledTickLeft = 37,
+    .tickEnd = 39,
+    .lowestLabelX = 3,
+    .lowestLabelY = 355,
+    .barColor = Color::Purple,
+    .guideStart = 41,
 };
 
 }  // namespace numerant

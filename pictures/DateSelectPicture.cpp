@@ -75,6 +75,17 @@ void PaintDatePanel(Canvas& canvas, DrawIndex cursor, const DrawRecord& numbers)
     canvas.TextOut(48 * k + 294, 168, FormatNumberCell(numbers.At(k), 2));
 }
 
+const DrawRecord& PanelNumbers(const DrawStore& store, View view, CalendarSelection selection) {
+  if (view == View::DataEntrySelect) return store.TwoYearRow(selection.entryRow);
+  return store.Draw(selection.cursor);
+}
+
+void PaintDateSelect(Canvas& canvas, const DrawStore& store, View view,
+                     CalendarSelection selection) {
+  PaintDateSelectFrame(canvas, view);
+  PaintDatePanel(canvas, selection.cursor, PanelNumbers(store, view, selection));
+}
+
 DrawIndex MoveArchiveCursor(int id, DrawIndex cursor, int bound) {
   const int last = bound - 1;
   switch (id) {

@@ -2,6 +2,7 @@
 
 #include "history/DrawCalendar.h"
 #include "history/DrawRecord.h"
+#include "history/DrawStore.h"
 #include "pictures/Canvas.h"
 #include "pictures/ViewCode.h"
 
@@ -24,6 +25,14 @@ struct CalendarSelection {
   int entryRow = 0;
   friend bool operator==(const CalendarSelection&, const CalendarSelection&) = default;
 };
+
+// The numbers that the date panel of a date-selection view shows: the archive's draw at the
+// cursor, or in the data-entry view the two-year table's row of the selection.
+const DrawRecord& PanelNumbers(const DrawStore& store, View view, CalendarSelection selection);
+
+// The whole picture of a date-selection view: its frame and the date panel of its selection.
+void PaintDateSelect(Canvas& canvas, const DrawStore& store, View view,
+                     CalendarSelection selection);
 
 // A move of the archive calendars (the frequency chart's and the trend graph's): buttons 1021 to
 // 1026 and the menus 301 to 304 and 401 to 404, clamped to the draws 0 .. bound - 1.

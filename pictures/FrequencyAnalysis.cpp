@@ -1,11 +1,8 @@
 #include "pictures/FrequencyAnalysis.h"
 
-#include <array>
-#include <cstddef>
-
+#include "history/TimePeriod.h"
 #include "pictures/ChartParts.h"
 #include "pictures/CountBarChart.h"
-#include "history/TimePeriod.h"
 
 namespace numerant {
 
@@ -13,16 +10,7 @@ NumberCounts CountPeriodNumbers(const DrawStore& store, int period) {
   return CountTableRows(store, PeriodStartRow(period), 208);
 }
 
-std::string_view PeriodHeading(int period) {
-  static constexpr std::array<std::string_view, 5> kHeadings{
-      "Past 2 Years - 208 Draws", "Past Year - 104 Draws", "Past 6 Months - 52 Draws",
-      "Past 3 Months - 26 Draws", "Past 6 Weeks - 12 Draws"};
-  // Only views 1 and 3 show a heading, and they offer periods 1 to 5 alone.
-  if (period < 1 || period > 5) return {};
-  return kHeadings[static_cast<std::size_t>(period - 1)];
-}
-
-void PaintFrequencyAnalyzer(Canvas& canvas, const DrawStore& store, const SharedState& state) {
+void PaintFrequencyAnalyzer(Canvas& canvas, const DrawStore& store, int period) {
   canvas.SetBkColor(Color::LightGrey);
   DrawPictureBorder(canvas);
   DrawHorizontalAxis(canvas);
@@ -30,9 +18,9 @@ void PaintFrequencyAnalyzer(Canvas& canvas, const DrawStore& store, const Shared
   for (int n = 1; n <= 50; ++n) DrawNumberLabel(canvas, n);
   DrawVerticalAxis(canvas);
   canvas.SetTextColor(Color::DarkRed);
-  canvas.TextOut(450, 5, PeriodHeading(state.SelectedPeriod));
-  const NumberCounts counts = CountPeriodNumbers(store, state.SelectedPeriod);
-  CountBarChart(counts, 0, kFrequencyBarChart).Draw(canvas);
+  canvas.TextOut(450, 5, TimePeriodOf(period).heading);
+  const NumberCounts counts = CountPeriodNumbers(store, period);
+  DrawCountBarChart(canvas, counts, 0, kFrequencyBarChart);
 }
 
 }  // namespace numerant

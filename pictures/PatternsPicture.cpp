@@ -41,22 +41,17 @@ void PaintPatternsFixedParts(Canvas& canvas) {
   canvas.TextOut(480, 5, "Indicated Number:");
 }
 
-void ShowPatterns(Canvas& canvas, const DrawStore& store, SharedState& state, int& patternsClickY) {
-  // Only a height on a band names a number; anything else pending is dropped unread.
-  if (AcceptPatternsClick(patternsClickY))
-    state.TestedNumber = static_cast<std::int16_t>(PatternsNumberAt(patternsClickY));
-  patternsClickY = kNoPatternsClick;
-
+void ShowPatterns(Canvas& canvas, const DrawStore& store, int testedNumber) {
   canvas.SetBkColor(Color::LightGrey);
   canvas.SetTextColor(Color::Yellow);
-  canvas.TextOut(604, 5, FormatNumber(state.TestedNumber, 2) + " ", 3);
+  canvas.TextOut(604, 5, FormatNumber(testedNumber, 2) + " ", 3);
 
   for (int k = 1; k <= kDrawsShown; ++k) {
     for (int i = 1; i <= 6; ++i) {
       const int b = store.TwoYearNumber(k, i);
       if (b == 0) continue;  // a row of a history shorter than two years holds no draw
       canvas.DrawFilledBox(DrawColumnX(k), BandTopY(b), DrawColumnX(k) + 1, BandTopY(b) + 5, 1,
-                           b == state.TestedNumber ? Color::Yellow : Color::Purple);
+                           b == testedNumber ? Color::Yellow : Color::Purple);
     }
   }
 }

@@ -4,7 +4,6 @@
 
 #include "history/DrawStore.h"
 #include "pictures/Canvas.h"
-#include "pictures/SharedState.h"
 
 namespace numerant {
 
@@ -22,8 +21,8 @@ int PatternsNumberAt(int clickY);
 // four texts.
 void PaintPatternsFixedParts(Canvas& canvas);
 
-// The cmShowPatterns redraw: takes a pending click as the new TestedNumber, then writes the
-// indicated number and every mark of the 208 draws, the tested number's marks in yellow.
-void ShowPatterns(Canvas& canvas, const DrawStore& store, SharedState& state, int& patternsClickY);
+// The cmShowPatterns redraw: writes the indicated number and every mark of the 208 draws, the
+// tested number's marks in yellow.
+void ShowPatterns(Canvas& canvas, const DrawStore& store, int testedNumber);
 
 }  // namespace numerant

@@ -49,9 +49,8 @@ void SortRandomSet(RandomSet& set) {
       if (set[i] > set[j]) std::swap(set[i], set[j]);
 }
 
-void PaintRandomGenerator(Canvas& canvas, RandomSet& set) {
+void PaintRandomGenerator(Canvas& canvas, const RandomSet& set) {
   canvas.DrawFrame(1, 1, 636, 438, 3, Color::Magenta);
-  SortRandomSet(set);
   for (int k = 0; k < 6; ++k) {
     const int yOffset = k % 2 == 0 ? 0 : 198;
     const BoxColors& colors = kBoxColors[static_cast<std::size_t>(k)];

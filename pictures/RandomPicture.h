@@ -30,11 +30,12 @@ constexpr bool GlyphCellLit(int rowCode, int q) {
   return (((rowCode + 1) >> (2 - q)) & 1) != 0;
 }
 
-// Puts the ticket in ascending order, in place, so that it stays sorted after the picture.
+// Puts the ticket in ascending order, in place: the window sorts it before every paint, so that
+// it stays sorted after the picture.
 void SortRandomSet(RandomSet& set);
 
-// The Random Numbers Generator picture: sorts the ticket, then draws the six coloured boxes in
-// their zigzag, each with its number in large block figures.
-void PaintRandomGenerator(Canvas& canvas, RandomSet& set);
+// The Random Numbers Generator picture: the six coloured boxes in their zigzag, each with its
+// number of the ticket, in the ticket's order, in large block figures.
+void PaintRandomGenerator(Canvas& canvas, const RandomSet& set);
 
 }  // namespace numerant

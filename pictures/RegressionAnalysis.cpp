@@ -6,25 +6,17 @@
 #include <string_view>
 #include <utility>
 
-#include "pictures/ChartParts.h"
 #include "history/TimePeriod.h"
+#include "pictures/ChartParts.h"
 
 namespace numerant {
 
 namespace {
 
-struct PeriodLook {
-  Color color;
-  std::string_view label;
+// The colour of each period's texts and regression line.
+constexpr std::array<Color, 5> kPeriodColors{
+    Color::Blue, Color::DarkGreen, Color::Grey, Color::Red, Color::Magenta,
 };
-
-constexpr std::array<PeriodLook, 5> kPeriodLooks{{
-    {Color::Blue, "Past 2 Years"},
-    {Color::DarkGreen, "Past Year"},
-    {Color::Grey, "Past 6 Months"},
-    {Color::Red, "Past 3 Months"},
-    {Color::Magenta, "Past 6 Weeks"},
-}};
 
 // The height of a drawing mark, and the pixels per unit of a fitted value.
 constexpr int kMarkHeight = 270;
@@ -132,7 +124,7 @@ RegressionLine RegressionLineOf(const PeriodRegression& regression, int period) 
   return {LineStartX(period), base + yE - yA, 629, base};
 }
 
-void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, const SharedState& state) {
+void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, int testedNumber) {
   canvas.SetBkColor(Color::LightGrey);
   DrawPictureBorder(canvas);
   canvas.SetTextColor(Color::DarkRed);
@@ -145,20 +137,21 @@ void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, const Share
   for (int r = 1; r <= 208; ++r)
     canvas.DrawLine(3 * r + 6, 368, 3 * r + 6, 371, LineStyle::Solid, 2, Color::DarkBlue);
   canvas.SetTextColor(Color::Yellow);
-  canvas.TextOut(610, 3, FormatNumber(state.TestedNumber, 2), 2);
+  canvas.TextOut(610, 3, FormatNumber(testedNumber, 2), 2);
 
-  const DrawnFlag flags = BuildDrawnFlag(store, state.TestedNumber);
+  const DrawnFlag flags = BuildDrawnFlag(store, testedNumber);
   for (int r = 1; r <= 208; ++r)
     if (flags[static_cast<std::size_t>(r)] == 1)
       canvas.DrawLine(3 * r + 6, 365, 3 * r + 6, 365 - kMarkHeight, LineStyle::Solid, 2,
                       Color::Purple);
 
+  const std::array<PeriodRegression, 5> regressions = ComputePeriodRegressions(flags);
   for (int period = 1; period <= 5; ++period) {
     const int y = 15 * period + 3;
-    const PeriodLook& look = kPeriodLooks[static_cast<std::size_t>(period - 1)];
-    canvas.SetTextColor(look.color);
-    canvas.TextOut(10, y, look.label);
-    const PeriodRegression regression = ComputePeriodRegression(flags, period);
+    const Color color = kPeriodColors[static_cast<std::size_t>(period - 1)];
+    canvas.SetTextColor(color);
+    canvas.TextOut(10, y, TimePeriodOf(period).menuText);
+    const PeriodRegression& regression = regressions[static_cast<std::size_t>(period - 1)];
     const RegressionTexts texts = RegressionTextsOf(regression);
     canvas.TextOut(280, y, "Cor=", 4);
     canvas.TextOut(310, y, texts.correlation, 8);
@@ -169,7 +162,7 @@ void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, const Share
     canvas.TextOut(510, y, texts.frequency, 6);
     canvas.TextOut(570, y, "{12.00%}", 8);
     const RegressionLine line = RegressionLineOf(regression, period);
-    canvas.DrawLine(line.x1, line.y1, line.x2, line.y2, LineStyle::Solid, 3, look.color);
+    canvas.DrawLine(line.x1, line.y1, line.x2, line.y2, LineStyle::Solid, 3, color);
   }
 }
 

@@ -7,7 +7,6 @@
 
 #include "history/DrawStore.h"
 #include "pictures/Canvas.h"
-#include "pictures/SharedState.h"
 
 namespace numerant {
 
@@ -56,7 +55,7 @@ struct RegressionLine {
 // The regression line ends on the period's base row; its left end shows the fitted rise.
 RegressionLine RegressionLineOf(const PeriodRegression& regression, int period);
 
-// The whole Regression Analyzer picture for the TestedNumber.
-void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, const SharedState& state);
+// The whole Regression Analyzer picture for the tested number.
+void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, int testedNumber);
 
 }  // namespace numerant

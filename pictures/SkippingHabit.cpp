@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "history/TimePeriod.h"
+
 namespace numerant {
 
 namespace {
@@ -10,17 +12,20 @@ namespace {
 constexpr int kLongSkipCell = 99;
 constexpr int kSinceFirstDraw = 6;
 
-// Each label carries the blanks that cover a longer one written before it at the same place.
-constexpr std::array<std::string_view, 6> kPeriodLabels{
-    "  Past 2 Years - 208 Draws            ",    // 1
-    "     Past Year - 104 Draws              ",  // 2
-    "  Past 6 Months - 52 Draws            ",    // 3
-    "  Past 3 Months - 26 Draws            ",    // 4
-    "  Past 6 Weeks - 12 Draws             ",    // 5
-    "  Draws since November 14, 1992",           // 6
+// Where each period's heading stands in its label and how far the label's blanks reach, so
+// that it covers a longer one written before it at the same place.
+struct LabelLayout {
+  int blanksBefore;
+  int width;
 };
-
-constexpr std::array<int, 5> kWindowLengths{208, 104, 52, 26, 12};
+constexpr std::array<LabelLayout, 6> kLabelLayouts{{
+    {2, 38},  // 1
+    {5, 40},  // 2
+    {2, 38},  // 3
+    {2, 38},  // 4
+    {2, 38},  // 5
+    {2, 31},  // 6
+}};
 
 void Tally(SkipCounts& counts, int skip) {
   ++counts[static_cast<std::size_t>(std::min(skip, kLongSkipCell))];
@@ -30,7 +35,7 @@ void Tally(SkipCounts& counts, int skip) {
 
 int SkipWindowLength(int period, int drawCount) {
   if (period == kSinceFirstDraw) return drawCount - 1;
-  return kWindowLengths[static_cast<std::size_t>(period - 1)];
+  return PeriodLength(period);
 }
 
 SkipCounts TallySkips(const DrawStore& store, int number, int period) {
@@ -51,8 +56,12 @@ SkipCounts TallySkips(const DrawStore& store, int number, int period) {
   return counts;
 }
 
-std::string_view SkipPeriodLabel(int period) {
-  return kPeriodLabels[static_cast<std::size_t>(period - 1)];
+std::string SkipPeriodLabel(int period) {
+  const LabelLayout& layout = kLabelLayouts[static_cast<std::size_t>(period - 1)];
+  std::string label(static_cast<std::size_t>(layout.blanksBefore), ' ');
+  label += TimePeriodOf(period).heading;
+  label.resize(std::max(label.size(), static_cast<std::size_t>(layout.width)), ' ');
+  return label;
 }
 
 void PaintSkippingGrid(Canvas& canvas) {
@@ -76,12 +85,12 @@ void PaintSkippingGrid(Canvas& canvas) {
   canvas.TextOut(500, 7, "Tested Number:");
 }
 
-void ShowSkipping(Canvas& canvas, const DrawStore& store, const SharedState& state) {
-  const SkipCounts counts = TallySkips(store, state.TestedNumber, state.SelectedPeriod);
+void ShowSkipping(Canvas& canvas, const DrawStore& store, int testedNumber, int period) {
+  const SkipCounts counts = TallySkips(store, testedNumber, period);
 
   canvas.SetBkColor(Color::LightGrey);
   canvas.SetTextColor(Color::Yellow);
-  canvas.TextOut(610, 7, FormatNumber(state.TestedNumber, 2) + "  ", 4);
+  canvas.TextOut(610, 7, FormatNumber(testedNumber, 2) + "  ", 4);
 
   canvas.SetTextColor(Color::Purple);
   for (int r = 0; r <= 9; ++r) {
@@ -95,8 +104,8 @@ void ShowSkipping(Canvas& canvas, const DrawStore& store, const SharedState& sta
 
   canvas.SetTextColor(Color::Blue);
   canvas.TextOut(200, 7, "          ");
-  canvas.TextOut(240, 7, SkipPeriodLabel(state.SelectedPeriod));
-  if (state.SelectedPeriod == kSinceFirstDraw) {
+  canvas.TextOut(240, 7, SkipPeriodLabel(period));
+  if (period == kSinceFirstDraw) {
     canvas.SetTextColor(Color::Yellow);
     canvas.TextOut(200, 7, FormatNumber(store.DrawCount(), 3));
   }

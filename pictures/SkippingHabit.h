@@ -2,11 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "history/DrawStore.h"
 #include "pictures/Canvas.h"
-#include "pictures/SharedState.h"
 
 namespace numerant {
 
@@ -22,15 +21,15 @@ int SkipWindowLength(int period, int drawCount);
 // ends a skip lies in the period's window, plus the run since its last drawing.
 SkipCounts TallySkips(const DrawStore& store, int number, int period);
 
-// The text written after the draw count for each period, 1 to 6; the blanks let each label
-// cover the one before it.
-std::string_view SkipPeriodLabel(int period);
+// The text written after the draw count for each period, 1 to 6: the period's heading between
+// blanks that let each label cover the one before it.
+std::string SkipPeriodLabel(int period);
 
 // The fixed table: frame, headings, grid lines, heavy rules and the "Tested Number:" text.
 void PaintSkippingGrid(Canvas& canvas);
 
 // The cmShowSkipping redraw: tallies the tested number in the selected period and writes the
 // number, the hundred cells and the period label.
-void ShowSkipping(Canvas& canvas, const DrawStore& store, const SharedState& state);
+void ShowSkipping(Canvas& canvas, const DrawStore& store, int testedNumber, int period);
 
 }  // namespace numerant

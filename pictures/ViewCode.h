@@ -24,6 +24,9 @@ enum class View : std::int16_t {
   DataEntry = 13,
 };
 
+// The number of views, the main window's included: one row each in the table of views.
+inline constexpr int kViewCount = 14;
+
 inline std::ostream& operator<<(std::ostream& out, View view) {
   return out << "view " << static_cast<int>(view);
 }

@@ -1,6 +1,7 @@
 #include "resources/MenuResources.h"
-#include "resources/ResourceName.h"
+#include "history/TimePeriod.h"
 #include "pictures/CommandIds.h"
+#include "resources/ResourceName.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -93,10 +94,11 @@ constexpr MenuEntry kGoForward[] = {
     Item(404, "1000 Draws"),
 };
 
+constexpr MenuEntry PeriodItem(int period) {
+  return Item(cmd::PeriodItem(period), TimePeriodOf(period).menuText);
+}
 constexpr MenuEntry kTimePeriod[] = {
-    Item(cmd::PeriodItem(1), "Past 2 Years"),  Item(cmd::PeriodItem(2), "Past Year"),
-    Item(cmd::PeriodItem(3), "Past 6 Months"), Item(cmd::PeriodItem(4), "Past 3 Months"),
-    Item(cmd::PeriodItem(5), "Past 6 Weeks"),  Item(cmd::PeriodItem(6), "Since November 14, 1992"),
+    PeriodItem(1), PeriodItem(2), PeriodItem(3), PeriodItem(4), PeriodItem(5), PeriodItem(6),
 };
 
 // MENUM, the main window.
@@ -159,16 +161,6 @@ constexpr MenuResource kMenus[] = {
     {"MENU_2", kMenuSub2}, {"MENU_3", kMenuSub3},
 };
 
-void CollectItems(std::span<const MenuEntry> entries, std::vector<const MenuEntry*>& items) {
-  for (const MenuEntry& entry : entries) {
-    if (entry.IsPopup()) {
-      CollectItems(entry.Entries(), items);
-    } else {
-      items.push_back(&entry);
-    }
-  }
-}
-
 }  // namespace
 
 std::span<const MenuResource> MenuResources() {
@@ -178,19 +170,6 @@ std::span<const MenuResource> MenuResources() {
 const MenuResource* FindMenuResource(std::string_view name) {
   for (const MenuResource& menu : kMenus) {
     if (SameResourceName(menu.name, name)) return &menu;
-  }
-  return nullptr;
-}
-
-std::vector<const MenuEntry*> MenuItems(const MenuResource& menu) {
-  std::vector<const MenuEntry*> items;
-  CollectItems(menu.popups, items);
-  return items;
-}
-
-const MenuEntry* FindMenuItem(const MenuResource& menu, int id) {
-  for (const MenuEntry* item : MenuItems(menu)) {
-    if (item->id == id) return item;
   }
   return nullptr;
 }

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace numerant {
 
@@ -31,11 +30,5 @@ std::span<const MenuResource> MenuResources();
 // The resource of that name, matched without regard to case ("menum", "menu_1"); nullptr when
 // there is none.
 const MenuResource* FindMenuResource(std::string_view name);
-
-// Every command item of the menu, depth first in menu order; pop-ups are not listed.
-std::vector<const MenuEntry*> MenuItems(const MenuResource& menu);
-
-// The command item with that id, or nullptr when the menu holds none.
-const MenuEntry* FindMenuItem(const MenuResource& menu, int id);
 
 }  // namespace numerant

@@ -22,8 +22,12 @@ Qt::WindowFlags WindowFlagsFor(bool mainWindow) {
 
 }  // namespace
 
-AnalysisWindow::AnalysisWindow(AppContext& app, AnalysisWindow* owner, const QString& title)
-    : QMainWindow(owner, WindowFlagsFor(owner == nullptr)), app_(app), owner_(owner) {
+AnalysisWindow::AnalysisWindow(AppContext& app, AnalysisWindow* owner, const QString& title,
+                               ViewPicture picture)
+    : QMainWindow(owner, WindowFlagsFor(owner == nullptr)),
+      app_(app),
+      owner_(owner),
+      picture_(picture) {
   setWindowTitle(title);
   setWindowIcon(QIcon(QStringLiteral(":/AppIcon.xpm")));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -54,8 +58,18 @@ bool AnalysisWindow::OwnCommand(int) {
   return false;
 }
 void AnalysisWindow::LeftButtonDown(int, int) {}
+void AnalysisWindow::PrepareInput() {}
 void AnalysisWindow::NavigateCalendar(int) {}
 void AnalysisWindow::ReturnFromFollowOnView() {}
+
+ViewInput AnalysisWindow::Input() const {
+  return {.store = Store(), .state = State()};
+}
+
+void AnalysisWindow::Paint(Canvas& canvas) {
+  PrepareInput();
+  picture_(canvas, Input());
+}
 
 void AnalysisWindow::InvalidateViewArea() {
   area_->Invalidate(QRect(QPoint(3, 3), QPoint(636, 393)));
@@ -86,7 +100,9 @@ void AnalysisWindow::AddButtons(std::initializer_list<ButtonSpec> buttons) {
 
 void AnalysisWindow::AddButtons(std::span<const ButtonSpec> buttons) {
   for (const ButtonSpec& wanted : buttons) {
-    auto* button = new QPushButton(QString::fromLatin1(wanted.caption), area_);
+    auto* button = new QPushButton(
+        QString::fromLatin1(wanted.caption.data(), static_cast<qsizetype>(wanted.caption.size())),
+        area_);
     button->setGeometry(wanted.x, wanted.y, wanted.width, wanted.height);
     button->setAutoDefault(false);
     button->setDefault(false);

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "pictures/ViewInput.h"
 #include "ui/AppContext.h"
 
 class QPushButton;
@@ -27,12 +28,13 @@ class AnalysisWindow : public QMainWindow {
  public:
   struct ButtonSpec {
     int id;
-    const char* caption;
+    std::string_view caption;
     int x, y, width, height;
   };
 
   // owner null: the main window. A view is owned by the window that opened it and stays above it.
-  AnalysisWindow(AppContext& app, AnalysisWindow* owner, const QString& title);
+  // Its paint is the picture of its input.
+  AnalysisWindow(AppContext& app, AnalysisWindow* owner, const QString& title, ViewPicture picture);
   ~AnalysisWindow() override;
 
   AppContext& App() const { return app_; }
@@ -83,8 +85,11 @@ class AnalysisWindow : public QMainWindow {
   int CloseCommand() const;
 
  protected:
-  // The paint operation: draws the whole picture; the canvas is clipped to the invalid area.
-  virtual void Paint(Canvas& canvas) = 0;
+  // Brings what the picture reads up to date before a paint: a pending click taken, the ticket
+  // sorted, the date texts replaced.
+  virtual void PrepareInput();
+  // What the picture reads: the history and the shared state, and what the window keeps itself.
+  virtual ViewInput Input() const;
   // The left mouse button pressed at a drawing-area point.
   virtual void LeftButtonDown(int x, int y);
 
@@ -94,8 +99,12 @@ class AnalysisWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The paint operation: the picture of the prepared input, clipped to the invalid area.
+  void Paint(Canvas& canvas);
+
   AppContext& app_;
   AnalysisWindow* owner_;
+  ViewPicture picture_;
   DrawingArea* area_;
   std::unique_ptr<MenuBar> menu_;
   std::map<int, QPushButton*> buttons_;

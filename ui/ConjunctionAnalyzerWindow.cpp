@@ -6,15 +6,17 @@
 namespace numerant {
 
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(AppContext& app, AnalysisWindow& owner,
-                                                     const QString& title)
-    : AnalysisWindow(app, &owner, title) {
+                                                     const QString& title, ViewPicture picture)
+    : AnalysisWindow(app, &owner, title, picture) {
   AddButtons(kPeriodButtons);
   State().SelectedPeriod = 1;
   conjunctionClickX_ = kNoConjunctionClick;
 }
 
-void ConjunctionAnalyzerWindow::Paint(Canvas& canvas) {
-  PaintConjunctionAnalyzer(canvas, Store(), State(), conjunctionClickX_);
+void ConjunctionAnalyzerWindow::PrepareInput() {
+  // The click stays pending, so every paint selects its number again.
+  if (const std::optional<int> chosen = SelectedNumberOfClick(conjunctionClickX_))
+    State().TestedNumber = static_cast<std::int16_t>(*chosen);
 }
 
 void ConjunctionAnalyzerWindow::LeftButtonDown(int x, int y) {

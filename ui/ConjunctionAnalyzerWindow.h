@@ -9,10 +9,11 @@ class ConjunctionAnalyzerWindow final : public AnalysisWindow {
   Q_OBJECT
 
  public:
-  ConjunctionAnalyzerWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+  ConjunctionAnalyzerWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                            ViewPicture picture);
 
  protected:
-  void Paint(Canvas& canvas) override;
+  void PrepareInput() override;
   void LeftButtonDown(int x, int y) override;
 
  private:

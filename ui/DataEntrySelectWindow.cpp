@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "pictures/DateSelectPicture.h"
 #include "history/DrawStore.h"
+#include "pictures/DateSelectPicture.h"
 
 namespace numerant {
 
 DataEntrySelectWindow::DataEntrySelectWindow(AppContext& app, AnalysisWindow& owner,
-                                             const QString& title)
-    : DateSelectWindow(app, owner, title, View::DataEntrySelect) {
+                                             const QString& title, ViewPicture picture)
+    : DateSelectWindow(app, owner, title, View::DataEntrySelect, picture) {
   AddSelectionButtons("Enter/Change Data", false);
   State().EntryRow = DrawStore::kRingSlots;  // the newest stored draw
   State().CalendarCursor = Bound() - 1;
@@ -20,10 +20,6 @@ void DataEntrySelectWindow::Move(int id) {
       MoveEntryRow(id, {State().CalendarCursor, State().EntryRow}, Bound());
   State().CalendarCursor = moved.cursor;
   State().EntryRow = moved.entryRow;
-}
-
-const DrawRecord& DataEntrySelectWindow::SelectedNumbers() const {
-  return Store().TwoYearRow(State().EntryRow);
 }
 
 void DataEntrySelectWindow::ReturnFromFollowOnView() {

@@ -9,13 +9,13 @@ class DataEntrySelectWindow final : public DateSelectWindow {
   Q_OBJECT
 
  public:
-  DataEntrySelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+  DataEntrySelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                        ViewPicture picture);
 
   void ReturnFromFollowOnView() override;
 
  protected:
   void Move(int id) override;
-  const DrawRecord& SelectedNumbers() const override;
 };
 
 }  // namespace numerant

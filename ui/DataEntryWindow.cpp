@@ -3,13 +3,14 @@
 #include <QMessageBox>
 #include <string>
 
-#include "pictures/DataEntryGrid.h"
 #include "pictures/CommandIds.h"
+#include "pictures/DataEntryGrid.h"
 
 namespace numerant {
 
-DataEntryWindow::DataEntryWindow(AppContext& app, AnalysisWindow& owner, const QString& title)
-    : AnalysisWindow(app, &owner, title) {
+DataEntryWindow::DataEntryWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                                 ViewPicture picture)
+    : AnalysisWindow(app, &owner, title, picture) {
   AddButtons({
       {cmd::kSaveNewData, "Save New Data and Exit", 353, 140, 279, 80},
       {cmd::kExitSubView, "Exit without Saving", 353, 356, 279, 80},
@@ -19,11 +20,15 @@ DataEntryWindow::DataEntryWindow(AppContext& app, AnalysisWindow& owner, const Q
   entrySlots_ = Store().TwoYearRow(State().EntryRow);
 }
 
-void DataEntryWindow::Paint(Canvas& canvas) {
-  PaintEntryFixedParts(canvas, State().SelectedDateText);
-  // A repaint never acts as a click: the handler finds no number and only redraws.
+void DataEntryWindow::PrepareInput() {
   entryClickX_ = kNoEntryClickX;
-  RunEntryClick(canvas);
+  entryValid_ = numerant::EntryValid(entrySlots_);
+}
+
+ViewInput DataEntryWindow::Input() const {
+  ViewInput input = AnalysisWindow::Input();
+  input.entrySlots = entrySlots_;
+  return input;
 }
 
 void DataEntryWindow::LeftButtonDown(int x, int y) {

@@ -11,14 +11,17 @@ class DataEntryWindow final : public AnalysisWindow {
   Q_OBJECT
 
  public:
-  DataEntryWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+  DataEntryWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                  ViewPicture picture);
 
   bool OwnCommand(int id) override;
   const DrawRecord& EntrySlots() const { return entrySlots_; }
   bool EntryValid() const { return entryValid_; }
 
  protected:
-  void Paint(Canvas& canvas) override;
+  // A repaint never acts as a click: the pending click is dropped.
+  void PrepareInput() override;
+  ViewInput Input() const override;
   void LeftButtonDown(int x, int y) override;
 
  private:

@@ -1,14 +1,14 @@
 #include "ui/DateSelectWindow.h"
 
-#include "pictures/DateSelectPicture.h"
 #include "history/DrawCalendar.h"
 #include "pictures/CommandIds.h"
+#include "pictures/DateSelectPicture.h"
 
 namespace numerant {
 
 DateSelectWindow::DateSelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
-                                   View code)
-    : AnalysisWindow(app, &owner, title), code_(code), bound_(app.Store().DrawCount()) {}
+                                   View code, ViewPicture picture)
+    : AnalysisWindow(app, &owner, title, picture), code_(code), bound_(app.Store().DrawCount()) {}
 
 void DateSelectWindow::AddSelectionButtons(const char* followOnCaption, bool withFirstEnteredDraw) {
   AddButtons({
@@ -40,26 +40,23 @@ void DateSelectWindow::Move(int id) {
   State().CalendarCursor = MoveArchiveCursor(id, State().CalendarCursor, bound_);
 }
 
-const DrawRecord& DateSelectWindow::SelectedNumbers() const {
-  return Store().Draw(State().CalendarCursor);
-}
-
 bool DateSelectWindow::OwnCommand(int id) {
   if (id != cmShowDate) return false;
   DrawNow([this](Canvas& canvas) { ShowDate(canvas); });
   return true;
 }
 
-void DateSelectWindow::ShowDate(Canvas& canvas) {
+void DateSelectWindow::PrepareInput() {
   SharedState& state = State();
   state.SelectedDateText = SelectedDateText(state.CalendarCursor);
   state.SelectedDateCountText = SelectedDateCountText(state.CalendarCursor);
-  PaintDatePanel(canvas, state.CalendarCursor, SelectedNumbers());
 }
 
-void DateSelectWindow::Paint(Canvas& canvas) {
-  PaintDateSelectFrame(canvas, code_);
-  ShowDate(canvas);
+void DateSelectWindow::ShowDate(Canvas& canvas) {
+  PrepareInput();
+  const SharedState& state = State();
+  PaintDatePanel(canvas, state.CalendarCursor,
+                 PanelNumbers(Store(), code_, {state.CalendarCursor, state.EntryRow}));
 }
 
 }  // namespace numerant

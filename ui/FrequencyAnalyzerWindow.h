@@ -9,10 +9,10 @@ class FrequencyAnalyzerWindow final : public AnalysisWindow {
   Q_OBJECT
 
  public:
-  FrequencyAnalyzerWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+  FrequencyAnalyzerWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                          ViewPicture picture);
 
  protected:
-  void Paint(Canvas& canvas) override;
 };
 
 }  // namespace numerant

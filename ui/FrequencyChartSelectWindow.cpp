@@ -3,8 +3,8 @@
 namespace numerant {
 
 FrequencyChartSelectWindow::FrequencyChartSelectWindow(AppContext& app, AnalysisWindow& owner,
-                                                       const QString& title)
-    : DateSelectWindow(app, owner, title, View::FrequencyChartSelect) {
+                                                       const QString& title, ViewPicture picture)
+    : DateSelectWindow(app, owner, title, View::FrequencyChartSelect, picture) {
   AddSelectionButtons("View Chart", true);
   State().CalendarCursor = Bound() - 1;  // the newest draw
 }

@@ -9,7 +9,8 @@ class FrequencyChartSelectWindow final : public DateSelectWindow {
   Q_OBJECT
 
  public:
-  FrequencyChartSelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+  FrequencyChartSelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                             ViewPicture picture);
 };
 
 }  // namespace numerant

@@ -9,10 +9,10 @@ class FrequencyChartWindow final : public AnalysisWindow {
   Q_OBJECT
 
  public:
-  FrequencyChartWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+  FrequencyChartWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                       ViewPicture picture);
 
  protected:
-  void Paint(Canvas& canvas) override;
 };
 
 }  // namespace numerant

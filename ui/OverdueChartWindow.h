@@ -9,10 +9,10 @@ class OverdueChartWindow final : public AnalysisWindow {
   Q_OBJECT
 
  public:
-  OverdueChartWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+  OverdueChartWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                     ViewPicture picture);
 
  protected:
-  void Paint(Canvas& canvas) override;
 };
 
 }  // namespace numerant

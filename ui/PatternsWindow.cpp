@@ -1,12 +1,13 @@
 #include "ui/PatternsWindow.h"
 
-#include "pictures/PatternsPicture.h"
 #include "pictures/CommandIds.h"
+#include "pictures/PatternsPicture.h"
 
 namespace numerant {
 
-PatternsWindow::PatternsWindow(AppContext& app, AnalysisWindow& owner, const QString& title)
-    : AnalysisWindow(app, &owner, title) {
+PatternsWindow::PatternsWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                               ViewPicture picture)
+    : AnalysisWindow(app, &owner, title, picture) {
   patternsClickY_ = kNoPatternsClick;
   AddButtons({
       {cmd::kExitView, "Exit", 7, 395, 625, 40},
@@ -14,9 +15,15 @@ PatternsWindow::PatternsWindow(AppContext& app, AnalysisWindow& owner, const QSt
   State().SelectedPeriod = 1;
 }
 
-void PatternsWindow::Paint(Canvas& canvas) {
-  PaintPatternsFixedParts(canvas);
-  ShowPatterns(canvas, Store(), State(), patternsClickY_);
+void PatternsWindow::PrepareInput() {
+  TakePendingClick();
+}
+
+void PatternsWindow::TakePendingClick() {
+  // Only a height on a band names a number; anything else pending is dropped unread.
+  if (AcceptPatternsClick(patternsClickY_))
+    State().TestedNumber = static_cast<std::int16_t>(PatternsNumberAt(patternsClickY_));
+  patternsClickY_ = kNoPatternsClick;
 }
 
 void PatternsWindow::LeftButtonDown(int, int y) {
@@ -28,8 +35,9 @@ void PatternsWindow::LeftButtonDown(int, int y) {
 
 bool PatternsWindow::OwnCommand(int id) {
   if (id != cmShowPatterns) return false;
+  TakePendingClick();
   // Drawn at once on the surface: the highlight moves without a repaint.
-  DrawNow([this](Canvas& canvas) { ShowPatterns(canvas, Store(), State(), patternsClickY_); });
+  DrawNow([this](Canvas& canvas) { ShowPatterns(canvas, Store(), State().TestedNumber); });
   return true;
 }
 

@@ -9,15 +9,18 @@ class PatternsWindow final : public AnalysisWindow {
   Q_OBJECT
 
  public:
-  PatternsWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+  PatternsWindow(AppContext& app, AnalysisWindow& owner, const QString& title, ViewPicture picture);
 
   bool OwnCommand(int id) override;
 
  protected:
-  void Paint(Canvas& canvas) override;
+  void PrepareInput() override;
   void LeftButtonDown(int x, int y) override;
 
  private:
+  // Takes a pending click as the new TestedNumber.
+  void TakePendingClick();
+
   // The y of an accepted click that the redraw has not yet consumed, -1 when none is pending.
   int patternsClickY_ = -1;
 };

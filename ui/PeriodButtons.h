@@ -1,17 +1,18 @@
 #pragma once
 
-#include "ui/AnalysisWindow.h"
+#include "history/TimePeriod.h"
 #include "pictures/CommandIds.h"
+#include "ui/AnalysisWindow.h"
 
 namespace numerant {
 
 // The bottom row of the frequency and conjunction views: the five period buttons, then Exit.
 inline constexpr AnalysisWindow::ButtonSpec kPeriodButtons[] = {
-    {cmd::PeriodButton(1), "2 Years", 7, 395, 104, 40},
-    {cmd::PeriodButton(2), "1 Year", 111, 395, 104, 40},
-    {cmd::PeriodButton(3), "6 Months", 215, 395, 104, 40},
-    {cmd::PeriodButton(4), "3 Months", 319, 395, 104, 40},
-    {cmd::PeriodButton(5), "6 Weeks", 423, 395, 104, 40},
+    {cmd::PeriodButton(1), TimePeriodOf(1).buttonCaption, 7, 395, 104, 40},
+    {cmd::PeriodButton(2), TimePeriodOf(2).buttonCaption, 111, 395, 104, 40},
+    {cmd::PeriodButton(3), TimePeriodOf(3).buttonCaption, 215, 395, 104, 40},
+    {cmd::PeriodButton(4), TimePeriodOf(4).buttonCaption, 319, 395, 104, 40},
+    {cmd::PeriodButton(5), TimePeriodOf(5).buttonCaption, 423, 395, 104, 40},
     {cmd::kExitView, "Exit", 527, 395, 105, 40},
 };
 

@@ -9,10 +9,14 @@ class RandomGeneratorWindow final : public AnalysisWindow {
   Q_OBJECT
 
  public:
-  RandomGeneratorWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+  RandomGeneratorWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                        ViewPicture picture);
 
  protected:
-  void Paint(Canvas& canvas) override;
+  // Sorts the ticket, so that it stays sorted after the picture.
+  void PrepareInput() override;
+
+ protected:
 };
 
 }  // namespace numerant

@@ -9,10 +9,10 @@ class RegressionAnalyzerWindow final : public AnalysisWindow {
   Q_OBJECT
 
  public:
-  RegressionAnalyzerWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+  RegressionAnalyzerWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                           ViewPicture picture);
 
  protected:
-  void Paint(Canvas& canvas) override;
 };
 
 }  // namespace numerant

@@ -1,13 +1,13 @@
 #include "ui/SkippingHabitWindow.h"
 
-#include "pictures/SkippingHabit.h"
 #include "pictures/CommandIds.h"
+#include "pictures/SkippingHabit.h"
 
 namespace numerant {
 
 SkippingHabitWindow::SkippingHabitWindow(AppContext& app, AnalysisWindow& owner,
-                                         const QString& title)
-    : AnalysisWindow(app, &owner, title) {
+                                         const QString& title, ViewPicture picture)
+    : AnalysisWindow(app, &owner, title, picture) {
   AddButtons({
       {cmd::kNumberDown, "Number DN", 7, 395, 208, 40},
       {cmd::kNumberUp, "Number UP", 215, 395, 208, 40},
@@ -16,15 +16,12 @@ SkippingHabitWindow::SkippingHabitWindow(AppContext& app, AnalysisWindow& owner,
   State().SelectedPeriod = 1;
 }
 
-void SkippingHabitWindow::Paint(Canvas& canvas) {
-  PaintSkippingGrid(canvas);
-  ShowSkipping(canvas, Store(), State());
-}
-
 bool SkippingHabitWindow::OwnCommand(int id) {
   if (id != cmShowSkipping) return false;
   // The number and period commands redraw the table at once, without a repaint.
-  DrawNow([this](Canvas& canvas) { ShowSkipping(canvas, Store(), State()); });
+  DrawNow([this](Canvas& canvas) {
+    ShowSkipping(canvas, Store(), State().TestedNumber, State().SelectedPeriod);
+  });
   return true;
 }
 

@@ -9,12 +9,12 @@ class SkippingHabitWindow final : public AnalysisWindow {
   Q_OBJECT
 
  public:
-  SkippingHabitWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+  SkippingHabitWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                      ViewPicture picture);
 
   bool OwnCommand(int id) override;
 
  protected:
-  void Paint(Canvas& canvas) override;
 };
 
 }  // namespace numerant

@@ -3,8 +3,8 @@
 namespace numerant {
 
 TrendGraphSelectWindow::TrendGraphSelectWindow(AppContext& app, AnalysisWindow& owner,
-                                               const QString& title)
-    : DateSelectWindow(app, owner, title, View::TrendGraphSelect) {
+                                               const QString& title, ViewPicture picture)
+    : DateSelectWindow(app, owner, title, View::TrendGraphSelect, picture) {
   AddSelectionButtons("View Graph", true);
   State().CalendarCursor = 0;  // the first draw
 }

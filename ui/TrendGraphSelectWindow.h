@@ -9,7 +9,8 @@ class TrendGraphSelectWindow final : public DateSelectWindow {
   Q_OBJECT
 
  public:
-  TrendGraphSelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+  TrendGraphSelectWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                         ViewPicture picture);
 };
 
 }  // namespace numerant

@@ -1,13 +1,13 @@
 #include "ui/TrendGraphWindow.h"
 
-#include "ui/DateSelectWindow.h"
-#include "pictures/TrendGraph.h"
 #include "pictures/CommandIds.h"
+#include "ui/DateSelectWindow.h"
 
 namespace numerant {
 
-TrendGraphWindow::TrendGraphWindow(AppContext& app, AnalysisWindow& owner, const QString& title)
-    : AnalysisWindow(app, &owner, title) {
+TrendGraphWindow::TrendGraphWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                                   ViewPicture picture)
+    : AnalysisWindow(app, &owner, title, picture) {
   AddButtons({
       {cmd::kNumberDown, "Number DN", 7, 395, 208, 40},
       {cmd::kNumberUp, "Number UP", 215, 395, 208, 40},
@@ -15,11 +15,11 @@ TrendGraphWindow::TrendGraphWindow(AppContext& app, AnalysisWindow& owner, const
   });
 }
 
-void TrendGraphWindow::Paint(Canvas& canvas) {
+ViewInput TrendGraphWindow::Input() const {
+  ViewInput input = AnalysisWindow::Input();
   // The graph ends at the bound that the start-date view below took when it opened.
-  const int bound = static_cast<DateSelectWindow&>(*Owner()).Bound();
-  PaintTrendGraph(canvas, Store(), State().CalendarCursor, bound, State().TestedNumber,
-                  State().SelectedDateText);
+  input.bound = static_cast<const DateSelectWindow&>(*Owner()).Bound();
+  return input;
 }
 
 }  // namespace numerant

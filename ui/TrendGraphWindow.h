@@ -9,10 +9,13 @@ class TrendGraphWindow final : public AnalysisWindow {
   Q_OBJECT
 
  public:
-  TrendGraphWindow(AppContext& app, AnalysisWindow& owner, const QString& title);
+  TrendGraphWindow(AppContext& app, AnalysisWindow& owner, const QString& title,
+                   ViewPicture picture);
 
  protected:
-  void Paint(Canvas& canvas) override;
+  ViewInput Input() const override;
+
+ protected:
 };
 
 }  // namespace numerant

@@ -1,4 +1,4 @@
-// Every picture of the benchmark's table, painted on a fresh light grey surface, must match its
+// Every picture of the table of views, painted on a fresh light grey surface, must match its
 // reference image in tests/references pixel for pixel, at one and at two device pixels per
 // drawing-area pixel. With NUMERANT_WRITE_PICTURES=1 in the environment the test writes the
 // reference images instead of comparing (see tests/references/README.md).
@@ -13,8 +13,12 @@
 #include <string>
 #include <tuple>
 
+#include "app/ViewTable.h"
+#include "pictures/CommandIds.h"
+#include "support/ViewPictures.h"
+#include "support/WindowFixture.h"
+#include "ui/DrawingArea.h"
 #include "ui/SurfaceCanvas.h"
-#include "support/PictureTable.h"
 
 namespace numerant {
 namespace {
@@ -40,12 +44,18 @@ QImage Painted(const Picture& picture, int ratio, const QRegion& clip = QRegion(
   return surface;
 }
 
+QString FileName(const char* name, int ratio) {
+  return QString::fromLatin1(name) + (ratio == 1 ? "" : "@2x") + ".png";
+}
 QString FileName(const Picture& picture, int ratio) {
-  return QString::fromLatin1(picture.name) + (ratio == 1 ? "" : "@2x") + ".png";
+  return FileName(picture.name, ratio);
 }
 
+QString ReferencePath(const char* name, int ratio) {
+  return QDir(QStringLiteral(NUMERANT_PICTURE_REFERENCES)).filePath(FileName(name, ratio));
+}
 QString ReferencePath(const Picture& picture, int ratio) {
-  return QDir(QStringLiteral(NUMERANT_PICTURE_REFERENCES)).filePath(FileName(picture, ratio));
+  return ReferencePath(picture.name, ratio);
 }
 
 std::string ColorText(QRgb rgb) {
@@ -149,6 +159,47 @@ INSTANTIATE_TEST_SUITE_P(Every, PictureReference,
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) == 1 ? "" : "At2x");
                          });
+
+// The windows themselves, opened as a user opens them: each shows its reference pixels, so the
+// references check what the windows paint, from the input they prepare, and not a copy of it.
+class WindowPicture : public WindowFixture {
+ protected:
+  // Opens the view on the selection its reference shows: the ticket of a fresh shared state,
+  // the follow-on views from their calendars as these open, the data entry on the two-year
+  // table's first row.
+  AnalysisWindow& Open(const ViewRow& row) {
+    if (row.code == View::Main) return Main();
+    if (row.code == View::RandomGenerator) State().randomSet = RandomSet{};
+    if (row.returnsTo == View::Main) return OpenView(row.code);
+    AnalysisWindow& calendar = OpenView(row.returnsTo);
+    if (row.code == View::DataEntry)
+      while (State().EntryRow > 1) Press(calendar, cmd::kEightDrawsBack);
+    Press(calendar, cmd::kOpenFollowOn);
+    return Top();
+  }
+  // Back to the main window, through every Exit on the way.
+  void CloseAll() {
+    while (&Top() != &Main())
+      Press(Top(), Top().Owner()->IsMainWindow() ? cmd::kExitView : cmd::kExitSubView);
+  }
+};
+
+TEST_F(WindowPicture, EveryWindowShowsItsReferencePixels) {
+  if (WritingReferences()) GTEST_SKIP() << "references are being written";
+  for (const ViewRow& row : ViewTable()) {
+    SCOPED_TRACE(row.name);
+    AnalysisWindow& window = Open(row);
+    ASSERT_EQ(State().ViewState, row.code);
+    EXPECT_EQ(window.objectName(), QString::fromLatin1(row.name));
+    window.Area().PaintPending();
+    const QImage& surface = window.Area().Surface();
+    const int ratio = qRound(surface.devicePixelRatio());
+    const QImage reference(ReferencePath(row.name, ratio));
+    ASSERT_FALSE(reference.isNull()) << ReferencePath(row.name, ratio).toStdString();
+    EXPECT_TRUE(SamePixels(reference, surface, "numerant-window-" + FileName(row.name, ratio)));
+    CloseAll();
+  }
+}
 
 }  // namespace
 

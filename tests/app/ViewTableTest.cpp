@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+
 #include "pictures/CommandIds.h"
 
 namespace numerant {
@@ -37,6 +42,22 @@ TEST(ViewTable, EachMainWindowButtonOpensOneViewOfItsOwn) {
   }
   EXPECT_EQ(ViewOpenedBy(cmd::kExitProgram), nullptr);
   EXPECT_EQ(ViewOpenedBy(cmd::kOpenFollowOn), nullptr);
+}
+
+TEST(ViewTable, EveryRowHasADistinctNameOfLettersAndDigitsAPictureAndAWindow) {
+  std::set<std::string> names;
+  for (const ViewRow& row : ViewTable()) {
+    const std::string name = row.name;
+    EXPECT_FALSE(name.empty()) << row.title;
+    EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](unsigned char c) {
+      return std::isalnum(c) != 0;
+    })) << name;
+    EXPECT_TRUE(names.insert(name).second) << name;
+    EXPECT_NE(row.picture, nullptr) << name;
+    // The main window is built by the application itself, every view by its row.
+    EXPECT_EQ(row.construct == nullptr, row.code == View::Main) << name;
+  }
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(kViewCount));
 }
 
 TEST(ViewTable, OnlyTheSkippingTableRedrawsAtOnce) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TwoYearFixture.h"
 #include "support/RecordingCanvas.h"
+#include "support/TwoYearFixture.h"
 
 namespace numerant {
 namespace {
@@ -23,13 +23,6 @@ DrawStore Period5With(const std::vector<DrawRecord>& first) {
 
 DrawStore ThreeRowsWithSeven() {
   return Period5With({Row(7, 1, 2, 3, 4, 5), Row(7, 1, 2, 3, 4, 6), Row(7, 1, 8, 9, 10, 11)});
-}
-
-SharedState StateOn(int tested, int period) {
-  SharedState state;
-  state.TestedNumber = static_cast<std::int16_t>(tested);
-  state.SelectedPeriod = static_cast<std::int16_t>(period);
-  return state;
 }
 
 struct ClickCase {
@@ -78,8 +71,7 @@ TEST(ConjunctionAnalysisTest, CountsEachRowHoldingTheTestedNumberOnce) {
 
 TEST(ConjunctionAnalysisTest, ThreeRowsScaleTo105PixelsPerDraw) {
   RecordingCanvas canvas;
-  SharedState state = StateOn(7, 5);
-  PaintConjunctionAnalyzer(canvas, ThreeRowsWithSeven(), state, kNoConjunctionClick);
+  PaintConjunctionAnalyzer(canvas, ThreeRowsWithSeven(), 5, 7);
 
   std::vector<Call> labels;
   for (const Call& text : canvas.Texts())
@@ -119,9 +111,7 @@ TEST(ConjunctionAnalysisTest, ThreeRowsScaleTo105PixelsPerDraw) {
 
 TEST(ConjunctionAnalysisTest, OneDrawingSaysTimeAndFiveBarsReachRow38) {
   RecordingCanvas canvas;
-  SharedState state = StateOn(7, 5);
-  PaintConjunctionAnalyzer(canvas, Period5With({Row(12, 7, 30, 31, 32, 33)}), state,
-                           kNoConjunctionClick);
+  PaintConjunctionAnalyzer(canvas, Period5With({Row(12, 7, 30, 31, 32, 33)}), 5, 7);
   EXPECT_EQ(TextCallAt(canvas, 590, 5), RecordingCanvas::Text(590, 5, "Time", Color::Purple));
   EXPECT_EQ(TextCallAt(canvas, 558, 5).value().text, "  1");
   std::vector<int> tall;
@@ -135,8 +125,7 @@ TEST(ConjunctionAnalysisTest, OneDrawingSaysTimeAndFiveBarsReachRow38) {
 
 TEST(ConjunctionAnalysisTest, NumberNotDrawnInThePeriodShowsOneLabelAndOnlyStubs) {
   RecordingCanvas canvas;
-  SharedState state = StateOn(7, 5);
-  PaintConjunctionAnalyzer(canvas, Period5With({}), state, kNoConjunctionClick);
+  PaintConjunctionAnalyzer(canvas, Period5With({}), 5, 7);
   EXPECT_EQ(TextCallAt(canvas, 558, 5).value().text, "  0");
   EXPECT_EQ(TextCallAt(canvas, 590, 5).value().text, "Times");
   EXPECT_EQ(TextCallAt(canvas, 8, 30), RecordingCanvas::Text(8, 30, "  1", Color::Purple));
@@ -151,38 +140,19 @@ TEST(ConjunctionAnalysisTest, NumberNotDrawnInThePeriodShowsOneLabelAndOnlyStubs
   EXPECT_TRUE(DottedLinesOf(canvas).empty());
 }
 
-TEST(ConjunctionAnalysisTest, PendingClickChoosesTheTestedNumberOnEveryPaint) {
-  const DrawStore store = ThreeRowsWithSeven();
-  SharedState state = StateOn(1, 5);
-  const int click = ConjunctionClickAfter(126, 200);  // the column of 7
-  for (int paint = 0; paint < 2; ++paint) {
-    RecordingCanvas canvas;
-    PaintConjunctionAnalyzer(canvas, store, state, click);
-    EXPECT_EQ(state.TestedNumber, 7);
-    EXPECT_EQ(TextCallAt(canvas, 480, 5).value().text, " 7");
-    EXPECT_EQ(TextCallAt(canvas, 127, 376).value().color, Color::Yellow);
-    // Even when another view changed it in between, the pending click chooses again.
-    state.TestedNumber = 20;
-  }
-}
-
-TEST(ConjunctionAnalysisTest, RefusedClickKeepsTheTestedNumberAcrossAPeriodChange) {
+TEST(ConjunctionAnalysisTest, HeadingIsThePeriodsAndTheNumberIsTheTestedOne) {
   const DrawStore store;
-  SharedState state = StateOn(33, 1);
-  const int click = ConjunctionClickAfter(59, 200);
-  state.SelectedPeriod = 3;  // a period button repaints
   RecordingCanvas canvas;
-  PaintConjunctionAnalyzer(canvas, store, state, click);
-  EXPECT_EQ(state.TestedNumber, 33);
+  PaintConjunctionAnalyzer(canvas, store, 3, 33);
   EXPECT_EQ(TextCallAt(canvas, 480, 5).value().text, "33");
   EXPECT_EQ(TextCallAt(canvas, 230, 5).value().text, "Past 6 Months - 52 Draws");
+  EXPECT_EQ(TextCallAt(canvas, 11 * 33 + 50, 376).value().color, Color::Yellow);
 }
 
 TEST(ConjunctionAnalysisTest, BuiltInHistoryStartsWithTheBorderAndDraws49Bars) {
   const DrawStore store;
-  SharedState state = StateOn(27, 1);
   RecordingCanvas canvas;
-  PaintConjunctionAnalyzer(canvas, store, state, kNoConjunctionClick);
+  PaintConjunctionAnalyzer(canvas, store, 1, 27);
   const std::vector<Call>& calls = canvas.Calls();
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0], (Call{.op = Op::SetBkColor, .color = Color::LightGrey}));

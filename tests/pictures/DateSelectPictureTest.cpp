@@ -8,8 +8,8 @@
 
 #include "history/DrawStore.h"
 #include "pictures/CommandIds.h"
-#include "ui/SurfaceCanvas.h"
 #include "support/RecordingCanvas.h"
+#include "ui/SurfaceCanvas.h"
 
 namespace numerant {
 namespace {
@@ -127,6 +127,18 @@ TEST(DatePanel, TheNewDrawRowShowsSixZeros) {
             std::string(12, ' ') + "Saturday February  1, 1997" + std::string(12, ' '));
   for (int k = 1; k <= 6; ++k)
     EXPECT_EQ(texts[texts.size() - 7 + static_cast<std::size_t>(k)].text, "  0 ");
+}
+
+TEST(DatePanel, OnlyTheDataEntryCalendarShowsTheRowOfTheTwoYearTable) {
+  const DrawStore store;
+  // Row 1 is draw 232; the cursor stands elsewhere, on the first draw.
+  const CalendarSelection selection{.cursor = 0, .entryRow = 1};
+  EXPECT_EQ(&PanelNumbers(store, View::DataEntrySelect, selection), &store.TwoYearRow(1));
+  EXPECT_EQ(&PanelNumbers(store, View::FrequencyChartSelect, selection), &store.Draw(0));
+  EXPECT_EQ(&PanelNumbers(store, View::TrendGraphSelect, selection), &store.Draw(0));
+  // The row of the next new draw shows its six zeros.
+  EXPECT_EQ(PanelNumbers(store, View::DataEntrySelect, {.cursor = 440, .entryRow = 209}),
+            DrawRecord{});
 }
 
 QImage FreshPanel(const DrawStore& store, DrawIndex cursor) {

@@ -4,9 +4,9 @@
 
 #include <numeric>
 
-#include "support/TwoYearFixture.h"
 #include "history/TimePeriod.h"
 #include "support/RecordingCanvas.h"
+#include "support/TwoYearFixture.h"
 
 namespace numerant {
 namespace {
@@ -47,8 +47,7 @@ TEST(FrequencyAnalysisTest, PeriodSixCountsNothing) {
 
 TEST(FrequencyAnalysisTest, PaintStartsWithBorderAxisLabelsAxisAndHeading) {
   RecordingCanvas canvas;
-  SharedState state;
-  PaintFrequencyAnalyzer(canvas, DrawStore(), state);
+  PaintFrequencyAnalyzer(canvas, DrawStore(), 1);
   const std::vector<Call>& calls = canvas.Calls();
   ASSERT_GT(calls.size(), 106u);
   EXPECT_EQ(calls[0], (Call{.op = Op::SetBkColor, .color = Color::LightGrey}));
@@ -79,9 +78,7 @@ class FrequencyHeading : public ::testing::TestWithParam<HeadingCase> {};
 
 TEST_P(FrequencyHeading, ShowsTheSelectedPeriod) {
   RecordingCanvas canvas;
-  SharedState state;
-  state.SelectedPeriod = static_cast<std::int16_t>(GetParam().period);
-  PaintFrequencyAnalyzer(canvas, DrawStore(), state);
+  PaintFrequencyAnalyzer(canvas, DrawStore(), GetParam().period);
   const Call* heading = canvas.TextAt(450, 5);
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(*heading, RecordingCanvas::Text(450, 5, GetParam().heading, Color::DarkRed));
@@ -96,9 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Periods, FrequencyHeading,
 
 TEST(FrequencyAnalysisTest, PeriodFiveOfOneToSixScalesTo27PixelsPerCount) {
   RecordingCanvas canvas;
-  SharedState state;
-  state.SelectedPeriod = 5;
-  PaintFrequencyAnalyzer(canvas, OneToSixInPeriod5(), state);
+  PaintFrequencyAnalyzer(canvas, OneToSixInPeriod5(), 5);
 
   // Labels 1 to 12, one per tick, from (8,320) up to (8,23); the lowest count 0 at (8,350).
   std::vector<Call> labels;
@@ -130,8 +125,7 @@ TEST(FrequencyAnalysisTest, PeriodFiveOfOneToSixScalesTo27PixelsPerCount) {
 
 TEST(FrequencyAnalysisTest, BuiltInHistoryDrawsFiftyBarsInsideTheChart) {
   RecordingCanvas canvas;
-  SharedState state;
-  PaintFrequencyAnalyzer(canvas, DrawStore(), state);
+  PaintFrequencyAnalyzer(canvas, DrawStore(), 1);
   const std::vector<Call> bars = BarsOf(canvas);
   ASSERT_EQ(bars.size(), 50u);
   for (int n = 50; n >= 1; --n) {

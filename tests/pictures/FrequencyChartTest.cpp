@@ -6,9 +6,10 @@
 #include <numeric>
 #include <vector>
 
-#include "support/TwoYearFixture.h"
 #include "history/DrawCalendar.h"
+#include "pictures/CountBarChart.h"
 #include "support/RecordingCanvas.h"
+#include "support/TwoYearFixture.h"
 
 namespace numerant {
 namespace {
@@ -83,11 +84,11 @@ class FrequencyChartScaleTest : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(FrequencyChartScaleTest, ComputesMaxMinScaleAndLabelStep) {
   const ScaleCase& c = GetParam();
-  const FrequencyChartScale scale = ComputeFrequencyChartScale(c.counts);
-  EXPECT_EQ(scale.Max, c.max);
-  EXPECT_EQ(scale.Min, c.min);
-  EXPECT_DOUBLE_EQ(scale.BarScale, c.barScale);
-  EXPECT_EQ(scale.LabelStep, c.labelStep);
+  const CountScale scale = ComputeCountScale(c.counts, 0, kFrequencyChartBars);
+  EXPECT_EQ(scale.highest, c.max);
+  EXPECT_EQ(scale.lowest, c.min);
+  EXPECT_DOUBLE_EQ(scale.barScale, c.barScale);
+  EXPECT_EQ(scale.labelStep, c.labelStep);
 }
 
 INSTANTIATE_TEST_SUITE_P(

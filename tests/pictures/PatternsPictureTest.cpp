@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/SurfaceCanvas.h"
 #include "support/RecordingCanvas.h"
+#include "ui/SurfaceCanvas.h"
 
 namespace numerant {
 namespace {
@@ -71,55 +71,17 @@ INSTANTIATE_TEST_SUITE_P(BandLimits, PatternsClick,
                            return name;
                          });
 
-TEST(ShowPatterns, APendingClickBecomesTheTestedNumberAndIsConsumed) {
+TEST(ShowPatterns, ShowsTheTestedNumber) {
   const DrawStore store;
-  SharedState state;
-  state.TestedNumber = 7;
-  int clickY = *AcceptPatternsClick(40);
   RecordingCanvas canvas;
-  ShowPatterns(canvas, store, state, clickY);
-  EXPECT_EQ(state.TestedNumber, 2);
-  EXPECT_EQ(clickY, kNoPatternsClick);
-  ASSERT_NE(canvas.TextAt(604, 5), nullptr);
-  EXPECT_EQ(*canvas.TextAt(604, 5), RecordingCanvas::Text(604, 5, " 2 ", Color::Yellow));
-
-  // The next redraw, with no click waiting, keeps the number.
-  canvas.Clear();
-  ShowPatterns(canvas, store, state, clickY);
-  EXPECT_EQ(state.TestedNumber, 2);
-}
-
-TEST(ShowPatterns, WithoutAClickShowsTheNumberChosenElsewhere) {
-  const DrawStore store;
-  SharedState state;
-  state.TestedNumber = 17;
-  int clickY = kNoPatternsClick;
-  RecordingCanvas canvas;
-  ShowPatterns(canvas, store, state, clickY);
-  EXPECT_EQ(state.TestedNumber, 17);
+  ShowPatterns(canvas, store, 17);
   EXPECT_EQ(*canvas.TextAt(604, 5), RecordingCanvas::Text(604, 5, "17 ", Color::Yellow));
-}
-
-TEST(ShowPatterns, AHeightOffTheBandsNeverChangesTheNumber) {
-  const DrawStore store;
-  SharedState state;
-  state.TestedNumber = 9;
-  RecordingCanvas canvas;
-  for (int y : {334, 400, 1000}) {
-    int clickY = y;  // as if recorded without the click rule
-    ShowPatterns(canvas, store, state, clickY);
-    EXPECT_EQ(state.TestedNumber, 9) << "y " << y;
-    EXPECT_EQ(clickY, kNoPatternsClick) << "y " << y;
-  }
 }
 
 TEST(ShowPatterns, MarksOfTheTestedNumberAreYellowAndAllOthersPurple) {
   const DrawStore store;
-  SharedState state;
-  state.TestedNumber = 50;
-  int clickY = kNoPatternsClick;
   RecordingCanvas canvas;
-  ShowPatterns(canvas, store, state, clickY);
+  ShowPatterns(canvas, store, 50);
 
   const auto boxes = canvas.CallsOf(Op::DrawFilledBox);
   ASSERT_EQ(boxes.size(), 208u * 6u);
@@ -146,11 +108,8 @@ TEST(ShowPatterns, MarksOfTheTestedNumberAreYellowAndAllOthersPurple) {
 
 TEST(ShowPatterns, TheNewestDrawStandsInTheLastColumn) {
   const DrawStore store;  // draw 439: 6 27 41 46 48 50
-  SharedState state;
-  state.TestedNumber = 27;
-  int clickY = kNoPatternsClick;
   RecordingCanvas canvas;
-  ShowPatterns(canvas, store, state, clickY);
+  ShowPatterns(canvas, store, 27);
   std::set<int> bandsAt629;
   for (const auto& box : canvas.CallsOf(Op::DrawFilledBox))
     if (box.x1 == 629) bandsAt629.insert(box.y1);
@@ -164,11 +123,8 @@ TEST(ShowPatterns, TheNewestDrawStandsInTheLastColumn) {
 
 TEST(ShowPatterns, ANumberNeverDrawnHasNoYellowMark) {
   const DrawStore store(HistoryWithoutFifty(230));
-  SharedState state;
-  state.TestedNumber = 50;
-  int clickY = kNoPatternsClick;
   RecordingCanvas canvas;
-  ShowPatterns(canvas, store, state, clickY);
+  ShowPatterns(canvas, store, 50);
   EXPECT_EQ(canvas.CallsOf(Op::DrawFilledBox).size(), 208u * 6u);
   EXPECT_TRUE(MarksIn(canvas, Color::Yellow).empty());
   for (const auto& box : canvas.CallsOf(Op::DrawFilledBox)) EXPECT_NE(box.y1, 328) << box;
@@ -177,10 +133,8 @@ TEST(ShowPatterns, ANumberNeverDrawnHasNoYellowMark) {
 TEST(ShowPatterns, RowsThatHoldNoDrawGetNoMarks) {
   // Five draws fill only rows 204 to 208; the zeros of the rows before stand for no number.
   const DrawStore store(HistoryWithoutFifty(5));
-  SharedState state;
-  int clickY = kNoPatternsClick;
   RecordingCanvas canvas;
-  ShowPatterns(canvas, store, state, clickY);
+  ShowPatterns(canvas, store, 1);
   const auto boxes = canvas.CallsOf(Op::DrawFilledBox);
   EXPECT_EQ(boxes.size(), 5u * 6u);
   for (const auto& box : boxes) {
@@ -192,11 +146,8 @@ TEST(ShowPatterns, RowsThatHoldNoDrawGetNoMarks) {
 TEST(ShowPatterns, AChangedDrawShowsAtTheNextRedraw) {
   DrawStore store;
   store.ChangeDraw(208, Numbers({1, 2, 3, 4, 5, 7}));
-  SharedState state;
-  state.TestedNumber = 7;
-  int clickY = kNoPatternsClick;
   RecordingCanvas canvas;
-  ShowPatterns(canvas, store, state, clickY);
+  ShowPatterns(canvas, store, 7);
   std::set<std::pair<int, Color>> lastColumn;
   for (const auto& box : canvas.CallsOf(Op::DrawFilledBox))
     if (box.x1 == 629) lastColumn.insert({box.y1, box.color});
@@ -210,14 +161,11 @@ TEST(ShowPatterns, AChangedDrawShowsAtTheNextRedraw) {
 
 TEST(ShowPatterns, AMarkIsAOnePixelLineFivePixelsTall) {
   const DrawStore store;  // 50 is drawn in the newest draw, column 629
-  SharedState state;
-  state.TestedNumber = 50;
-  int clickY = kNoPatternsClick;
   QImage surface(640, 440, QImage::Format_RGB32);
   surface.fill(QColor(192, 192, 192));
   {
     SurfaceCanvas canvas(surface);
-    ShowPatterns(canvas, store, state, clickY);
+    ShowPatterns(canvas, store, 50);
   }
   const QColor yellow(255, 255, 0);
   const QColor grey(192, 192, 192);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "pictures/RandomTicket.h"
-#include "ui/SurfaceCanvas.h"
 #include "support/RecordingCanvas.h"
+#include "ui/SurfaceCanvas.h"
 
 namespace numerant {
 namespace {
@@ -170,12 +170,12 @@ void ExpectPicture(const RecordingCanvas& canvas, const RandomSet& shown) {
   }
 }
 
-TEST(PaintRandomGenerator, ShowsTheTicketSortedInTheZigzag) {
-  RandomSet set{42, 7, 19, 3, 50, 28};
+TEST(PaintRandomGenerator, ShowsTheTicketInItsOwnOrderInTheZigzag) {
+  // The window sorts the ticket before it paints; the picture shows whatever order it is given.
+  const RandomSet set{42, 7, 19, 3, 50, 28};
   RecordingCanvas canvas;
   PaintRandomGenerator(canvas, set);
-  EXPECT_EQ(set, (RandomSet{3, 7, 19, 28, 42, 50}));  // sorted in place, for good
-  ExpectPicture(canvas, RandomSet{3, 7, 19, 28, 42, 50});
+  ExpectPicture(canvas, set);
 
   // A repaint without a new ticket draws the same picture.
   RecordingCanvas again;

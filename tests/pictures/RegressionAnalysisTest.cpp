@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "support/TwoYearFixture.h"
 #include "support/RecordingCanvas.h"
+#include "support/TwoYearFixture.h"
 
 namespace numerant {
 namespace {
@@ -105,9 +105,7 @@ TEST(RegressionAnalysisTest, LineEndsTruncateTowardZero) {
 
 TEST(RegressionAnalysisTest, PaintWritesEveryPeriodTextInItsColourAndCount) {
   RecordingCanvas canvas;
-  SharedState state;
-  state.TestedNumber = 50;
-  PaintRegressionAnalyzer(canvas, MarkedStore(), state);
+  PaintRegressionAnalyzer(canvas, MarkedStore(), 50);
 
   for (const PeriodExpectation& e : kRows198And208) {
     SCOPED_TRACE(e.period);
@@ -139,9 +137,7 @@ TEST(RegressionAnalysisTest, PaintWritesEveryPeriodTextInItsColourAndCount) {
 
 TEST(RegressionAnalysisTest, PaintDrawsTheFixedPartsAndOneMarkPerDrawing) {
   RecordingCanvas canvas;
-  SharedState state;
-  state.TestedNumber = 50;
-  PaintRegressionAnalyzer(canvas, MarkedStore(), state);
+  PaintRegressionAnalyzer(canvas, MarkedStore(), 50);
   const std::vector<Call>& calls = canvas.Calls();
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0], (Call{.op = Op::SetBkColor, .color = Color::LightGrey}));
@@ -223,10 +219,8 @@ TEST(RegressionAnalysisTest, TextsOfValuesThatRoundToZeroOrOverflowTheField) {
 
 TEST(RegressionAnalysisTest, BuiltInHistoryMarksEveryDrawingOfTheNumber) {
   const DrawStore store;
-  SharedState state;
-  state.TestedNumber = 27;  // in the newest draw, row 208
   RecordingCanvas canvas;
-  PaintRegressionAnalyzer(canvas, store, state);
+  PaintRegressionAnalyzer(canvas, store, 27);  // in the newest draw, row 208
   int drawn = 0;
   for (int r = 1; r <= 208; ++r) drawn += store.TwoYearRow(r).Holds(27) ? 1 : 0;
   int marks = 0;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/SurfaceCanvas.h"
 #include "support/RecordingCanvas.h"
+#include "ui/SurfaceCanvas.h"
 
 namespace numerant {
 namespace {
@@ -214,10 +214,8 @@ TEST_P(SkipPeriodLabels, AreWrittenWithTheirBlanksAfterBlankingTheCount) {
   EXPECT_EQ(SkipPeriodLabel(c.period), c.label);
 
   const DrawStore store;
-  SharedState state;
-  state.SelectedPeriod = static_cast<std::int16_t>(c.period);
   RecordingCanvas canvas;
-  ShowSkipping(canvas, store, state);
+  ShowSkipping(canvas, store, 1, c.period);
   const auto texts = canvas.Texts();
   const auto label = TextsAt(canvas, 240, 7);
   ASSERT_EQ(label.size(), 1u);
@@ -255,10 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Periods, SkipPeriodLabels,
 TEST(ShowSkipping, PeriodSixCountsTheDrawsOfTheHistory) {
   DrawStore store;
   store.AppendDraw(Numbers({1, 2, 3, 4, 5, 8}));
-  SharedState state;
-  state.SelectedPeriod = 6;
   RecordingCanvas canvas;
-  ShowSkipping(canvas, store, state);
+  ShowSkipping(canvas, store, 1, 6);
   const auto count = TextsAt(canvas, 200, 7);
   ASSERT_EQ(count.size(), 2u);
   EXPECT_EQ(count[1], RecordingCanvas::Text(200, 7, "441", Color::Yellow));
@@ -266,11 +262,8 @@ TEST(ShowSkipping, PeriodSixCountsTheDrawsOfTheHistory) {
 
 TEST(ShowSkipping, WritesTheNumberAndTheFilledCellsOfTheTable) {
   const DrawStore store;
-  SharedState state;
-  state.TestedNumber = 7;
-  state.SelectedPeriod = 5;  // built-in 7 in the last 12 draws: skips of 0 and 11
   RecordingCanvas canvas;
-  ShowSkipping(canvas, store, state);
+  ShowSkipping(canvas, store, 7, 5);  // built-in 7 in the last 12 draws: skips of 0 and 11
 
   const auto texts = canvas.Texts();
   ASSERT_FALSE(texts.empty());
@@ -315,11 +308,8 @@ TEST(ShowSkipping, WritesTheNumberAndTheFilledCellsOfTheTable) {
 
 TEST(ShowSkipping, ATwoDigitNumberAndALargeCount) {
   const DrawStore store(std::vector<DrawRecord>(400, Numbers({17, 2, 3, 4, 5, 6})));
-  SharedState state;
-  state.TestedNumber = 17;
-  state.SelectedPeriod = 6;
   RecordingCanvas canvas;
-  ShowSkipping(canvas, store, state);
+  ShowSkipping(canvas, store, 17, 6);
   // Drawn in every draw: 399 skips of 0 after draw 0, in three characters.
   EXPECT_EQ(*canvas.TextAt(610, 7), RecordingCanvas::Text(610, 7, "17  ", Color::Yellow));
   EXPECT_EQ(*canvas.TextAt(147, 70), RecordingCanvas::Text(147, 70, "399", Color::Purple));
@@ -331,12 +321,7 @@ QImage TopLineAfter(const DrawStore& store, std::vector<std::pair<int, int>> red
   surface.fill(QColor(192, 192, 192));
   {
     SurfaceCanvas canvas(surface);
-    SharedState state;
-    for (auto [number, period] : redraws) {
-      state.TestedNumber = static_cast<std::int16_t>(number);
-      state.SelectedPeriod = static_cast<std::int16_t>(period);
-      ShowSkipping(canvas, store, state);
-    }
+    for (auto [number, period] : redraws) ShowSkipping(canvas, store, number, period);
   }
   return surface.copy(0, 0, 640, 30);
 }

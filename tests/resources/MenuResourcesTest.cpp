@@ -2,12 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace numerant {
 namespace {
+
+void CollectItems(std::span<const MenuEntry> entries, std::vector<const MenuEntry*>& items) {
+  for (const MenuEntry& entry : entries) {
+    if (entry.IsPopup())
+      CollectItems(entry.Entries(), items);
+    else
+      items.push_back(&entry);
+  }
+}
+
+// Every command item of the menu, depth first in menu order; pop-ups are not listed.
+std::vector<const MenuEntry*> MenuItems(const MenuResource& menu) {
+  std::vector<const MenuEntry*> items;
+  CollectItems(menu.popups, items);
+  return items;
+}
+
+// The command item with that id, or nullptr when the menu holds none.
+const MenuEntry* FindMenuItem(const MenuResource& menu, int id) {
+  for (const MenuEntry* item : MenuItems(menu))
+    if (item->id == id) return item;
+  return nullptr;
+}
 
 const MenuResource& Menu(std::string_view name) {
   const MenuResource* menu = FindMenuResource(name);
@@ -237,7 +261,7 @@ TEST(MenuResources, ItemsAreListedDepthFirstInMenuOrder) {
   for (const MenuEntry* item : items) EXPECT_FALSE(item->IsPopup());
 }
 
-TEST(MenuResources, FindMenuItemMissesIdsTheMenuDoesNotHold) {
+TEST(MenuResources, AMenuHoldsNoItemOfAnotherMenu) {
   EXPECT_EQ(FindMenuItem(Menu("MENU1"), 12), nullptr);
   EXPECT_EQ(FindMenuItem(Menu("MENU1"), 601), nullptr);
   EXPECT_EQ(FindMenuItem(Menu("MENUM"), 0), nullptr);  // pop-ups carry no command

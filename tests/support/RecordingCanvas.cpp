@@ -88,6 +88,18 @@ RecordingCanvas::Call RecordingCanvas::Frame(int left, int top, int right, int b
           .color = color};
 }
 
+namespace {
+
+// The colours by name, in the order of Color, so that a failing check reads as the picture does.
+std::string_view NameOf(Color color) {
+  static constexpr std::string_view kNames[] = {
+      "black", "light grey", "grey",      "red",    "dark red", "orange", "green", "dark green",
+      "cyan",  "blue",       "dark blue", "yellow", "magenta",  "purple", "violet"};
+  return kNames[static_cast<std::size_t>(color)];
+}
+
+}  // namespace
+
 std::ostream& operator<<(std::ostream& out, const RecordingCanvas::Call& call) {
   static constexpr const char* kOps[] = {"SetBkColor",    "SetTextColor", "TextOut",   "DrawLine",
                                          "DrawFilledBox", "DrawFrame",    "DrawBitmap"};

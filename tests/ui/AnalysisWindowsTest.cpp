@@ -8,8 +8,10 @@
 #include <algorithm>
 
 #include "pictures/CommandIds.h"
-#include "ui/DrawingArea.h"
+#include "pictures/RandomPicture.h"
 #include "support/WindowFixture.h"
+#include "ui/DrawingArea.h"
+#include "ui/SurfaceCanvas.h"
 
 namespace numerant {
 namespace {
@@ -75,6 +77,13 @@ TEST_F(AnalysisWindows, PatternsClickTurnsTheRowYellowAtOnceWithoutARepaint) {
   EXPECT_EQ(CountColour(view, PatternsBand(5), kYellow), marksOf5);
   EXPECT_EQ(CountColour(view, PatternsBand(5), kPurple), 0);
   EXPECT_EQ(CountColour(view, PatternsBand(1), kYellow), 0);
+
+  // The click was taken once: a repaint shows a number chosen elsewhere since.
+  State().TestedNumber = 9;
+  view.InvalidateAll();
+  view.Area().PaintPending();
+  EXPECT_EQ(State().TestedNumber, 9);
+  EXPECT_GT(CountColour(view, PatternsBand(9), kYellow), 0);
 }
 
 TEST_F(AnalysisWindows, PatternsClicksOutsideTheBandsChangeNothingEvenAfterARepaint) {
@@ -120,6 +129,11 @@ TEST_F(AnalysisWindows, ConjunctionClickChoosesTheNumberOfItsColumnAtTheNextPain
   // The label of 7 is yellow now, that of 1 dark red again.
   EXPECT_GT(CountColour(view, QRect(11 * 7 + 50, 376, 9, 13), kYellow), 0);
   EXPECT_EQ(CountColour(view, QRect(11 * 1 + 50, 376, 9, 13), kYellow), 0);
+  // The click stays pending: every paint chooses its number again, whatever changed it.
+  State().TestedNumber = 20;
+  view.InvalidateViewArea();
+  view.Area().PaintPending();
+  EXPECT_EQ(State().TestedNumber, 7);
 
   // A refused click repaints nothing and keeps the number through later repaints.
   LeftClick(view, 59, 200);
@@ -151,8 +165,17 @@ TEST_F(AnalysisWindows, PeriodAndNumberButtonsRepaintThePicture) {
 
 TEST_F(AnalysisWindows, RandomGeneratorShowsTheTicketSortedAndKeepsItSorted) {
   State().randomSet = RandomSet{42, 7, 19, 3, 50, 28};
-  OpenPainted(View::RandomGenerator);
-  EXPECT_EQ(State().randomSet, (RandomSet{3, 7, 19, 28, 42, 50}));
+  const AnalysisWindow& view = OpenPainted(View::RandomGenerator);
+  const RandomSet sorted{3, 7, 19, 28, 42, 50};
+  EXPECT_EQ(State().randomSet, sorted);
+  // The window shows the sorted ticket: its surface is a fresh paint of it.
+  QImage fresh = view.Area().Surface();
+  fresh.fill(QColor(192, 192, 192));
+  {
+    SurfaceCanvas canvas(fresh);
+    PaintRandomGenerator(canvas, sorted);
+  }
+  EXPECT_EQ(view.Area().Surface(), fresh);
   Press(Top(), cmd::kGenerateRandom);
   Top().Area().PaintPending();
   RandomSet expected = DrawRandomSet(kClockReading);

@@ -4,62 +4,56 @@
 
 #include <QImage>
 
+#include "history/DrawStore.h"
 #include "pictures/PatternsPicture.h"
 #include "pictures/SkippingHabit.h"
-#include "history/DrawStore.h"
 #include "ui/SurfaceCanvas.h"
 
 namespace numerant {
 namespace {
 
-QImage FreshTable(const DrawStore& store, const SharedState& state) {
+QImage FreshTable(const DrawStore& store, int number, int period) {
   QImage surface(640, 440, QImage::Format_RGB32);
   surface.fill(QColor(192, 192, 192));
   SurfaceCanvas canvas(surface);
   PaintSkippingGrid(canvas);
-  ShowSkipping(canvas, store, state);
+  ShowSkipping(canvas, store, number, period);
   return surface;
 }
 
 TEST(SkippingRedraw, EveryNumberAndPeriodDrawnOverAnotherLooksDrawnAfresh) {
   const DrawStore store;
-  SharedState state;
-  QImage surface = FreshTable(store, state);
+  QImage surface = FreshTable(store, 1, 1);
   for (int period : {1, 6, 5, 3}) {
-    state.SelectedPeriod = static_cast<std::int16_t>(period);
     for (int number = 1; number <= 50; ++number) {
-      state.TestedNumber = static_cast<std::int16_t>(number);
       {
         SurfaceCanvas canvas(surface);
-        ShowSkipping(canvas, store, state);
+        ShowSkipping(canvas, store, number, period);
       }
-      ASSERT_EQ(surface, FreshTable(store, state)) << "number " << number << ", period " << period;
+      ASSERT_EQ(surface, FreshTable(store, number, period))
+          << "number " << number << ", period " << period;
     }
   }
 }
 
-QImage FreshPatterns(const DrawStore& store, SharedState state) {
+QImage FreshPatterns(const DrawStore& store, int number) {
   QImage surface(640, 440, QImage::Format_RGB32);
   surface.fill(QColor(192, 192, 192));
   SurfaceCanvas canvas(surface);
-  int noClick = kNoPatternsClick;
   PaintPatternsFixedParts(canvas);
-  ShowPatterns(canvas, store, state, noClick);
+  ShowPatterns(canvas, store, number);
   return surface;
 }
 
 TEST(PatternsRedraw, EveryHighlightDrawnOverAnotherLooksDrawnAfresh) {
   const DrawStore store;
-  SharedState state;
-  QImage surface = FreshPatterns(store, state);
+  QImage surface = FreshPatterns(store, 1);
   for (int number : {7, 17, 1, 50, 9, 10}) {
-    int click = 6 * (number - 1) + 34;  // the top row of the number's band
     {
       SurfaceCanvas canvas(surface);
-      ShowPatterns(canvas, store, state, click);
+      ShowPatterns(canvas, store, number);
     }
-    ASSERT_EQ(state.TestedNumber, number);
-    ASSERT_EQ(surface, FreshPatterns(store, state)) << "number " << number;
+    ASSERT_EQ(surface, FreshPatterns(store, number)) << "number " << number;
   }
 }
 

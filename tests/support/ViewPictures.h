@@ -1,0 +1,89 @@
+#pragma once
+
+// The pictures that the benchmark times and the pixel comparison checks against its reference
+// images: one per row of the table of views, painted by the row's own picture, the very function
+// that the view's window paints with, so both always list every view and test what the windows
+// draw. A header here, beside the other test helpers, because the benchmark already sees the
+// tests folder and needs no library of its own for it.
+//
+// A new row of the table of views gets its picture here by itself; its reference images are
+// written by running
+//   NUMERANT_WRITE_PICTURES=1 build/tests/app_tests --gtest_filter='*PictureReference*/NewName*'
+// (see tests/references/README.md).
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "app/ViewTable.h"
+#include "history/DrawCalendar.h"
+#include "history/DrawStore.h"
+#include "pictures/Canvas.h"
+#include "pictures/SharedState.h"
+#include "pictures/ViewInput.h"
+
+namespace numerant {
+
+// What a paint reads: the built-in history and a fresh shared state, as on start-up.
+struct PictureInput {
+  DrawStore store;
+  SharedState state;
+  bool selected = false;  // the view's selection is set up, so that a repaint only paints
+};
+
+struct Picture {
+  const char* name;  // also the reference image's file name: letters and digits only
+  void (*paint)(Canvas& canvas, PictureInput& input);
+};
+
+namespace view_pictures {
+
+// The selection that each picture shows, as the window would have prepared it: the calendars
+// as they open (the frequency chart's and the data entry's on the newest draw, the trend
+// graph's on the first), the chart and the graph opened from them, and the entry of the
+// two-year table's first row.
+inline void Select(View code, PictureInput& input) {
+  SharedState& state = input.state;
+  const int newest = input.store.DrawCount() - 1;
+  switch (code) {
+    case View::FrequencyChartSelect:
+    case View::FrequencyChart:
+      state.CalendarCursor = newest;
+      break;
+    case View::DataEntrySelect:
+      state.EntryRow = DrawStore::kRingSlots;
+      state.CalendarCursor = newest;
+      break;
+    case View::DataEntry:
+      state.EntryRow = 1;
+      state.CalendarCursor = newest + 1 - DrawStore::kTwoYearRows + state.EntryRow;
+      break;
+    default:
+      break;
+  }
+  state.SelectedDateText = SelectedDateText(state.CalendarCursor);
+  state.SelectedDateCountText = SelectedDateCountText(state.CalendarCursor);
+  input.selected = true;
+}
+
+template <int Code>
+void Paint(Canvas& canvas, PictureInput& input) {
+  constexpr View code = static_cast<View>(Code);
+  if (!input.selected) Select(code, input);
+  ViewInput in{.store = input.store, .state = input.state, .bound = input.store.DrawCount()};
+  if (code == View::DataEntry) in.entrySlots = input.store.TwoYearRow(input.state.EntryRow);
+  ViewRowOf(code).picture(canvas, in);
+}
+
+template <std::size_t... Code>
+std::vector<Picture> Pictures(std::index_sequence<Code...>) {
+  return {Picture{ViewRowOf(static_cast<View>(Code)).name, Paint<static_cast<int>(Code)>}...};
+}
+
+}  // namespace view_pictures
+
+// One picture per row of the table of views, in the table's order.
+inline const std::vector<Picture> kPictures =
+    view_pictures::Pictures(std::make_index_sequence<static_cast<std::size_t>(kViewCount)>());
+
+}  // namespace numerant
