@@ -151,19 +151,20 @@ bool WholeFile::Write(const QString& path, std::string_view bytes, std::string* 
   std::string temporary;
   const int fd = MakeTemporary(target, temporary);
   if (fd < 0) return fail(Because("no new file can be made beside it", errno));
-  auto abandon = [&temporary, &fail](int fd, const char* what) {
+  // Any failed step removes the new file, and the old one is as it was.
+  auto abandon = [fd, &temporary, &fail](bool open, const char* what) {
     const int error = errno;
-    if (fd >= 0) ::close(fd);
+    if (open) ::close(fd);
     ::unlink(temporary.c_str());
     return fail(Because(what, error));
   };
   // A replaced file keeps its rights.
-  if (exists && ::fchmod(fd, mode) != 0) return abandon(fd, "its rights cannot be kept");
-  if (!WriteAll(fd, bytes)) return abandon(fd, "writing it failed");
-  if (::fsync(fd) != 0) return abandon(fd, "writing it to the disk failed");
-  if (::close(fd) != 0) return abandon(-1, "writing it to the disk failed");
+  if (exists && ::fchmod(fd, mode) != 0) return abandon(true, "its rights cannot be kept");
+  if (!WriteAll(fd, bytes)) return abandon(true, "writing it failed");
+  if (::fsync(fd) != 0) return abandon(true, "writing it to the disk failed");
+  if (::close(fd) != 0) return abandon(false, "writing it to the disk failed");
   if (::rename(temporary.c_str(), target.c_str()) != 0)
-    return abandon(-1, "putting it in place failed");
+    return abandon(false, "putting it in place failed");
   // The new name itself to the disk; the file is in place whether or not this works.
   const std::string folder = target.substr(0, target.rfind('/') + 1);
   const int folderFd =
