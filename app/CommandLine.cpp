@@ -3,18 +3,15 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <iostream>
 #include <string>
 #include <utility>
 
-#include "history/DrawFile.h"
-#include "history/DrawImport.h"
 #include "app/HistoryFile.h"
 #include "app/SingleInstance.h"
+#include "app/WholeFile.h"
+#include "history/DrawFile.h"
+#include "history/DrawImport.h"
 
 #ifndef NUMERANT_VERSION
 #error "the build gives the program's version as NUMERANT_VERSION"
@@ -48,7 +45,8 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
                          QStringLiteral("FILE")),
       QCommandLineOption(
           QStringLiteral("export"),
-          QStringLiteral("Writes the stored history to FILE in draws.csv's layout, then ends."),
+          QStringLiteral("Writes the stored history to FILE in draws.csv's layout, then ends. "
+                         "FILE - writes it to standard output."),
           QStringLiteral("FILE"))};
   parser.addOption(options.importFrom);
   parser.addOption(options.exportTo);
@@ -87,71 +85,56 @@ int Mistake(std::ostream& err, const QString& why) {
   return kUsageStatus;
 }
 
-// The file's bytes, when it is a regular file no larger than an import reads; else the reason.
-std::optional<std::string> ReadImportFile(const QString& path, std::string& why) {
-  const QFileInfo info(path);
-  if (!info.exists()) {
-    why = "no such file";
-    return std::nullopt;
-  }
-  if (!info.isFile()) {
-    why = "not a regular file";
-    return std::nullopt;
-  }
-  const auto most = static_cast<qint64>(kMostImportBytes);
-  if (info.size() > most) {
-    why = "the file is larger than " + std::to_string(kMostImportBytes >> 20) + " MiB";
-    return std::nullopt;
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    why = file.errorString().toStdString();
-    return std::nullopt;
-  }
-  // Bounded again, for a file that grows while it is read.
-  const QByteArray bytes = file.read(most + 1);
-  if (bytes.size() > most) {
-    why = "the file is larger than " + std::to_string(kMostImportBytes >> 20) + " MiB";
-    return std::nullopt;
-  }
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+// Tells why a command did nothing; the status of a command that did not do its work.
+int NothingDone(std::ostream& err, const std::string& name, const char* what,
+                const std::string& why) {
+  err << "numerant: " << name << ": nothing " << what << ": " << why << '\n';
+  return 1;
+}
+
+// The stored history as it is, never setting a damaged one aside: that is left to the window's
+// start, which tells the user. Nothing when it is not the user's history, which is then told.
+std::optional<DrawStore> StoredHistory(HistoryFile& history, const std::string& name,
+                                       const char* what, std::ostream& err) {
+  HistoryFile::Loaded loaded = history.Load(HistoryFile::OnDamage::kLeave);
+  if (loaded.message.empty()) return std::move(loaded.store);
+  err << "numerant: " << loaded.message << '\n';
+  NothingDone(err, name, what, "the stored history is not one to work with");
+  return std::nullopt;
 }
 
 int Import(const QString& path, const CommandLinePlaces& places, std::ostream& out,
            std::ostream& err) {
   const std::string name = path.toStdString();
+  constexpr const char* kWhat = "imported";
+  if (places.dataDirectory.isEmpty())
+    return NothingDone(err, name, kWhat, HistoryFile::kNoUserDataFolder);
   // The running program holds the history in memory and would write over what is imported.
-  SingleInstance instance(places.lockDirectory);
-  if (!instance.TryAcquire()) {
-    err << "numerant: " << name
-        << ": nothing imported: Numerant is running and holds the stored history; "
-           "end it and import again\n";
-    return 1;
-  }
-  std::string why;
-  const std::optional<std::string> bytes = ReadImportFile(path, why);
-  if (!bytes) {
-    err << "numerant: " << name << ": nothing imported: " << why << '\n';
-    return 1;
+  SingleInstance instance(places.dataDirectory);
+  switch (instance.TryAcquire()) {
+    case SingleInstance::Outcome::kRunning:
+      return NothingDone(err, name, kWhat,
+                         "Numerant is running and holds the stored history; end it and import "
+                         "again");
+    case SingleInstance::Outcome::kRefused:
+      return NothingDone(err, name, kWhat, instance.Why());
+    case SingleInstance::Outcome::kAcquired:
+      break;
   }
   HistoryFile history(places.dataDirectory);
-  HistoryFile::Loaded loaded = history.Load();
-  // Set aside as damaged, or left in place unread: either way not the history to add to.
-  if (!loaded.message.empty()) {
-    // What the user meant to add to is gone aside; adding to the built-in history instead is
-    // left to a second, deliberate import.
-    err << "numerant: " << loaded.message << "\nnumerant: " << name
-        << ": nothing imported; importing again adds to the built-in history\n";
-    return 1;
-  }
-  DrawImportResult result = ImportDraws(loaded.store.DrawArchive(), *bytes, name);
+  history.RemoveKilledSaves();
+  const WholeFile::Bytes file = WholeFile::Read(path);
+  if (file.status == WholeFile::Bytes::Status::kAbsent)
+    return NothingDone(err, name, kWhat, "no such file");
+  if (file.status == WholeFile::Bytes::Status::kRefused)
+    return NothingDone(err, name, kWhat, file.why);
+  const std::optional<DrawStore> stored = StoredHistory(history, name, kWhat, err);
+  if (!stored) return 1;
+  DrawImportResult result = ImportDraws(stored->DrawArchive(), file.bytes, name);
   if (result.imported > 0) {
     std::string error;
-    if (!history.Save(DrawStore(std::move(result.archive)), &error)) {
-      err << "numerant: " << name << ": nothing imported: cannot write "
-          << history.Path().toStdString() << " (" << error << ")\n";
-      return 1;
-    }
+    if (!history.Save(DrawStore(std::move(result.archive)), &error))
+      return NothingDone(err, name, kWhat, "cannot write " + error);
   }
   (result.status == 0 ? out : err) << "numerant: " << result.message << '\n';
   return result.status;
@@ -159,26 +142,27 @@ int Import(const QString& path, const CommandLinePlaces& places, std::ostream& o
 
 int Export(const QString& path, const CommandLinePlaces& places, std::ostream& out,
            std::ostream& err) {
-  const std::string name = path.toStdString();
+  const bool toStandardOutput = path == QStringLiteral("-");
+  const std::string name = toStandardOutput ? "standard output" : path.toStdString();
+  constexpr const char* kWhat = "exported";
+  if (places.dataDirectory.isEmpty())
+    return NothingDone(err, name, kWhat, HistoryFile::kNoUserDataFolder);
   HistoryFile history(places.dataDirectory);
-  const HistoryFile::Loaded loaded = history.Load();
-  if (!loaded.message.empty()) {
-    err << "numerant: " << loaded.message << "\nnumerant: " << name
-        << ": nothing exported, since the stored history is not the one the file would hold\n";
-    return 1;
+  const std::optional<DrawStore> stored = StoredHistory(history, name, kWhat, err);
+  if (!stored) return 1;
+  const std::string text = FormatDrawFile(stored->DrawArchive());
+  const std::string done =
+      "numerant: " + name + ": exported " + std::to_string(stored->DrawCount()) + " draws\n";
+  if (toStandardOutput) {
+    // The draws go out alone, so that a pipe takes them as a file; what was done is told aside.
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out.flush()) return NothingDone(err, name, kWhat, "standard output cannot be written");
+    err << done;
+    return 0;
   }
-  // Written whole or not at all, like the stored history itself.
-  QSaveFile file(path);
-  const std::string text = FormatDrawFile(loaded.store.DrawArchive());
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    err << "numerant: " << name << ": nothing exported: " << file.errorString().toStdString()
-        << '\n';
-    return 1;
-  }
-  out << "numerant: " << name << ": exported " << loaded.store.DrawCount() << " draws\n";
+  std::string why;
+  if (!WholeFile::Write(path, text, &why)) return NothingDone(err, name, kWhat, why);
+  out << done;
   return 0;
 }
 
@@ -218,8 +202,7 @@ std::optional<int> RunCommandLine(int& argc, char** argv) {
   // Decided before any application object exists, since a window's would need a display.
   if (OpensWindow(arguments)) return std::nullopt;
   const QCoreApplication application(argc, argv);
-  const CommandLinePlaces places{QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                                 QString()};
+  const CommandLinePlaces places{HistoryFile::UserDataFolder()};
   return RunCommandLine(QCoreApplication::arguments(), places, std::cout, std::cerr);
 }
 

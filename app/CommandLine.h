@@ -7,10 +7,10 @@
 
 namespace numerant {
 
-// Where the windowless commands find the stored history and the running program's lock.
+// Where the windowless commands find the stored history and, beside it, the running program's
+// lock.
 struct CommandLinePlaces {
-  QString dataDirectory;
-  QString lockDirectory;  // empty: the user's runtime folder
+  QString dataDirectory;  // empty: the user has no data folder, and nothing is read or written
 };
 
 // The program's command line: --help, --version, --import FILE and --export FILE run without a

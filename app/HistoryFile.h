@@ -14,12 +14,21 @@ class HistoryFile final : public HistorySink {
  public:
   explicit HistoryFile(QString directory);
 
+  // The program's data folder, $XDG_DATA_HOME/numerant or ~/.local/share/numerant; empty when
+  // neither names an absolute path (a relative one is ignored, as the XDG rules say).
+  static QString UserDataFolder();
+  // Why there is no data folder, for the user.
+  static constexpr char kNoUserDataFolder[] =
+      "there is no folder for the stored history: neither HOME nor XDG_DATA_HOME is set to an "
+      "absolute path";
+
   // What start-up found, as a value, so that it is checked without a window.
   struct Loaded {
     enum class Outcome {
       kStored,    // the stored history is used
       kAbsent,    // there is no stored history yet: the built-in one is used
       kSetAside,  // the file was damaged and renamed to keptAside: the built-in one is used
+      kDamaged,   // the file is damaged and left as it is (OnDamage::kLeave)
       kReadOnly,  // the file could not be read or set aside: it is left as it is, the built-in
                   // history is used for this run, and no save replaces the file
     };
@@ -29,16 +38,24 @@ class HistoryFile final : public HistorySink {
     QString keptAside;    // kSetAside: where the damaged file is now
   };
 
+  // What a load does with a damaged file: the window's start sets it aside and goes on with the
+  // built-in history; the commands without a window leave it for that start to find.
+  enum class OnDamage { kSetAside, kLeave };
+
   // The stored history when there is a valid one, else the built-in history. Only a regular
   // file of at most kMostDrawFileBytes is read. A damaged file is never used and never
-  // overwritten: it is renamed aside. A file that cannot be read is left in place, and every
-  // later save of this run is refused so that it is never replaced.
-  Loaded Load();
-  // Writes the whole history at once, so that a crash mid-save leaves the previous file whole.
+  // overwritten. A file that is not used is left in place (or, damaged, renamed aside), and
+  // every later save of this run is refused so that it is never replaced.
+  Loaded Load(OnDamage onDamage = OnDamage::kSetAside);
+  // Writes the whole history at once, so that a crash or a failed write leaves the previous
+  // file whole. The error names the file and what failed.
   bool Save(const DrawStore& store, std::string* error = nullptr) const override;
+  // Removes the new files that saves killed midway left beside the history. Only while no other
+  // copy can be saving: with the single-copy lock held.
+  void RemoveKilledSaves() const;
 
   QString Path() const;
-  // True after a Load that left an unreadable file in place.
+  // True after a Load that left a file in place that it did not use.
   bool ReadOnly() const { return !saveRefusal_.empty(); }
 
  private:

@@ -1,30 +1,38 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
-#include <memory>
+#include <string>
 
 namespace numerant {
 
-// One copy of the program per user: a lock file in the user's runtime folder. A copy that was
-// killed leaves a lock whose process is gone, which the next start takes over.
+// One copy of the program per user, whichever way it is started: a lock file beside the stored
+// history in the data folder, so that where it lies never depends on the shell's environment.
+// The lock is the system's lock on the open file, which ends with its process: a copy that was
+// killed, or a power cut, leaves a file that the next start simply takes, whatever it holds.
 class SingleInstance {
  public:
-  // lockDirectory empty: the user's runtime folder when it is private to the user, else a
-  // private folder under the user's cache (or data) folder, never one that others share.
-  explicit SingleInstance(const QString& lockDirectory = QString());
+  enum class Outcome {
+    kAcquired,  // this is the only copy; the lock is held until destruction
+    kRunning,   // another copy holds the lock
+    kRefused,   // the lock could not be had for another reason: Why() tells it
+  };
+
+  // The lock in the data folder, which is made when it is missing.
+  explicit SingleInstance(const QString& dataDirectory);
   ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
 
-  // True when this is the only running copy; the lock is then held until destruction. False
-  // also when no private folder for the lock could be had.
-  bool TryAcquire();
-
-  // The lock file, empty when no private folder could be had.
+  Outcome TryAcquire();
+  // After kRefused: what stood in the way, naming the lock file.
+  const std::string& Why() const { return why_; }
   QString LockPath() const { return lockPath_; }
 
  private:
+  QString directory_;
   QString lockPath_;
-  std::unique_ptr<QLockFile> lock_;
+  int fd_ = -1;
+  std::string why_;
 };
 
 }  // namespace numerant

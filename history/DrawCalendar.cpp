@@ -76,6 +76,23 @@ DrawDate DateOfDraw(DrawIndex i) {
   return date;
 }
 
+std::optional<DrawIndex> DrawOnDate(int year, int month, int day) {
+  if (year < 1992 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
+    return std::nullopt;
+  // Days counted with a leap day in every fourth year, the rule DateOfDraw follows.
+  const auto dayNumber = [](int y, int m, int d) {
+    if (m <= 2) --y;
+    return 365 * y + y / 4 + (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  };
+  const int days = dayNumber(year, month, day) - dayNumber(1992, 11, 14);
+  if (days < 0 || (days % 7 != 0 && days % 7 != 4)) return std::nullopt;
+  const DrawIndex k = days / 7 * 2 + (days % 7 == 4 ? 1 : 0);
+  // A day beyond its month's end counts on into the next month: only a real date is a draw's.
+  const DrawDate date = DateOfDraw(k);
+  if (date.year != year || date.month != month || date.day != day) return std::nullopt;
+  return k;
+}
+
 std::string IsoDateOfDraw(DrawIndex i) {
   const DrawDate date = DateOfDraw(i);
   char text[16];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ std::string_view MonthName(int month);
 // gap from Saturday November 14, 1992. February has 29 days in every fourth year, which is exact
 // up to February 28, 2100.
 DrawDate DateOfDraw(DrawIndex i);
+
+// The draw held on a date, by the same calendar; none when this game holds no draw that day.
+std::optional<DrawIndex> DrawOnDate(int year, int month, int day);
 
 // The draw's date as YYYY-MM-DD, as the stored history writes it.
 std::string IsoDateOfDraw(DrawIndex i);

@@ -9,7 +9,7 @@
 
 namespace numerant {
 
-// The largest stored history the reader takes: kMostDraws draws in the written layout take
+// The largest file of draws the program reads: kMostDraws draws in the written layout take
 // about 1.2 MB, and this leaves room for line ends and blanks of hand-edited files.
 inline constexpr std::size_t kMostDrawFileBytes = 4 * 1024 * 1024;
 
@@ -21,17 +21,25 @@ struct ParsedDrawFile {
   enum class Problem {
     kNone,
     kDamaged,       // the text is not a whole, valid history
-    kBeyondLimits,  // larger than kMostDrawFileBytes, or more than kMostDraws draws
+    kBeyondLimits,  // more than kMostDraws draws
   };
+  // Every draw of a whole, valid history; else the draws before the first line that is not
+  // right, which make the longest start of the text that is a valid history.
   std::vector<DrawRecord> archive;
+  int firstDrawLine = 0;  // the line of draw 0: draw k stands on line firstDrawLine + k
   Problem problem = Problem::kNone;
-  std::string error;  // empty when the text is a whole, valid history
+  int line = 0;     // the first line that is not right; 0 for a whole, valid history
+  std::string why;  // what is wrong with that line
+
+  // "line N: why"; empty for a whole, valid history.
+  std::string Error() const;
 };
 
-// Accepts only a history that could have come from FormatDrawFile: indexes 0, 1, 2 ... without
+// Takes only a history that could have come from FormatDrawFile: indexes 0, 1, 2 ... without
 // a gap, each date the calendar date of its index, six different numbers from 1 to 50 per draw,
 // at least minimumDraws and at most kMostDraws draws. A byte-order mark, CRLF line ends, blank
-// lines at the end and blanks around fields leave the history the same.
+// lines before the heading or after the last draw and blanks around fields leave the history
+// the same.
 ParsedDrawFile ParseDrawFile(std::string_view text, int minimumDraws);
 
 }  // namespace numerant

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "history/DrawFile.h"
 #include "history/DrawRecord.h"
 #include "history/DrawStore.h"
 
 namespace numerant {
-
-// The largest file an import reads: the bound of the stored history's reader, which holds
-// either layout of the most draws (kMostDraws).
-inline constexpr std::size_t kMostImportBytes = kMostDrawFileBytes;
 
 struct DrawImportResult {
   std::vector<DrawRecord> archive;  // the history with the imported draws, or unchanged

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the stored-history reader with libFuzzer under AddressSanitizer and
+# Fuzzes the reader of files of draws (the stored history's layout and, through the import, the
+# lottery's published one) with libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer, built with clang in build-fuzz, for a bounded time (default 60
 # seconds). Fails on a crash, a hang, a leak or a read out of bounds, and keeps the input that
 # did it in build-fuzz.
@@ -11,8 +12,8 @@ dir="$top/build-fuzz"
 "$top/scripts/build.sh" build-fuzz -DNUMERANT_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 # The run grows its own corpus; the committed seeds stay as they are.
 rm -rf "$dir/corpus" && mkdir -p "$dir/corpus"
-# A little more than the largest file the reader takes, so that the bound itself is fuzzed.
-max_len=$((4 * 1024 * 1024 + 1))
+# The largest file the program reads and hands to the reader.
+max_len=$((4 * 1024 * 1024))
 if ! "$dir/tests/fuzz/draw_file_fuzzer" -max_total_time="$seconds" -max_len="$max_len" \
     -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/" \
     "$dir/corpus" "$top/tests/fuzz/corpus" >"$dir/fuzz.log" 2>&1; then

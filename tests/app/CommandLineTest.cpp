@@ -1,16 +1,21 @@
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <sstream>
 
-#include "history/DrawFile.h"
-#include "history/DrawStore.h"
 #include "app/HistoryFile.h"
 #include "app/SingleInstance.h"
+#include "history/DrawFile.h"
+#include "history/DrawStore.h"
+#include "support/FolderSnapshot.h"
+#include "support/WithoutRootRights.h"
 
 namespace numerant {
 namespace {
@@ -47,8 +52,7 @@ class CommandLineTest : public testing::Test {
   bool Stored() const { return QFile::exists(HistoryFile(places_.dataDirectory).Path()); }
 
   QTemporaryDir folder_;
-  CommandLinePlaces places_{folder_.filePath(QStringLiteral("data")),
-                            folder_.filePath(QStringLiteral("runtime"))};
+  CommandLinePlaces places_{folder_.filePath(QStringLiteral("data"))};
   std::ostringstream out_;
   std::ostringstream err_;
 };
@@ -121,8 +125,8 @@ TEST_F(CommandLineTest, ImportsWhatTheFileAddsAndSaysHowFarItGot) {
 }
 
 TEST_F(CommandLineTest, RefusesToImportWhileTheProgramRuns) {
-  SingleInstance running(places_.lockDirectory);
-  ASSERT_TRUE(running.TryAcquire());
+  SingleInstance running(places_.dataDirectory);
+  ASSERT_EQ(running.TryAcquire(), SingleInstance::Outcome::kAcquired);
   const QString path = Write(QStringLiteral("new.csv"), "Lotto Texas,2,1,1997,1,2,3,4,5,6\n");
   EXPECT_EQ(Run({QStringLiteral("--import"), path}), 1);
   EXPECT_EQ(err_.str(), "numerant: " + path.toStdString() +
@@ -132,17 +136,50 @@ TEST_F(CommandLineTest, RefusesToImportWhileTheProgramRuns) {
 }
 
 TEST_F(CommandLineTest, ImportsOnlyFromARegularFile) {
-  const QString missing = folder_.filePath(QStringLiteral("missing.csv"));
-  EXPECT_EQ(Run({QStringLiteral("--import"), missing}), 1);
-  EXPECT_EQ(err_.str(),
-            "numerant: " + missing.toStdString() + ": nothing imported: no such file\n");
-  EXPECT_EQ(Run({QStringLiteral("--import"), folder_.path()}), 1);
-  EXPECT_EQ(err_.str(), "numerant: " + folder_.path().toStdString() +
-                            ": nothing imported: not a regular file\n");
-  EXPECT_FALSE(Stored());
+  struct Case {
+    const char* what;
+    std::function<QString(const QString& folder)> make;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"no such file", [](const QString& f) { return f + "/missing.csv"; }, "no such file"},
+      {"a folder", [](const QString& f) { return f; }, "it is not a regular file"},
+      {"a FIFO, which is never waited on",
+       [](const QString& f) {
+         const QString path = f + "/fifo";
+         EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         return path;
+       },
+       "it is not a regular file"},
+      {"a dangling link",
+       [](const QString& f) {
+         const QString path = f + "/dangling";
+         EXPECT_TRUE(QFile::link(f + "/gone.csv", path));
+         return path;
+       },
+       "it is a link to a file that does not exist"},
+      {"a file larger than the bound",
+       [this](const QString&) {
+         const QString path =
+             Write(QStringLiteral("huge.csv"), "Lotto Texas,2,1,1997,1,2,3,4,5,6\n");
+         EXPECT_TRUE(QFile::resize(path, 5 << 20));
+         return path;
+       },
+       "it is larger than 4 MiB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = c.make(folder_.path());
+    EXPECT_EQ(Run({QStringLiteral("--import"), path}), 1);
+    EXPECT_EQ(err_.str(),
+              "numerant: " + path.toStdString() + ": nothing imported: " + c.why + "\n");
+    EXPECT_FALSE(Stored());
+  }
 }
 
-TEST_F(CommandLineTest, ImportsNothingOntoADamagedHistory) {
+// The commands without a window never rename the user's file: on a damaged history they refuse
+// and name it, and leave it for the window's start to set aside with its message.
+TEST_F(CommandLineTest, LeavesADamagedHistoryAsItIsAndDoesNothing) {
   const HistoryFile history(places_.dataDirectory);
   QDir().mkpath(places_.dataDirectory);
   QFile damaged(history.Path());
@@ -150,31 +187,66 @@ TEST_F(CommandLineTest, ImportsNothingOntoADamagedHistory) {
   damaged.write("draw,date,n1,n2,n3,n4,n5,n6\n0,1992-11-14,13,32,16,22,36,99\n");
   damaged.close();
   const QString path = Write(QStringLiteral("new.csv"), "Lotto Texas,2,1,1997,1,2,3,4,5,6\n");
+  const QString exported = folder_.filePath(QStringLiteral("out.csv"));
+  // The data folder but the lock, which the import takes and writes its number in.
+  const auto kept = [this] {
+    auto entries = FolderSnapshot(places_.dataDirectory);
+    entries.erase(QStringLiteral("numerant.lock"));
+    return entries;
+  };
+  const auto before = kept();
+  const std::string told = "numerant: The stored history " + history.Path().toStdString() +
+                           " is damaged (line 2: a number must be from 1 to 50). It is left as "
+                           "it is, for the program's window to set aside when it starts.\n";
   EXPECT_EQ(Run({QStringLiteral("--import"), path}), 1);
-  EXPECT_NE(err_.str().find(" is damaged ("), std::string::npos) << err_.str();
-  EXPECT_NE(err_.str().find("\nnumerant: " + path.toStdString() +
-                            ": nothing imported; importing again adds to the built-in history\n"),
-            std::string::npos)
-      << err_.str();
-  // The damaged file is set aside, not overwritten, and nothing new is stored.
-  EXPECT_FALSE(Stored());
-  EXPECT_EQ(QDir(places_.dataDirectory)
-                .entryList({QStringLiteral("draws.csv.damaged-*")}, QDir::Files)
-                .size(),
-            1);
+  EXPECT_EQ(err_.str(), told + "numerant: " + path.toStdString() +
+                            ": nothing imported: the stored history is not one to work with\n");
+  // A second command finds the same file, and never the built-in history in its place.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Run({QStringLiteral("--export"), exported}), 1);
+    EXPECT_EQ(err_.str(), told + "numerant: " + exported.toStdString() +
+                              ": nothing exported: the stored history is not one to work with\n");
+  }
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_FALSE(QFile::exists(exported));
+  EXPECT_EQ(kept(), before);
 }
 
 TEST_F(CommandLineTest, SaysSoWhenTheImportCannotBeStored) {
-  // A data folder below a plain file cannot be made, even by the superuser.
-  Write(QStringLiteral("plain"), "x");
-  places_.dataDirectory = folder_.filePath(QStringLiteral("plain/data"));
+  const HistoryFile history(places_.dataDirectory);
+  ASSERT_TRUE(HistoryFile(places_.dataDirectory).Save(DrawStore()));
+  // The lock file that an earlier start left, which the user, played here by another user than
+  // the test's, may open.
+  Write(QStringLiteral("data/numerant.lock"), "");
   const QString path = Write(QStringLiteral("new.csv"), "Lotto Texas,2,1,1997,1,2,3,4,5,6\n");
-  EXPECT_EQ(Run({QStringLiteral("--import"), path}), 1);
-  EXPECT_EQ(
-      err_.str().rfind("numerant: " + path.toStdString() + ": nothing imported: cannot write ", 0),
-      0u)
-      << err_.str();
+  const OwnerRightsBack rightsBack{places_.dataDirectory};
+  ASSERT_EQ(::chmod(QFile::encodeName(folder_.path()).constData(), 0755), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(places_.dataDirectory).constData(), 0555), 0);
+  const auto before = FolderSnapshot(places_.dataDirectory);
+  {
+    const WithoutRootRights ordinary;
+    EXPECT_EQ(Run({QStringLiteral("--import"), path}), 1);
+  }
+  EXPECT_EQ(err_.str(), "numerant: " + path.toStdString() + ": nothing imported: cannot write " +
+                            history.Path().toStdString() +
+                            ": no new file can be made beside it (Permission denied)\n");
   EXPECT_EQ(out_.str(), "");
+  EXPECT_EQ(FolderSnapshot(places_.dataDirectory), before);
+}
+
+// Without a home there is no data folder: the commands say so and write nothing anywhere.
+TEST_F(CommandLineTest, RefusesWithoutAFolderForTheStoredHistory) {
+  places_.dataDirectory.clear();
+  const QString path = Write(QStringLiteral("new.csv"), "Lotto Texas,2,1,1997,1,2,3,4,5,6\n");
+  const QString exported = folder_.filePath(QStringLiteral("out.csv"));
+  const auto before = FolderSnapshot(folder_.path());
+  EXPECT_EQ(Run({QStringLiteral("--import"), path}), 1);
+  EXPECT_EQ(err_.str(), "numerant: " + path.toStdString() +
+                            ": nothing imported: " + HistoryFile::kNoUserDataFolder + "\n");
+  EXPECT_EQ(Run({QStringLiteral("--export"), exported}), 1);
+  EXPECT_EQ(err_.str(), "numerant: " + exported.toStdString() +
+                            ": nothing exported: " + HistoryFile::kNoUserDataFolder + "\n");
+  EXPECT_EQ(FolderSnapshot(folder_.path()), before);
 }
 
 TEST_F(CommandLineTest, ExportsTheStoredHistoryInItsOwnLayout) {
@@ -190,6 +262,143 @@ TEST_F(CommandLineTest, ExportsTheStoredHistoryInItsOwnLayout) {
   const QString nowhere = folder_.filePath(QStringLiteral("no/such/folder/out.csv"));
   EXPECT_EQ(Run({QStringLiteral("--export"), nowhere}), 1);
   EXPECT_EQ(err_.str().rfind("numerant: " + nowhere.toStdString() + ": nothing exported: ", 0), 0u)
+      << err_.str();
+}
+
+// Where an export may write: a regular file (through its links, which stay) or a new name, and
+// nothing else, which is then left as it is.
+struct ExportTarget {
+  const char* what;
+  std::function<QString(const QString& folder)> make;  // gives the path to export to
+  std::string why;                                     // empty: exported
+  const char* written = "";                            // the entry that then holds the export
+};
+
+class ExportTest : public CommandLineTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(HistoryFile(places_.dataDirectory).Save(DrawStore(history_)));
+  }
+
+  void Check(const ExportTarget& c) {
+    SCOPED_TRACE(c.what);
+    const QString path = c.make(folder_.path());
+    if (HasFatalFailure()) return;
+    const auto before = FolderSnapshot(folder_.path());
+    const std::string name = path.toStdString();
+    if (c.why.empty()) {
+      EXPECT_EQ(Run({QStringLiteral("--export"), path}), 0);
+      EXPECT_EQ(out_.str(), "numerant: " + name + ": exported 441 draws\n");
+      EXPECT_EQ(err_.str(), "");
+    } else {
+      EXPECT_EQ(Run({QStringLiteral("--export"), path}), 1);
+      EXPECT_EQ(err_.str(), "numerant: " + name + ": nothing exported: " + c.why + "\n");
+      EXPECT_EQ(out_.str(), "");
+    }
+    auto expected = before;
+    const auto after = FolderSnapshot(folder_.path());
+    if (*c.written != '\0') {
+      const QString written = QString::fromLatin1(c.written);
+      ASSERT_EQ(after.count(written), 1u);
+      const QByteArray entry = after.at(written);
+      EXPECT_EQ(entry.left(5 + static_cast<qsizetype>(Text().size())),
+                "file " + QByteArray::fromStdString(Text()));
+      // A file that was replaced keeps its rights.
+      if (before.count(written) == 1) {
+        EXPECT_EQ(entry.mid(entry.lastIndexOf(" mode ")),
+                  before.at(written).mid(before.at(written).lastIndexOf(" mode ")));
+      }
+      expected[written] = entry;
+    }
+    EXPECT_EQ(after, expected);
+  }
+
+  std::string Text() const { return FormatDrawFile(history_); }
+
+  const std::vector<DrawRecord> history_ = BuiltInAnd({DrawRecord{{9, 8, 7, 6, 5, 4}}});
+};
+
+QString Fifo(const QString& path) {
+  EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  return path;
+}
+
+QString LinkTo(const QString& target, const QString& path) {
+  EXPECT_TRUE(QFile::link(target, path));
+  return path;
+}
+
+TEST_F(ExportTest, WritesOnlyARegularFileOrANewName) {
+  const ExportTarget cases[] = {
+      {"a new name", [](const QString& f) { return f + "/new.csv"; }, "", "new.csv"},
+      {"a regular file",
+       [this](const QString&) {
+         const QString path = Write(QStringLiteral("old.csv"), "an older export\n");
+         EXPECT_TRUE(QFile::setPermissions(
+             path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+         return path;
+       },
+       "", "old.csv"},
+      {"a link to a regular file",
+       [this](const QString& f) {
+         Write(QStringLiteral("real.csv"), "an older export\n");
+         return LinkTo(QStringLiteral("real.csv"), f + "/link.csv");
+       },
+       "", "real.csv"},
+      {"a FIFO", [](const QString& f) { return Fifo(f + "/fifo"); }, "it is not a regular file"},
+      {"a link to a FIFO",
+       [](const QString& f) { return LinkTo(Fifo(f + "/fifo2"), f + "/link-to-fifo"); },
+       "it is not a regular file"},
+      {"a folder",
+       [](const QString& f) {
+         EXPECT_TRUE(QDir().mkpath(f + "/folder/inside"));
+         return f + "/folder";
+       },
+       "it is not a regular file"},
+      {"a dangling link", [](const QString& f) { return LinkTo(f + "/gone", f + "/dangling"); },
+       "it is a link to a file that does not exist"},
+      {"a new name in a folder that does not exist",
+       [](const QString& f) { return f + "/no/such/folder/out.csv"; },
+       "no new file can be made beside it (No such file or directory)"},
+  };
+  for (const ExportTarget& c : cases) Check(c);
+}
+
+// A device node of the null device's kind, made here: the system's own is never at stake.
+TEST_F(ExportTest, LeavesADeviceNodeAsItIs) {
+  const QString node = folder_.filePath(QStringLiteral("null"));
+  if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "making a device node is not permitted here";
+  ASSERT_TRUE(QFile::remove(node));
+  Check({"a device node",
+         [](const QString& f) {
+           const QString path = f + "/null";
+           EXPECT_EQ(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)),
+                     0);
+           return path;
+         },
+         "it is not a regular file"});
+  Check({"a link to a device node",
+         [](const QString& f) { return LinkTo(f + "/null", f + "/link-to-null"); },
+         "it is not a regular file"});
+}
+
+// "-" writes the draws alone to standard output, so that a pipe takes them as a file.
+TEST_F(ExportTest, WritesToStandardOutputForADash) {
+  const auto before = FolderSnapshot(folder_.path());
+  EXPECT_EQ(Run({QStringLiteral("--export"), QStringLiteral("-")}), 0);
+  EXPECT_EQ(out_.str(), Text());
+  EXPECT_EQ(err_.str(), "numerant: standard output: exported 441 draws\n");
+  EXPECT_EQ(FolderSnapshot(folder_.path()), before);
+  // A standard output that takes nothing fails loudly.
+  out_.setstate(std::ios::badbit);
+  EXPECT_EQ(
+      RunCommandLine({QStringLiteral("numerant"), QStringLiteral("--export"), QStringLiteral("-")},
+                     places_, out_, err_),
+      1);
+  EXPECT_NE(err_.str().find("numerant: standard output: nothing exported: standard output cannot "
+                            "be written\n"),
+            std::string::npos)
       << err_.str();
 }
 

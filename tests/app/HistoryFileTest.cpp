@@ -1,11 +1,10 @@
 #include "app/HistoryFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fcntl.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,29 +17,16 @@
 #include <optional>
 #include <thread>
 
+#include "app/WholeFile.h"
 #include "history/DrawFile.h"
+#include "support/FolderSnapshot.h"
+#include "support/ScopedVariable.h"
+#include "support/WithoutRootRights.h"
 
 namespace numerant {
 namespace {
 
 using Outcome = HistoryFile::Loaded::Outcome;
-
-// While it lives, file permissions hold for this thread as for an ordinary user, also when the
-// tests run as root (as CI does), whose rights would open every file.
-class WithoutRootRights {
- public:
-  WithoutRootRights() : root_(::geteuid() == 0) {
-    if (root_) ::setfsuid(65534);
-  }
-  ~WithoutRootRights() {
-    if (root_) ::setfsuid(0);
-  }
-  WithoutRootRights(const WithoutRootRights&) = delete;
-  WithoutRootRights& operator=(const WithoutRootRights&) = delete;
-
- private:
-  bool root_;
-};
 
 // The built-in history with one draw more, so that a stored history differs from it.
 DrawStore StoredHistory() {
@@ -67,37 +53,6 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 QStringList DamagedCopies(const QString& folder) {
   return QDir(folder).entryList({QStringLiteral("draws.csv.damaged-*")}, QDir::Files);
 }
-
-// Every entry of a folder: its name, its kind, and its bytes and mode or the target of a link.
-std::map<QString, QByteArray> Snapshot(const QString& folder) {
-  std::map<QString, QByteArray> entries;
-  const QDir dir(folder);
-  for (const QString& name :
-       dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
-    const QString path = dir.filePath(name);
-    const QFileInfo info(path);
-    QByteArray& entry = entries[name];
-    if (info.isSymLink()) {
-      entry = "link to " + QFile::encodeName(info.symLinkTarget());
-    } else if (info.isFile()) {
-      QFile file(path);
-      entry = file.open(QIODevice::ReadOnly) ? "file " + file.readAll() : "unreadable file";
-      entry += " mode " + QByteArray::number(static_cast<int>(info.permissions()), 16);
-    } else {
-      entry = info.isDir() ? "folder" : "other";
-    }
-  }
-  return entries;
-}
-
-// Gives a folder back the owner's rights that a case took away, so that it can be removed.
-struct OwnerRightsBack {
-  QString folder;
-  ~OwnerRightsBack() {
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  }
-};
 
 class HistoryFileTest : public testing::Test {
  protected:
@@ -236,7 +191,7 @@ TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
          WriteFile(path, StoredText());
          ASSERT_TRUE(QFile::resize(path, 3'000'000LL * 35));  // sparse: takes no disk
        },
-       Outcome::kReadOnly, "cannot be read: it is larger than 4194304 bytes"},
+       Outcome::kReadOnly, "cannot be read: it is larger than 4 MiB"},
       {"more draws than the counts hold", written(Bytes(FormatDrawFile(tooMany))),
        Outcome::kReadOnly,
        "holds more than this program can count (line 32002: more than 32000 draws)"},
@@ -265,7 +220,7 @@ TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
     const QString path = history.Path();
     c.make(folder, path);
     if (testing::Test::HasFatalFailure()) return;
-    const std::map<QString, QByteArray> before = Snapshot(folder);
+    const std::map<QString, QByteArray> before = FolderSnapshot(folder);
 
     // A reader blocked on a FIFO is let go after five seconds: the case fails instead of hanging.
     std::mutex mutex;
@@ -279,6 +234,16 @@ TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
     });
     const auto start = std::chrono::steady_clock::now();
     HistoryFile::Loaded loaded;
+    HistoryFile::Loaded left;
+    HistoryFile command(folder);
+    {
+      std::optional<WithoutRootRights> ordinary;
+      if (c.asOrdinaryUser) ordinary.emplace();
+      // The commands without a window read first: they leave even a damaged file as it is.
+      left = command.Load(HistoryFile::OnDamage::kLeave);
+    }
+    EXPECT_EQ(FolderSnapshot(folder), before);
+    EXPECT_EQ(command.ReadOnly(), c.outcome != Outcome::kStored);
     {
       std::optional<WithoutRootRights> ordinary;
       if (c.asOrdinaryUser) ordinary.emplace();
@@ -292,6 +257,16 @@ TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
     done.notify_one();
     watchdog.join();
     EXPECT_LT(took, std::chrono::seconds(4));
+
+    const bool damaged = std::string_view(c.told).find("is damaged (") != std::string_view::npos;
+    EXPECT_EQ(left.outcome, damaged ? Outcome::kDamaged : c.outcome);
+    if (damaged) {
+      EXPECT_NE(left.message.find(". It is left as it is, for the program's window to set aside "
+                                  "when it starts."),
+                std::string::npos)
+          << left.message;
+    }
+    EXPECT_EQ(left.message.find("kept for this run"), std::string::npos) << left.message;
 
     EXPECT_EQ(loaded.outcome, c.outcome);
     if (*c.told == '\0') {
@@ -313,14 +288,14 @@ TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
         // Nothing was renamed, cut or replaced, and no later save of the run replaces it.
         EXPECT_NE(loaded.message.find("draws entered now are kept for this run only"),
                   std::string::npos);
-        EXPECT_EQ(Snapshot(folder), before);
+        EXPECT_EQ(FolderSnapshot(folder), before);
         EXPECT_TRUE(history.ReadOnly());
         EXPECT_FALSE(history.Save(next, &error));
         EXPECT_NE(error.find("the draw is kept for this run only"), std::string::npos) << error;
-        EXPECT_EQ(Snapshot(folder), before);
+        EXPECT_EQ(FolderSnapshot(folder), before);
         break;
       case Outcome::kStored:
-        EXPECT_EQ(Snapshot(folder), before);
+        EXPECT_EQ(FolderSnapshot(folder), before);
         EXPECT_FALSE(history.ReadOnly());
         EXPECT_TRUE(history.Save(next, &error)) << error;
         EXPECT_EQ(history.Load().store.DrawArchive(), next.DrawArchive());
@@ -334,15 +309,17 @@ TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
         std::map<QString, QByteArray> expectedAfter = before;
         expectedAfter[aside.front()] = expectedAfter[QStringLiteral("draws.csv")];
         expectedAfter.erase(QStringLiteral("draws.csv"));
-        EXPECT_EQ(Snapshot(folder), expectedAfter);
+        EXPECT_EQ(FolderSnapshot(folder), expectedAfter);
         EXPECT_FALSE(history.ReadOnly());
         EXPECT_TRUE(history.Save(next, &error)) << error;
         EXPECT_EQ(history.Load().store.DrawArchive(), next.DrawArchive());
-        EXPECT_EQ(Snapshot(folder)[aside.front()], expectedAfter[aside.front()]);
+        EXPECT_EQ(FolderSnapshot(folder)[aside.front()], expectedAfter[aside.front()]);
         break;
       }
       case Outcome::kAbsent:
-        ADD_FAILURE() << "every case leaves something in the folder";
+      case Outcome::kDamaged:
+        ADD_FAILURE() << "every case leaves something in the folder, and the window's start sets "
+                         "a damaged file aside";
         break;
     }
   }
@@ -361,5 +338,102 @@ TEST(HistoryFileStart, OrdinaryUserRightsHoldForTheTests) {
   QFile file(path);
   EXPECT_FALSE(file.open(QIODevice::ReadOnly));
 }
+
+// The data folder comes from absolute paths alone; without one nothing is read or written.
+TEST(HistoryFileFolder, TakesOnlyAbsolutePathsFromTheEnvironment) {
+  struct Case {
+    QByteArray dataHome;  // null: not set
+    QByteArray home;
+    QString folder;  // empty: no usable folder
+  };
+  const Case cases[] = {
+      {"/x/data", "/home/u", QStringLiteral("/x/data/numerant")},
+      {"/x/data/", QByteArray(), QStringLiteral("/x/data/numerant")},
+      {QByteArray(), "/home/u", QStringLiteral("/home/u/.local/share/numerant")},
+      {"", "/home/u", QStringLiteral("/home/u/.local/share/numerant")},
+      {"relative/data", "/home/u", QStringLiteral("/home/u/.local/share/numerant")},
+      {"relative/data", QByteArray(), QString()},
+      {QByteArray(), QByteArray(), QString()},
+      {QByteArray(), "", QString()},
+      {QByteArray(), "home/u", QString()},
+      {"~/data", "~", QString()},
+  };
+  for (const Case& c : cases) {
+    const ScopedVariable dataHome("XDG_DATA_HOME", c.dataHome);
+    const ScopedVariable home("HOME", c.home);
+    EXPECT_EQ(HistoryFile::UserDataFolder(), c.folder)
+        << "XDG_DATA_HOME " << c.dataHome.data() << ", HOME " << c.home.data();
+  }
+}
+
+// A save killed midway leaves its new file beside the history; the next start removes such
+// files, and nothing else.
+TEST_F(HistoryFileTest, RemovesOnlyTheFilesOfKilledSaves) {
+  Write(StoredText());
+  const QDir folder(folder_.path());
+  const QStringList killed{QStringLiteral("draws.csv.Ab12Cd"), QStringLiteral("draws.csv.zzzzzz"),
+                           QStringLiteral("draws.csv.000000")};
+  const QStringList others{QStringLiteral("draws.csv.damaged-20270101-120000-000"),
+                           QStringLiteral("draws.csv.Ab12C"),
+                           QStringLiteral("draws.csv.Ab12Cde"),
+                           QStringLiteral("draws.csv.Ab-2Cd"),
+                           QStringLiteral("other.csv.Ab12Cd"),
+                           QStringLiteral("numerant.lock")};
+  for (const QString& name : killed + others) WriteFile(folder.filePath(name), "x");
+  ASSERT_TRUE(QDir().mkdir(folder.filePath(QStringLiteral("draws.csv.Folder"))));
+  ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere"), folder.filePath("draws.csv.Link00")));
+  auto expected = FolderSnapshot(folder_.path());
+  for (const QString& name : killed) expected.erase(name);
+
+  // Reading the history removes nothing: --export reads it while the window may be saving.
+  const auto before = FolderSnapshot(folder_.path());
+  EXPECT_EQ(history_.Load(HistoryFile::OnDamage::kLeave).outcome, Outcome::kStored);
+  EXPECT_EQ(history_.Load().outcome, Outcome::kStored);
+  EXPECT_EQ(FolderSnapshot(folder_.path()), before);
+
+  history_.RemoveKilledSaves();
+  EXPECT_EQ(FolderSnapshot(folder_.path()), expected);
+  for (const QString& name : killed)
+    EXPECT_TRUE(WholeFile::IsTemporaryNameOf(name, QStringLiteral("draws.csv")))
+        << name.toStdString();
+}
+
+// The one bound of every read: a file of the bound is read, one byte more is refused.
+TEST_F(HistoryFileTest, ReadsAFileUpToTheBoundAndNoMore) {
+  QByteArray text = StoredText();
+  text.append(static_cast<qsizetype>(kMostDrawFileBytes) - text.size(), '\n');
+  Write(text);
+  const WholeFile::Bytes most = WholeFile::Read(Path());
+  EXPECT_EQ(most.status, WholeFile::Bytes::Status::kRead);
+  EXPECT_EQ(most.bytes.size(), kMostDrawFileBytes);
+  EXPECT_EQ(history_.Load().outcome, Outcome::kStored);
+
+  Write(text + '\n');
+  const WholeFile::Bytes over = WholeFile::Read(Path());
+  EXPECT_EQ(over.status, WholeFile::Bytes::Status::kRefused);
+  EXPECT_EQ(over.why, "it is larger than 4 MiB");
+  EXPECT_TRUE(over.bytes.empty());
+  EXPECT_EQ(WholeFile::Read(folder_.filePath(QStringLiteral("none"))).status,
+            WholeFile::Bytes::Status::kAbsent);
+}
+
+// A save that cannot make its new file leaves the old one as it was, and says why.
+TEST_F(HistoryFileTest, ASaveThatFailsLeavesTheOldFileAsItWas) {
+  Write(StoredText());
+  const OwnerRightsBack rightsBack{folder_.path()};
+  ASSERT_EQ(::chmod(QFile::encodeName(folder_.path()).constData(), 0555), 0);
+  const auto before = FolderSnapshot(folder_.path());
+  DrawStore next = StoredHistory();
+  next.AppendDraw(DrawRecord{{21, 22, 23, 24, 25, 26}});
+  std::string error;
+  {
+    const WithoutRootRights ordinary;
+    EXPECT_FALSE(history_.Save(next, &error));
+  }
+  EXPECT_EQ(error,
+            Path().toStdString() + ": no new file can be made beside it (Permission denied)");
+  EXPECT_EQ(FolderSnapshot(folder_.path()), before);
+}
+
 }  // namespace
 }  // namespace numerant

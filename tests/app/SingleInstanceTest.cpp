@@ -1,164 +1,204 @@
 #include "app/SingleInstance.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
+
+#include "app/HistoryFile.h"
+#include "support/FolderSnapshot.h"
+#include "support/ScopedVariable.h"
+#include "support/WithoutRootRights.h"
 
 namespace numerant {
 namespace {
 
+using Outcome = SingleInstance::Outcome;
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 TEST(SingleInstance, SecondCopyIsRefusedWhileTheFirstRuns) {
   QTemporaryDir folder;
   auto first = std::make_unique<SingleInstance>(folder.path());
-  ASSERT_TRUE(first->TryAcquire());
+  ASSERT_EQ(first->TryAcquire(), Outcome::kAcquired);
   SingleInstance second(folder.path());
-  EXPECT_FALSE(second.TryAcquire());
+  EXPECT_EQ(second.TryAcquire(), Outcome::kRunning);
   first.reset();
   SingleInstance third(folder.path());
-  EXPECT_TRUE(third.TryAcquire());
+  EXPECT_EQ(third.TryAcquire(), Outcome::kAcquired);
 }
 
-TEST(SingleInstance, LockOfAKilledCopyDoesNotBlockTheNextStart) {
+// The lock stands beside the stored history, wherever the shell's runtime and cache folders
+// are, so that every way of starting the program takes the same one.
+TEST(SingleInstance, LiesBesideTheStoredHistoryWhateverTheEnvironment) {
   QTemporaryDir folder;
-  // A lock left by a process that has gone, as a copy killed with SIGKILL leaves it.
-  QProcess gone;
-  gone.start(QStringLiteral("true"));
-  ASSERT_TRUE(gone.waitForFinished());
-  const qint64 pid = gone.processId() != 0 ? gone.processId() : 999999;
-  QFile lock(folder.filePath(QStringLiteral("numerant.lock")));
-  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-  lock.write(QByteArray::number(pid) + "\nnumerant\n" + QSysInfo::machineHostName().toUtf8() +
-             "\n");
-  lock.close();
-
-  SingleInstance next(folder.path());
-  EXPECT_TRUE(next.TryAcquire());
+  const QString data = folder.filePath(QStringLiteral("data"));
+  const QString expected = QDir(data).filePath(QStringLiteral("numerant.lock"));
+  std::unique_ptr<SingleInstance> first;
+  {
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+    first = std::make_unique<SingleInstance>(data);
+    ASSERT_EQ(first->TryAcquire(), Outcome::kAcquired);
+  }
+  EXPECT_EQ(first->LockPath(), expected);
+  EXPECT_EQ(QFileInfo(first->LockPath()).dir(), QFileInfo(HistoryFile(data).Path()).dir());
+  const ScopedVariable runtime("XDG_RUNTIME_DIR", QByteArray());
+  const ScopedVariable cache("XDG_CACHE_HOME", QByteArray());
+  SingleInstance second(data);
+  EXPECT_EQ(second.LockPath(), expected);
+  EXPECT_EQ(second.TryAcquire(), Outcome::kRunning);
 }
 
-// Sets an environment variable for one test and gives back the value it had.
-class ScopedVariable {
+// A lock held by another process, through the system's lock on the same file.
+class LockedElsewhere {
  public:
-  ScopedVariable(const char* name, const QByteArray& value)
-      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-    if (value.isNull())
-      qunsetenv(name);
-    else
-      qputenv(name, value);
+  explicit LockedElsewhere(const QString& lockPath) {
+    holder_.start(QStringLiteral("flock"),
+                  {lockPath, QStringLiteral("sleep"), QStringLiteral("60")});
+    // flock waits for a lock this process holds, so each probe lets it go again at once.
+    for (int i = 0; i < 500 && !held_; ++i) {
+      SingleInstance probe(QFileInfo(lockPath).path());
+      held_ = QFile::exists(lockPath) && probe.TryAcquire() == Outcome::kRunning;
+      if (!held_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
-  ~ScopedVariable() {
-    if (had_)
-      qputenv(name_, old_);
-    else
-      qunsetenv(name_);
+  ~LockedElsewhere() {
+    holder_.kill();
+    holder_.waitForFinished();
   }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
+  bool Held() const { return held_; }
 
  private:
-  const char* name_;
-  bool had_;
-  QByteArray old_;
+  QProcess holder_;
+  bool held_ = false;
 };
 
-int ModeOf(const QString& path) {
-  struct stat info {};
-  if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return -1;
-  return static_cast<int>(info.st_mode & 07777);
-}
-
-bool IsInside(const QString& path, const QString& folder) {
-  return QFileInfo(path).absoluteFilePath().startsWith(QDir(folder).absolutePath() + '/');
-}
-
-// Where the lock goes when the caller names no folder.
-class SingleInstanceFolder : public testing::Test {
- protected:
-  SingleInstanceFolder() {
-    QFile::setPermissions(home_.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  }
-  QString Made(const char* name, int mode) {
-    const QString folder = home_.filePath(QString::fromLatin1(name));
-    EXPECT_TRUE(QDir().mkpath(folder));
-    EXPECT_EQ(::chmod(QFile::encodeName(folder).constData(), static_cast<mode_t>(mode)), 0);
-    return folder;
-  }
-
-  QTemporaryDir home_;
-  // No test touches the user's own cache or data folder.
-  ScopedVariable cache_{"XDG_CACHE_HOME",
-                        QFile::encodeName(home_.filePath(QStringLiteral("cache")))};
-  ScopedVariable data_{"XDG_DATA_HOME", QFile::encodeName(home_.filePath(QStringLiteral("data")))};
+// One state the lock may be found in at a start, and what the start must do with it.
+struct LockCase {
+  const char* what;
+  std::function<void(const QString& data, const QString& lock)> make;
+  Outcome outcome;
+  const char* told = "";  // part of Why() after kRefused
+  bool asOrdinaryUser = false;
 };
 
-TEST_F(SingleInstanceFolder, UsesTheRuntimeFolderOfTheSession) {
-  const QString runtime = Made("runtime", 0700);
-  const ScopedVariable variable("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-  SingleInstance first;
-  EXPECT_EQ(first.LockPath(), QDir(runtime).filePath(QStringLiteral("numerant.lock")));
-  ASSERT_TRUE(first.TryAcquire());
-  SingleInstance second;
-  EXPECT_FALSE(second.TryAcquire());
+void WriteLock(const QString& lock, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(lock).path());
+  WriteFile(lock, bytes);
 }
 
-TEST_F(SingleInstanceFolder, NeverFallsBackToAFolderOthersShare) {
-  const QString shared = Made("shared", 01777);  // as the temporary folder is
-  struct Case {
-    const char* what;
-    QByteArray runtime;  // null: not set
+// Every state that a power cut, a crash, another host or a mistake can leave: a lock file that
+// holds anything at all is taken when no process holds it, a running copy is told apart from
+// everything else, and what cannot be taken is told and left as it is.
+TEST(SingleInstance, TellsARunningCopyFromEveryOtherStateOfTheLock) {
+  const auto written = [](QByteArray bytes) {
+    return [bytes](const QString&, const QString& lock) { WriteLock(lock, bytes); };
   };
-  const Case cases[] = {
-      {"no runtime folder", QByteArray()},
-      {"an empty runtime folder name", QByteArray("")},
-      {"a runtime folder that does not exist", QFile::encodeName(home_.filePath("missing"))},
-      {"a runtime folder others may enter", QFile::encodeName(shared)},
+  const LockCase cases[] = {
+      {"no lock file", [](const QString&, const QString&) {}, Outcome::kAcquired},
+      {"no data folder yet",
+       [](const QString& data, const QString&) { ASSERT_TRUE(QDir(data).removeRecursively()); },
+       Outcome::kAcquired},
+      {"an empty lock file, as a power cut leaves it", written(""), Outcome::kAcquired},
+      {"garbage", written(QByteArray("\x00\xff\x13garbage\n", 11)), Outcome::kAcquired},
+      {"the lock of a copy on another host", written("4242\nnumerant\nother-host.example\n"),
+       Outcome::kAcquired},
+      {"the lock of a killed copy on this host", written("999999\nnumerant\nlocalhost\n"),
+       Outcome::kAcquired},
+      {"a lock file that may only be read",
+       [](const QString&, const QString& lock) {
+         WriteLock(lock, "1\n");
+         ASSERT_TRUE(QFile::setPermissions(
+             lock, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+       },
+       Outcome::kAcquired, "", true},
+      {"a lock file in a folder that cannot be changed",
+       [](const QString& data, const QString& lock) {
+         WriteLock(lock, "");
+         ASSERT_EQ(::chmod(QFile::encodeName(data).constData(), 0555), 0);
+       },
+       Outcome::kAcquired, "", true},
+      {"a running copy", [](const QString&, const QString&) {},  // held by LockedElsewhere below
+       Outcome::kRunning},
+      {"a folder in its place",
+       [](const QString&, const QString& lock) {
+         ASSERT_TRUE(QDir().mkpath(lock + QStringLiteral("/inside")));
+       },
+       Outcome::kRefused, "cannot be taken: a folder stands in its place"},
+      {"a FIFO in its place",
+       [](const QString&, const QString& lock) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+       },
+       Outcome::kRefused, "cannot be taken: it is not a regular file"},
+      {"a data folder that cannot be changed",
+       [](const QString& data, const QString&) {
+         ASSERT_EQ(::chmod(QFile::encodeName(data).constData(), 0555), 0);
+       },
+       Outcome::kRefused, "cannot be taken: it cannot be opened (Permission denied)", true},
+      {"a file where the data folder should be",
+       [](const QString& data, const QString&) {
+         ASSERT_TRUE(QDir(data).removeRecursively());
+         WriteFile(data, "x");
+       },
+       Outcome::kRefused, "cannot be taken: its folder cannot be made (Not a directory)"},
   };
-  const QString cache = home_.filePath(QStringLiteral("cache"));
-  for (const Case& c : cases) {
+  for (const LockCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const ScopedVariable variable("XDG_RUNTIME_DIR", c.runtime);
-    SingleInstance first;
-    const QString folder = QFileInfo(first.LockPath()).path();
-    EXPECT_TRUE(IsInside(folder, cache)) << folder.toStdString();
-    EXPECT_EQ(ModeOf(folder), 0700);
-    ASSERT_TRUE(first.TryAcquire());
-    SingleInstance second;
-    EXPECT_EQ(second.LockPath(), first.LockPath());
-    EXPECT_FALSE(second.TryAcquire());
+    QTemporaryDir home;
+    // An ordinary user may go through the folders of a test run as root.
+    ASSERT_EQ(::chmod(QFile::encodeName(home.path()).constData(), 0755), 0);
+    const QString data = home.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    const OwnerRightsBack rightsBack{data};
+    const QString lock = QDir(data).filePath(QStringLiteral("numerant.lock"));
+    c.make(data, lock);
+    if (testing::Test::HasFatalFailure()) return;
+    std::optional<LockedElsewhere> running;
+    if (c.outcome == Outcome::kRunning) {
+      running.emplace(lock);
+      ASSERT_TRUE(running->Held());
+    }
+    const auto before = FolderSnapshot(data);
+
+    std::optional<WithoutRootRights> ordinary;
+    if (c.asOrdinaryUser) ordinary.emplace();
+    SingleInstance start(data);
+    EXPECT_EQ(start.LockPath(), lock);
+    const Outcome outcome = start.TryAcquire();
+    EXPECT_EQ(outcome, c.outcome);
+    switch (outcome) {
+      case Outcome::kAcquired: {
+        // Taken, and now it keeps every other start out.
+        EXPECT_TRUE(QFileInfo(lock).isFile());
+        SingleInstance second(data);
+        EXPECT_EQ(second.TryAcquire(), Outcome::kRunning);
+        break;
+      }
+      case Outcome::kRunning:
+        EXPECT_EQ(FolderSnapshot(data), before);
+        break;
+      case Outcome::kRefused:
+        EXPECT_EQ(start.Why().rfind("the lock " + lock.toStdString() + " ", 0), 0u) << start.Why();
+        EXPECT_NE(start.Why().find(c.told), std::string::npos) << start.Why();
+        EXPECT_EQ(FolderSnapshot(home.path()).count(QStringLiteral("data")), 1u);
+        if (QFileInfo(data).isDir()) {
+          EXPECT_EQ(FolderSnapshot(data), before);
+        }
+        break;
+    }
   }
-  EXPECT_EQ(ModeOf(shared), 01777);
-  EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-}
-
-TEST_F(SingleInstanceFolder, MakesItsOwnFolderPrivateAgain) {
-  const ScopedVariable variable("XDG_RUNTIME_DIR", QByteArray());
-  const QString folder = QFileInfo(SingleInstance().LockPath()).path();
-  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
-  SingleInstance next;
-  EXPECT_EQ(QFileInfo(next.LockPath()).path(), folder);
-  EXPECT_EQ(ModeOf(folder), 0700);
-  EXPECT_TRUE(next.TryAcquire());
-}
-
-TEST_F(SingleInstanceFolder, FallsBackToTheDataFolderWithoutACacheFolder) {
-  const ScopedVariable variable("XDG_RUNTIME_DIR", QByteArray());
-  // A file where the cache folder should be.
-  QFile blocker(home_.filePath(QStringLiteral("cache")));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  SingleInstance first;
-  const QString folder = QFileInfo(first.LockPath()).path();
-  EXPECT_TRUE(IsInside(folder, home_.filePath(QStringLiteral("data")))) << folder.toStdString();
-  EXPECT_EQ(ModeOf(folder), 0700);
-  EXPECT_TRUE(first.TryAcquire());
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
-// Any bytes given to the stored-history reader give a history or a clear error: never a crash,
-// a hang or a read out of bounds, and never a history that breaks the store's rules.
+// Any bytes given to the reader of files of draws, in either layout, give a history or a clear
+// error: never a crash, a hang or a read out of bounds, never a history that breaks the store's
+// rules, and on an error exactly the draws before the line it names.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "history/BuiltInDraws.h"
 #include "history/DrawFile.h"
+#include "history/DrawImport.h"
 #include "history/DrawStore.h"
 
 namespace {
@@ -16,24 +21,62 @@ void Require(bool holds) {
   if (!holds) __builtin_trap();
 }
 
-void CheckResult(const ParsedDrawFile& parsed, int minimumDraws) {
-  if (!parsed.error.empty()) {
-    Require(parsed.problem != ParsedDrawFile::Problem::kNone);
-    Require(parsed.archive.empty());
-    return;
-  }
-  Require(parsed.problem == ParsedDrawFile::Problem::kNone);
-  Require(static_cast<int>(parsed.archive.size()) >= minimumDraws);
-  Require(static_cast<int>(parsed.archive.size()) <= numerant::kMostDraws);
-  for (const numerant::DrawRecord& draw : parsed.archive)
+void RequireValidDraws(const std::vector<numerant::DrawRecord>& archive) {
+  Require(archive.size() <= static_cast<std::size_t>(numerant::kMostDraws));
+  for (const numerant::DrawRecord& draw : archive)
     for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
       Require(draw.numbers[i] >= 1 && draw.numbers[i] <= 50);
       for (std::size_t j = 0; j < i; ++j) Require(draw.numbers[j] != draw.numbers[i]);
     }
-  // What was accepted is written back and read again as the same history.
-  const ParsedDrawFile again =
-      numerant::ParseDrawFile(numerant::FormatDrawFile(parsed.archive), minimumDraws);
-  Require(again.error.empty() && again.archive == parsed.archive);
+}
+
+// The text before line `line` (counted from 1).
+std::string_view LinesBefore(std::string_view text, int line) {
+  std::size_t end = 0;
+  for (int seen = 1; seen < line; ++seen) {
+    const std::size_t newline = text.find('\n', end);
+    Require(newline != std::string_view::npos);
+    end = newline + 1;
+  }
+  return text.substr(0, end);
+}
+
+void CheckResult(std::string_view text, const ParsedDrawFile& parsed, int minimumDraws) {
+  RequireValidDraws(parsed.archive);
+  // What was read is written back and read again as the same history.
+  const ParsedDrawFile again = numerant::ParseDrawFile(numerant::FormatDrawFile(parsed.archive), 0);
+  Require(again.problem == ParsedDrawFile::Problem::kNone && again.archive == parsed.archive);
+  if (parsed.problem == ParsedDrawFile::Problem::kNone) {
+    Require(parsed.line == 0 && parsed.Error().empty());
+    Require(static_cast<int>(parsed.archive.size()) >= minimumDraws);
+    return;
+  }
+  Require(parsed.line >= 1 && !parsed.why.empty() && !parsed.Error().empty());
+  if (static_cast<int>(parsed.archive.size()) < minimumDraws &&
+      parsed.why.rfind("fewer than ", 0) == 0)
+    return;
+  // Without a heading there is no start to keep; else the lines before the wrong one are the
+  // longest valid start of the text, and hold exactly the draws given.
+  if (parsed.firstDrawLine == 0) {
+    Require(parsed.archive.empty());
+    return;
+  }
+  Require(parsed.line >= parsed.firstDrawLine);
+  const ParsedDrawFile start = numerant::ParseDrawFile(LinesBefore(text, parsed.line), 0);
+  Require(start.problem == ParsedDrawFile::Problem::kNone && start.archive == parsed.archive);
+}
+
+void CheckImport(std::string_view text) {
+  static const std::vector<numerant::DrawRecord> builtIn(numerant::BuiltInDraws().begin(),
+                                                         numerant::BuiltInDraws().end());
+  const numerant::DrawImportResult result = numerant::ImportDraws(builtIn, text, "f");
+  RequireValidDraws(result.archive);
+  // The history is kept as it was and only added to.
+  Require(result.archive.size() >= builtIn.size());
+  Require(std::equal(builtIn.begin(), builtIn.end(), result.archive.begin()));
+  Require(result.imported == static_cast<int>(result.archive.size() - builtIn.size()));
+  Require(result.status == 0 || (result.status == 1 && result.imported == 0));
+  Require(result.message.rfind("f", 0) == 0 && result.message.find('\n') == std::string::npos);
 }
 
 }  // namespace
@@ -43,13 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The program's own call, and one that takes short histories so that the fuzzer reaches the
   // accepting paths with small inputs.
   const ParsedDrawFile asStarted = numerant::ParseDrawFile(text, numerant::kBuiltInDrawCount);
-  CheckResult(asStarted, numerant::kBuiltInDrawCount);
+  CheckResult(text, asStarted, numerant::kBuiltInDrawCount);
   const ParsedDrawFile anyLength = numerant::ParseDrawFile(text, 1);
-  CheckResult(anyLength, 1);
+  CheckResult(text, anyLength, 1);
   // The minimum changes only whether a short history is taken.
-  if (anyLength.error.empty() &&
+  Require(anyLength.archive == asStarted.archive);
+  if (anyLength.problem == ParsedDrawFile::Problem::kNone &&
       static_cast<int>(anyLength.archive.size()) >= numerant::kBuiltInDrawCount)
-    Require(asStarted.error.empty() && asStarted.archive == anyLength.archive);
-  if (asStarted.error.empty()) Require(anyLength.archive == asStarted.archive);
+    Require(asStarted.problem == ParsedDrawFile::Problem::kNone);
+  // The import reads both layouts through the same reader of lines and fields.
+  CheckImport(text);
   return 0;
 }

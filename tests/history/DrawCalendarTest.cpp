@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "history/DrawStore.h"
+
 namespace numerant {
 namespace {
 
@@ -148,6 +150,29 @@ TEST(DrawCalendar, NamesOfWeekdaysAndMonths) {
   EXPECT_EQ(WeekdayName(6), "Saturday");
   EXPECT_EQ(MonthName(1), "January");
   EXPECT_EQ(MonthName(12), "December");
+}
+
+// The date of a draw leads back to that draw, for every draw a history can hold, and no other
+// date leads to a draw.
+TEST(DrawCalendar, DrawOnDateIsTheDrawOfThatDate) {
+  for (DrawIndex k = 0; k <= kMostDraws; ++k) {
+    const DrawDate date = DateOfDraw(k);
+    ASSERT_EQ(DrawOnDate(date.year, date.month, date.day), k) << k;
+  }
+  EXPECT_EQ(DrawOnDate(1997, 2, 1), 440);
+  struct NoDraw {
+    int year, month, day;
+    const char* why;
+  };
+  const NoDraw none[] = {
+      {1992, 11, 11, "a Wednesday before the first draw"},
+      {1992, 11, 15, "a Sunday"},
+      {1997, 2, 29, "February 29 of a common year, the day before Saturday March 1"},
+      {1997, 2, 0, "day 0"},
+      {1997, 13, 1, "month 13"},
+      {1, 1, 1, "long before"},
+  };
+  for (const NoDraw& c : none) EXPECT_EQ(DrawOnDate(c.year, c.month, c.day), std::nullopt) << c.why;
 }
 
 }  // namespace

@@ -39,54 +39,80 @@ TEST(DrawFile, ReadsBackWhatItWrote) {
   DrawStore store;
   store.AppendDraw(DrawRecord{{50, 1, 2, 3, 4, 5}});
   const ParsedDrawFile parsed = ParseDrawFile(FormatDrawFile(store.DrawArchive()), 440);
-  EXPECT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.Error(), "");
   EXPECT_EQ(parsed.archive, store.DrawArchive());
 }
 
 TEST(DrawFile, AcceptsWindowsLineEnds) {
   const ParsedDrawFile parsed =
       ParseDrawFile("draw,date,n1,n2,n3,n4,n5,n6\r\n0,1992-11-14,13,32,16,22,36,29\r\n", 1);
-  EXPECT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.Error(), "");
   ASSERT_EQ(parsed.archive.size(), 1u);
 }
 
-TEST(DrawFile, RefusesEveryDamagedHistory) {
+// Every damaged text is refused at its first wrong line, and gives the draws before that line.
+TEST(DrawFile, RefusesEveryDamagedHistoryAtItsFirstWrongLine) {
   const std::string head = "draw,date,n1,n2,n3,n4,n5,n6\n";
   const std::string first = "0,1992-11-14,13,32,16,22,36,29\n";
   struct Case {
     std::string text;
     const char* why;
+    int line;            // the first wrong line
+    std::size_t prefix;  // the draws before it
   };
   const Case cases[] = {
-      {"", "an empty file"},
-      {"draw,n1\n" + first, "a wrong heading"},
-      {head + "1,1992-11-18,45,44,47,39,31,27\n", "a history that does not start at 0"},
-      {head + first + "2,1992-11-21,11,21,24,28,31,46\n", "a gap in the indexes"},
-      {head + "0,1992-11-15,13,32,16,22,36,29\n", "a date off by one day"},
-      {head + "0,1992-11-14,13,32,16,22,36\n", "five numbers"},
-      {head + "0,1992-11-14,13,32,16,22,36,29,1\n", "seven numbers"},
-      {head + "0,1992-11-14,13,32,16,22,36,51\n", "a number above 50"},
-      {head + "0,1992-11-14,0,32,16,22,36,29\n", "a number 0"},
-      {head + "0,1992-11-14,13,32,16,22,36,13\n", "a number twice"},
-      {head + "0,1992-11-14,13,32,16,22,36,2x\n", "a number that is not a number"},
-      {head + "\n" + first, "a blank line before the draws"},
-      {head + first + " \n1,1992-11-18,45,44,47,39,31,27\n", "a blank line between draws"},
-      {head + "0,1992-11-14,13,32,16,22,36, 29 1\n", "a blank inside a number"},
-      {head + "0,1992-11-14,13,32,16,22,36,+29\n", "a signed number"},
-      {head + "0,1992-11-14,13,32,16,22,36,,29\n", "an empty field"},
-      {"\xEF\xBB\xBF", "a byte-order mark alone"},
-      {"\xEF\xBB" + head + first, "half a byte-order mark"},
-      {head + "0,1992-11-14,13,32,16,22,36,29\r\r\n", "a stray carriage return"},
-      {head + "0" + std::string(1, '\0') + ",1992-11-14,13,32,16,22,36,29\n", "a zero byte"},
-      {head + "99999999999999999999,1992-11-14,13,32,16,22,36,29\n", "an index beyond int"},
-      {head + "0,1992-11-14,13,32,16,22,36,29\n1,1992-11-18,45,44,47,39,31", "a cut-off last line"},
+      {"", "an empty file", 1, 0},
+      {" \n\t\r\n", "only blank lines", 1, 0},
+      {"draw,n1\n" + first, "a wrong heading", 1, 0},
+      {"\n\ndraw,n1\n" + first, "a wrong heading after blank lines", 3, 0},
+      {head + "1,1992-11-18,45,44,47,39,31,27\n", "a history that does not start at 0", 2, 0},
+      {head + first + "2,1992-11-21,11,21,24,28,31,46\n", "a gap in the indexes", 3, 1},
+      {head + "0,1992-11-15,13,32,16,22,36,29\n", "a date off by one day", 2, 0},
+      {head + "0,1992-11-14,13,32,16,22,36\n", "five numbers", 2, 0},
+      {head + "0,1992-11-14,13,32,16,22,36,29,1\n", "seven numbers", 2, 0},
+      {head + "0,1992-11-14,13,32,16,22,36,51\n", "a number above 50", 2, 0},
+      {head + "0,1992-11-14,0,32,16,22,36,29\n", "a number 0", 2, 0},
+      {head + "0,1992-11-14,13,32,16,22,36,13\n", "a number twice", 2, 0},
+      {head + "0,1992-11-14,13,32,16,22,36,2x\n", "a number that is not a number", 2, 0},
+      {head + "\n" + first, "a blank line before the draws", 2, 0},
+      {head + first + " \n\n1,1992-11-18,45,44,47,39,31,27\n", "blank lines between draws", 3, 1},
+      {head + "0,1992-11-14,13,32,16,22,36, 29 1\n", "a blank inside a number", 2, 0},
+      {head + "0,1992-11-14,13,32,16,22,36,+29\n", "a signed number", 2, 0},
+      {head + "-0,1992-11-14,13,32,16,22,36,29\n", "a signed index", 2, 0},
+      {head + "0,1992-11-14,13,32,16,22,36,,29\n", "an empty field", 2, 0},
+      {"\xEF\xBB\xBF", "a byte-order mark alone", 1, 0},
+      {"\xEF\xBB" + head + first, "half a byte-order mark", 1, 0},
+      {head + first + "\xEF\xBB\xBF" + "1,1992-11-18,45,44,47,39,31,27\n",
+       "a byte-order mark inside", 3, 1},
+      {head + "0,1992-11-14,13,32,16,22,36,29\r\r\n", "a stray carriage return", 2, 0},
+      {head + "0" + std::string(1, '\0') + ",1992-11-14,13,32,16,22,36,29\n", "a zero byte", 2, 0},
+      {head + "99999999999999999999,1992-11-14,13,32,16,22,36,29\n", "an index beyond int", 2, 0},
+      {head + first + "1,1992-11-18,45,44,47,39,31", "a cut-off last line", 3, 1},
   };
+  const std::vector<DrawRecord> builtIn = DrawStore().DrawArchive();
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
     const ParsedDrawFile parsed = ParseDrawFile(c.text, 1);
-    EXPECT_NE(parsed.error, "") << c.why;
-    EXPECT_EQ(parsed.problem, ParsedDrawFile::Problem::kDamaged) << c.why;
-    EXPECT_TRUE(parsed.archive.empty()) << c.why;
+    EXPECT_EQ(parsed.problem, ParsedDrawFile::Problem::kDamaged);
+    EXPECT_EQ(parsed.line, c.line);
+    EXPECT_NE(parsed.why, "");
+    EXPECT_EQ(parsed.Error(), "line " + std::to_string(c.line) + ": " + parsed.why);
+    EXPECT_EQ(parsed.archive, std::vector<DrawRecord>(builtIn.begin(), builtIn.begin() + c.prefix));
   }
+}
+
+// The longest valid start of a long text: every draw before the wrong line, and where it is.
+TEST(DrawFile, GivesEveryDrawBeforeTheFirstWrongLine) {
+  const std::vector<DrawRecord> builtIn = DrawStore().DrawArchive();
+  std::string text = "\n \n" + FormatDrawFile(builtIn);
+  // Draw 300 stands on line 304, under two blank lines and the heading; its date is cut.
+  const std::size_t at = text.find("\n300,");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 15, "\n300,199");
+  const ParsedDrawFile parsed = ParseDrawFile(text, 440);
+  EXPECT_EQ(parsed.Error(), "line 304: expected the date " + IsoDateOfDraw(300));
+  EXPECT_EQ(parsed.firstDrawLine, 4);
+  EXPECT_EQ(parsed.archive, std::vector<DrawRecord>(builtIn.begin(), builtIn.begin() + 300));
 }
 
 TEST(DrawFile, ReadsHarmlessVariationsAsTheSameHistory) {
@@ -107,11 +133,12 @@ TEST(DrawFile, ReadsHarmlessVariationsAsTheSameHistory) {
       {written + "\n\n  \r\n\t", "blank lines at the end"},
       {written.substr(0, written.size() - 1), "no line end after the last draw"},
       {blanks, "blanks around every field"},
-      {"\xEF\xBB\xBF" + crlf + "\r\n", "all of them at once"},
+      {"\n \r\n\t\n" + written, "blank lines before the heading"},
+      {"\xEF\xBB\xBF\r\n" + crlf + "\r\n", "all of them at once"},
   };
   for (const Case& c : cases) {
     const ParsedDrawFile parsed = ParseDrawFile(c.text, 440);
-    EXPECT_EQ(parsed.error, "") << c.why;
+    EXPECT_EQ(parsed.Error(), "") << c.why;
     EXPECT_EQ(parsed.problem, ParsedDrawFile::Problem::kNone) << c.why;
     EXPECT_EQ(parsed.archive, builtIn) << c.why;
   }
@@ -132,30 +159,23 @@ TEST(DrawFile, TakesTheMostDrawsAndRefusesOneMore) {
   const std::string text = FormatDrawFile(most);
   EXPECT_LT(text.size() * 2, kMostDrawFileBytes);  // room for CRLF and blanks around fields
   const ParsedDrawFile full = ParseDrawFile(text, 440);
-  EXPECT_EQ(full.error, "");
+  EXPECT_EQ(full.Error(), "");
   EXPECT_EQ(full.archive, most);
 
   const ParsedDrawFile over = ParseDrawFile(FormatDrawFile(LongHistory(kMostDraws + 1)), 440);
   EXPECT_EQ(over.problem, ParsedDrawFile::Problem::kBeyondLimits);
-  EXPECT_EQ(over.error, "line 32002: more than 32000 draws");
-  EXPECT_TRUE(over.archive.empty());
-}
-
-TEST(DrawFile, RefusesATextLargerThanTheBoundBeforeReadingIt) {
-  std::string text = FormatDrawFile(DrawStore().DrawArchive());
-  text.resize(kMostDrawFileBytes, '\n');  // blank lines at the end are harmless ...
-  EXPECT_EQ(ParseDrawFile(text, 440).error, "");
-  text += '\n';  // ... up to the bound
-  const ParsedDrawFile parsed = ParseDrawFile(text, 440);
-  EXPECT_EQ(parsed.problem, ParsedDrawFile::Problem::kBeyondLimits);
-  EXPECT_NE(parsed.error, "");
-  EXPECT_TRUE(parsed.archive.empty());
+  EXPECT_EQ(over.Error(), "line 32002: more than 32000 draws");
+  EXPECT_EQ(over.archive, most);
 }
 
 TEST(DrawFile, RefusesAHistoryShorterThanTheMinimum) {
   const std::string text = FormatDrawFile(DrawStore().DrawArchive());
   const std::size_t cut = text.find("\n439,");
-  EXPECT_EQ(ParseDrawFile(text.substr(0, cut + 1), 440).archive.size(), 0u);
+  const ParsedDrawFile shorter = ParseDrawFile(text.substr(0, cut + 1), 440);
+  EXPECT_EQ(shorter.problem, ParsedDrawFile::Problem::kDamaged);
+  EXPECT_EQ(shorter.Error(), "line 440: fewer than 440 draws");
+  EXPECT_EQ(shorter.archive.size(), 439u);
+  EXPECT_EQ(ParseDrawFile(text, 440).problem, ParsedDrawFile::Problem::kNone);
   EXPECT_EQ(ParseDrawFile(text, 440).archive.size(), 440u);
 }
 

@@ -162,12 +162,45 @@ TEST(DrawImport, StopsAtTheMostDrawsAHistoryMayHold) {
       << result.message;
 }
 
-TEST(DrawImport, RefusesAFileLargerThanItReads) {
-  const std::string text(kMostImportBytes + 1, '\n');
-  const DrawImportResult result = ImportDraws(BuiltIn(), text, "huge.csv");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.archive, BuiltIn());
-  EXPECT_EQ(result.message, "huge.csv: nothing imported: the file is larger than 4 MiB");
+// Blank lines are read alike wherever they stand, before the first line too.
+TEST(DrawImport, ReadsBlankLinesBeforeTheFirstLineLikeAnyOther) {
+  const std::string published = "Lotto Texas,2,1,1997,1,2,3,4,5,6\n";
+  const DrawImportResult fromPublished = ImportDraws(BuiltIn(), "\n \r\n\t\n" + published, "p.csv");
+  EXPECT_EQ(fromPublished.status, 0);
+  EXPECT_EQ(fromPublished.message,
+            "p.csv: imported 1 draw from line 4, up to Saturday February 1, 1997; the history "
+            "holds 441 draws");
+
+  std::vector<DrawRecord> longer = BuiltIn();
+  longer.push_back(MadeUp(440));
+  const DrawImportResult fromOwn =
+      ImportDraws(BuiltIn(), "\r\n\n" + FormatDrawFile(longer), "o.csv");
+  EXPECT_EQ(fromOwn.status, 0);
+  EXPECT_EQ(fromOwn.archive, longer);
+  EXPECT_EQ(fromOwn.message,
+            "o.csv: imported 1 draw from line 444, up to Saturday February 1, 1997; the history "
+            "holds 441 draws");
+
+  const DrawImportResult neither = ImportDraws(BuiltIn(), "\n\n13,32,16\n", "n.csv");
+  EXPECT_EQ(neither.status, 1);
+  EXPECT_EQ(neither.message.substr(0, 48), "n.csv: nothing imported; stopped at line 3: the ");
+  EXPECT_EQ(ImportDraws(BuiltIn(), " \n\t\r\n", "b.csv").message,
+            "b.csv: nothing imported: the file is empty");
+}
+
+// The own layout ends an import where its reader stops: the draws before that line are taken.
+TEST(DrawImport, StopsAtABlankLineBetweenDrawsOfItsOwnLayout) {
+  std::vector<DrawRecord> longer = BuiltIn();
+  for (int k = 440; k < 443; ++k) longer.push_back(MadeUp(k));
+  std::string text = FormatDrawFile(longer);
+  // A blank line on line 443, between draws 440 and 441.
+  text.insert(text.find("\n441,") + 1, "\n");
+  const DrawImportResult result = ImportDraws(BuiltIn(), text, "mine.csv");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.imported, 1);
+  EXPECT_EQ(result.message,
+            "mine.csv: imported 1 draw from line 442, up to Saturday February 1, 1997; the "
+            "history holds 441 draws; stopped at line 443: a blank line stands between draws");
 }
 
 }  // namespace

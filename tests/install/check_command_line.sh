@@ -1,31 +1,33 @@
 #!/usr/bin/env bash
-# The command line as a script uses it, through the built program with data and runtime
-# folders of its own: exit statuses, an import of several hundred published draws, the round
-# trip export - import into a fresh folder - export, and the refusal while the program runs.
+# The command line as a script uses it, through the built program with data folders of its own
+# under a private Xvfb: exit statuses, an import of several hundred published draws, the round
+# trip export - import into a fresh folder - export, exports to standard output and to what is
+# not a regular file, the one lock that the window and an import share whatever the shell's
+# environment, a start that cannot take the lock or has no home, which says so and ends with 1.
 #
 #   check_command_line.sh PROGRAM VERSION
 set -euo pipefail
-program=$1
+program=$(realpath "$1")  # the checks below run it from other folders
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
 running=""
-cleanup() {
+stop_programs() {
   if [ -n "$running" ]; then
     kill "$running" 2>/dev/null || true
     wait "$running" 2>/dev/null || true
   fi
-  rm -rf "$work"
 }
-trap cleanup EXIT
+name="command line"
+tools=flock
+source "$here/../e2e/private_display.sh"
+
 fail() { echo "command line: $*" >&2; exit 1; }
 # Runs the program with the data folder $1 and the rest as arguments; sets status, out and err.
 run() {
   local data=$1
   shift
   status=0
-  XDG_DATA_HOME="$work/$data" XDG_RUNTIME_DIR="$work/runtime" "$program" "$@" \
-    >"$work/out" 2>"$work/err" || status=$?
+  XDG_DATA_HOME="$work/$data" "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
   out=$(cat "$work/out")
   err=$(cat "$work/err")
 }
@@ -35,7 +37,31 @@ expect() {  # status, stream, text
   [ "$2" = err ] && said=$err
   [ "$said" = "$3" ] || fail "said '$said', not '$3'"
 }
-mkdir -m 700 "$work/runtime"
+# Waits for the program started as $running to hold the lock $1: it writes its number in it
+# once it has it.
+wait_for_lock() {
+  for _ in $(seq 100); do
+    [ "$(head -n1 "$1" 2>/dev/null)" = "$running" ] && return 0
+    sleep 0.1
+  done
+  fail "the program did not take its lock $1"
+}
+# Closes the message box of the start that runs as $running, which cannot go on, and sets ended
+# to that start's exit status.
+close_box() {
+  local box=""
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --pid "$running" --name '^Numerant$' 2>/dev/null |
+      head -n1) || true
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "no message box appeared"
+  xdotool windowfocus --sync "$box" key Return
+  ended=0
+  wait "$running" || ended=$?
+  running=""
+}
 
 run one --version
 expect 0 out "numerant $version"
@@ -50,6 +76,10 @@ expect 0 out "numerant: $work/published.csv: imported 360 draws from lines 1 to 
 [ "$(wc -l <"$work/one/numerant/draws.csv")" -eq 801 ] || fail "the stored history does not hold 800 draws"
 run one --import "$work/published.csv"
 expect 1 err "numerant: $work/published.csv: nothing imported: the stored history holds lines 1 to 360 already; stopped at line 361: the number 52 is beyond 50: not a draw of this game"
+# A file whose every draw the history holds asks for nothing: status 0.
+head -n 360 "$work/published.csv" >"$work/held.csv"
+run one --import "$work/held.csv"
+expect 0 out "numerant: $work/held.csv: nothing to import: the stored history holds every draw of it, up to line 360 (Wednesday July 12, 2000)"
 
 run one --export "$work/first.csv"
 expect 0 out "numerant: $work/first.csv: exported 800 draws"
@@ -59,13 +89,77 @@ run two --export "$work/second.csv"
 cmp "$work/first.csv" "$work/second.csv" || fail "the round trip changed the history"
 cmp "$work/first.csv" "$work/two/numerant/draws.csv" || fail "the export is not the stored history"
 
-# The running program holds the history: an import then changes nothing.
-XDG_DATA_HOME="$work/three" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
-  "$program" >"$work/running.log" 2>&1 &
+# "-" is standard output, into a pipe too; /dev/stdout names the pipe, which is not a file.
+status=0
+XDG_DATA_HOME="$work/one" "$program" --export - 2>"$work/err" | cat >"$work/piped.csv" ||
+  status=$?
+[ "$status" -eq 0 ] || fail "--export - into a pipe ended with $status"
+cmp "$work/first.csv" "$work/piped.csv" || fail "--export - did not write the history"
+[ "$(cat "$work/err")" = "numerant: standard output: exported 800 draws" ] ||
+  fail "--export - said '$(cat "$work/err")'"
+status=0
+XDG_DATA_HOME="$work/one" "$program" --export /dev/stdout 2>"$work/err" | cat >/dev/null ||
+  status=$?
+[ "$status" -eq 1 ] && grep -q "^numerant: /dev/stdout: nothing exported: it is not a regular file$" \
+  "$work/err" || fail "--export /dev/stdout into a pipe: $status $(cat "$work/err")"
+# A FIFO, and a link to one, are left as they are.
+mkfifo "$work/fifo"
+ln -s fifo "$work/link-to-fifo"
+for target in fifo link-to-fifo; do
+  run one --export "$work/$target"
+  expect 1 err "numerant: $work/$target: nothing exported: it is not a regular file"
+done
+[ -p "$work/fifo" ] && [ -L "$work/link-to-fifo" ] || fail "an export replaced a FIFO"
+
+# The window started from a shell without XDG_RUNTIME_DIR (a desktop session's is not an ssh,
+# cron or su shell's) and an import from a shell with one take the same lock.
+env -u XDG_RUNTIME_DIR XDG_DATA_HOME="$work/three" "$program" >"$work/running.log" 2>&1 &
 running=$!
-for _ in $(seq 100); do [ -e "$work/runtime/numerant.lock" ] && break; sleep 0.1; done
-[ -e "$work/runtime/numerant.lock" ] || fail "the program did not start"
+wait_for_lock "$work/three/numerant/numerant.lock"
 run three --import "$work/published.csv"
 expect 1 err "numerant: $work/published.csv: nothing imported: Numerant is running and holds the stored history; end it and import again"
 [ ! -e "$work/three/numerant/draws.csv" ] || fail "an import while the program runs stored draws"
+# A second window ends at once, without a word.
+run three
+expect 0 err ""
+# A copy killed with SIGKILL leaves its lock file, which blocks nothing.
+kill -9 "$running"
+wait "$running" 2>/dev/null || true
+running=""
+[ -e "$work/three/numerant/numerant.lock" ] || fail "the lock file is gone"
+run three --import "$work/published.csv"
+[ "$status" -eq 0 ] || fail "an import after a killed copy ended with $status: $err"
+
+# A lock that cannot be taken for another reason is told, by an import and by the window.
+mkdir -p "$work/four/numerant/numerant.lock"
+refusal="the lock $work/four/numerant/numerant.lock cannot be taken: a folder stands in its place"
+run four --import "$work/published.csv"
+expect 1 err "numerant: $work/published.csv: nothing imported: $refusal"
+XDG_DATA_HOME="$work/four" "$program" >"$work/out" 2>"$work/err" &
+running=$!
+close_box
+[ "$ended" -eq 1 ] || fail "a start that cannot take its lock ended with $ended"
+[ "$(cat "$work/err")" = "numerant: Numerant cannot start: $refusal." ] ||
+  fail "a start that cannot take its lock said '$(cat "$work/err")'"
+[ -d "$work/four/numerant/numerant.lock" ] && [ ! -e "$work/four/numerant/draws.csv" ] ||
+  fail "a start that cannot take its lock changed the data folder"
+
+# Without a usable home nothing is read or written anywhere: a relative XDG_DATA_HOME is ignored.
+mkdir "$work/cwd"
+root_data_before=$(ls -d /.local/share/numerant 2>/dev/null || true)
+no_home="there is no folder for the stored history: neither HOME nor XDG_DATA_HOME is set to an absolute path"
+status=0
+(cd "$work/cwd" && env -u HOME XDG_DATA_HOME=data "$program" --import "$work/published.csv" \
+  >"$work/out" 2>"$work/err") || status=$?
+[ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "numerant: $work/published.csv: nothing imported: $no_home" ] ||
+  fail "an import without a home: $status $(cat "$work/err")"
+(cd "$work/cwd" && exec env -u HOME XDG_DATA_HOME=data "$program" >"$work/out" 2>"$work/err") &
+running=$!
+close_box
+[ "$ended" -eq 1 ] || fail "a start without a home ended with $ended"
+[ "$(cat "$work/err")" = "numerant: Numerant cannot start: $no_home." ] ||
+  fail "a start without a home said '$(cat "$work/err")'"
+[ -z "$(ls -A "$work/cwd")" ] || fail "a start without a home wrote $(ls -A "$work/cwd")"
+[ "$(ls -d /.local/share/numerant 2>/dev/null || true)" = "$root_data_before" ] ||
+  fail "a start without a home wrote /.local/share/numerant"
 echo "command line: every check passed"
