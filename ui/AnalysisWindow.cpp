@@ -29,11 +29,9 @@ AnalysisWindow::AnalysisWindow(AppContext& app, AnalysisWindow* owner, const QSt
       owner_(owner),
       picture_(picture) {
   setWindowTitle(title);
-  setWindowIcon(QIcon(QStringLiteral(":/AppIcon.xpm")));
+  // One icon for the run: Qt caches pixmaps per icon and keeps the keys of those it evicts.
+  setWindowIcon(owner != nullptr ? owner->windowIcon() : QIcon(QStringLiteral(":/AppIcon.xpm")));
   setAttribute(Qt::WA_DeleteOnClose, false);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(192, 192, 192));
-  setPalette(background);
   area_ = new DrawingArea([this](Canvas& canvas) { Paint(canvas); },
                           [this](int x, int y) { LeftButtonDown(x, y); }, this);
   setCentralWidget(area_);
@@ -114,6 +112,11 @@ void AnalysisWindow::AddButtons(std::span<const ButtonSpec> buttons) {
 
 void AnalysisWindow::LoadMenu(std::string_view resourceName) {
   menu_ = std::make_unique<MenuBar>(*this, resourceName, [this](int id) { Command(id); });
+  // The bar is the only background the drawing area leaves; on the window the palette would give
+  // every view's buttons new keys in Qt's pixmap cache, which keeps the keys of evicted pixmaps.
+  QPalette background = menuBar()->palette();
+  background.setColor(QPalette::Window, QColor(192, 192, 192));
+  menuBar()->setPalette(background);
   // The window is the drawing area under a bar as wide as it; the size is set, not asked of the
   // layout, which keeps a bar height measured while the window was narrower and the pop-up at
   // the right end wrapped to a second row.
