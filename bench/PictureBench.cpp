@@ -1,6 +1,7 @@
 // Times the paint of each picture on a real surface, beside the floor of one DrawFilledBox over
 // the whole area, and prints each picture's time as a multiple of the floor: a repaint, as most
-// paints are, and the first paint of a new window.
+// paints are, the same repaint on a surface of two device pixels per drawing-area pixel (beside
+// that surface's own floor), and the first paint of a new window.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ViewPictures.h"
@@ -21,12 +23,19 @@ constexpr Picture kFloor{"Floor", [](Canvas& canvas, PictureInput&) {
                            canvas.DrawFilledBox(0, 0, 640, 440, 3, Color::Red);
                          }};
 
+// A window's light grey surface at the given device pixel ratio.
+QImage Surface(int ratio) {
+  QImage surface(640 * ratio, 440 * ratio, QImage::Format_RGB32);
+  surface.setDevicePixelRatio(ratio);
+  surface.fill(Qt::lightGray);
+  return surface;
+}
+
 // A repaint as a window runs it: a canvas made for the surface with the window's font, the
 // picture, the canvas released.
-void PaintPicture(benchmark::State& bench, const Picture& picture) {
+void PaintPicture(benchmark::State& bench, const Picture& picture, int ratio) {
   PictureInput input;
-  QImage surface(640, 440, QImage::Format_RGB32);
-  surface.fill(Qt::lightGray);
+  QImage surface = Surface(ratio);
   PictureFont font;
   for (auto _ : bench) {
     {
@@ -41,8 +50,7 @@ void PaintPicture(benchmark::State& bench, const Picture& picture) {
 // The first paint of a newly opened window, whose font has written no text yet.
 void PaintFirst(benchmark::State& bench, const Picture& picture) {
   PictureInput input;
-  QImage surface(640, 440, QImage::Format_RGB32);
-  surface.fill(Qt::lightGray);
+  QImage surface = Surface(1);
   for (auto _ : bench) {
     {
       PictureFont font;
@@ -56,6 +64,9 @@ void PaintFirst(benchmark::State& bench, const Picture& picture) {
 
 std::string FirstPaintName(const Picture& picture) {
   return std::string(picture.name) + "_FirstPaint";
+}
+std::string Ratio2Name(const Picture& picture) {
+  return std::string(picture.name) + "_Ratio2";
 }
 
 // The console report, keeping each benchmark's mean time per iteration for the summary.
@@ -75,25 +86,30 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   }
 
   void PrintRatios() const {
-    const auto floor = means_.find(kFloor.name);
-    if (floor == means_.end()) {
+    const std::string floors[] = {kFloor.name, Ratio2Name(kFloor)};
+    for (const std::string& floor : floors) {
+      if (means_.contains(floor)) continue;
       std::printf("\nNo floor measured: run with the %s benchmark to get the ratios.\n",
-                  kFloor.name);
+                  floor.c_str());
       return;
     }
-    const double floorSeconds = floor->second.Seconds();
-    std::printf("\nPaint time as a multiple of one DrawFilledBox over the area (%.2f us):\n",
-                floorSeconds * 1e6);
-    std::printf("  %-24s %13s %9s %13s %9s\n", "", "repaint", "", "first paint", "");
+    std::printf(
+        "\nPaint time as a multiple of one DrawFilledBox over the same surface (%.2f us,"
+        " at ratio 2 %.2f us):\n",
+        Seconds(floors[0]) * 1e6, Seconds(floors[1]) * 1e6);
+    std::printf("  %-24s %13s %9s %13s %9s %13s %9s\n", "", "repaint", "", "ratio 2", "",
+                "first paint", "");
     for (const Picture& picture : kPictures) {
       std::printf("  %-24s", picture.name);
-      for (const std::string& name : {std::string(picture.name), FirstPaintName(picture)}) {
-        const auto found = means_.find(name);
-        if (found == means_.end())
+      const std::pair<std::string, const std::string&> columns[] = {
+          {picture.name, floors[0]},
+          {Ratio2Name(picture), floors[1]},
+          {FirstPaintName(picture), floors[0]}};
+      for (const auto& [name, floor] : columns) {
+        if (!means_.contains(name))
           std::printf(" %13s %9s", "-", "");
         else
-          std::printf(" %10.2f us %8.1fx", found->second.Seconds() * 1e6,
-                      found->second.Seconds() / floorSeconds);
+          std::printf(" %10.2f us %8.1fx", Seconds(name) * 1e6, Seconds(name) / Seconds(floor));
       }
       std::printf("\n");
     }
@@ -105,6 +121,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     int runs = 0;
     double Seconds() const { return seconds / runs; }
   };
+  double Seconds(const std::string& name) const { return means_.at(name).Seconds(); }
   std::map<std::string, Mean> means_;
 };
 
@@ -119,9 +136,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-  benchmark::RegisterBenchmark(kFloor.name, PaintPicture, kFloor);
+  benchmark::RegisterBenchmark(kFloor.name, PaintPicture, kFloor, 1);
   for (const Picture& picture : kPictures)
-    benchmark::RegisterBenchmark(picture.name, PaintPicture, picture);
+    benchmark::RegisterBenchmark(picture.name, PaintPicture, picture, 1);
+  benchmark::RegisterBenchmark(Ratio2Name(kFloor).c_str(), PaintPicture, kFloor, 2);
+  for (const Picture& picture : kPictures)
+    benchmark::RegisterBenchmark(Ratio2Name(picture).c_str(), PaintPicture, picture, 2);
   for (const Picture& picture : kPictures)
     benchmark::RegisterBenchmark(FirstPaintName(picture).c_str(), PaintFirst, picture);
 

@@ -47,6 +47,16 @@ PictureFont::PictureFont()
 
 PictureFont::~PictureFont() = default;
 
+void PictureFont::UseRatio(int ratio) {
+  if (ratio == ratio_) return;
+  ratio_ = ratio;
+  stamps_.clear();
+  scratchPainter_.reset();
+  scratch_ = QImage(ratio, ratio, QImage::Format_RGB32);
+  scratch_.setDevicePixelRatio(ratio);
+  metrics_ = QFontMetrics(font_, &scratch_);
+}
+
 const PictureFont::Stamp& PictureFont::StampOf(std::string_view text) {
   if (const auto found = stamps_.find(text); found != stamps_.end()) return found->second;
   if (stamps_.size() >= kMostStamps) stamps_.clear();
@@ -57,16 +67,22 @@ PictureFont::Stamp PictureFont::MakeStamp(std::string_view text) {
   const QString characters = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
   Stamp stamp;
   stamp.width = metrics_.horizontalAdvance(characters);
-  const int cellsRight = kStampMargin + stamp.width - 1;
-  const int cellsBottom = kStampMargin + CellHeight() - 1;
+  // Drawn in drawing-area pixels, read in device pixels.
+  const int r = ratio_;
+  const int margin = kStampMargin * r;
+  const int cellsRight = margin + stamp.width * r - 1;
+  const int cellsBottom = margin + CellHeight() * r - 1;
   // Only this part of the scratch image is drawn on and read.
-  const int width = std::max(stamp.width, 0) + 2 * kStampMargin;
-  const int height = CellHeight() + 2 * kStampMargin;
+  const QSize drawn(std::max(stamp.width, 0) + 2 * kStampMargin, CellHeight() + 2 * kStampMargin);
+  const int width = drawn.width() * r;
+  const int height = drawn.height() * r;
   if (scratch_.width() < width || scratch_.height() < height) {
     scratchPainter_.reset();
     // Room for the longest texts at once, so that the painter is rarely begun again.
-    scratch_ = QImage(QSize(width, height).expandedTo(scratch_.size()).expandedTo(QSize(700, 40)),
-                      QImage::Format_RGB32);
+    scratch_ = QImage(
+        drawn.expandedTo(scratch_.deviceIndependentSize().toSize()).expandedTo(QSize(700, 40)) * r,
+        QImage::Format_RGB32);
+    scratch_.setDevicePixelRatio(r);
   }
   if (!scratchPainter_) {
     scratchPainter_ = std::make_unique<QPainter>(&scratch_);
@@ -74,7 +90,7 @@ PictureFont::Stamp PictureFont::MakeStamp(std::string_view text) {
     scratchPainter_->setRenderHint(QPainter::TextAntialiasing, false);
     scratchPainter_->setFont(font_);
   }
-  scratchPainter_->fillRect(QRect(0, 0, width, height), QColor(kOutsideColor));
+  scratchPainter_->fillRect(QRect(QPoint(0, 0), drawn), QColor(kOutsideColor));
   Write(*scratchPainter_, metrics_, kStampMargin, kStampMargin, characters, stamp.width,
         QColor(kGlyphColor), QColor(kCellColor));
 
@@ -82,16 +98,13 @@ PictureFont::Stamp PictureFont::MakeStamp(std::string_view text) {
   int inkLeft = width, inkRight = -1, inkTop = height, inkBottom = -1;
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
-    const bool cellRow = y >= kStampMargin && y <= cellsBottom;
+    const bool cellRow = y >= margin && y <= cellsBottom;
     int x = 0;
     while (x < width) {
       // Along a stretch of one plain colour up to the next pixel of another.
-      const bool inCells = cellRow && x >= kStampMargin && x <= cellsRight;
+      const bool inCells = cellRow && x >= margin && x <= cellsRight;
       const QRgb plain = inCells ? kCellColor : kOutsideColor;
-      const int end = !cellRow           ? width
-                      : x < kStampMargin ? kStampMargin
-                      : inCells          ? cellsRight + 1
-                                         : width;
+      const int end = !cellRow ? width : x < margin ? margin : inCells ? cellsRight + 1 : width;
       while (x < end && row[x] == plain) ++x;
       if (x == end) continue;
       if (row[x] != kGlyphColor) {
@@ -103,7 +116,7 @@ PictureFont::Stamp PictureFont::MakeStamp(std::string_view text) {
       while (x < width && row[x] == kGlyphColor) ++x;
       // A glyph on the edge of the part drawn may reach beyond it, where nothing is read.
       if (start == 0 || x == width || y == 0 || y == height - 1) stamp.exact = false;
-      stamp.runs.push_back({start - kStampMargin, y - kStampMargin, x - start});
+      stamp.runs.push_back({start - margin, y - margin, x - start});
       inkLeft = std::min(inkLeft, start);
       inkRight = std::max(inkRight, x - 1);
       inkTop = std::min(inkTop, y);
@@ -111,8 +124,8 @@ PictureFont::Stamp PictureFont::MakeStamp(std::string_view text) {
     }
   }
   if (!stamp.runs.empty())
-    stamp.ink = QRect(QPoint(inkLeft, inkTop), QPoint(inkRight, inkBottom))
-                    .translated(-kStampMargin, -kStampMargin);
+    stamp.ink =
+        QRect(QPoint(inkLeft, inkTop), QPoint(inkRight, inkBottom)).translated(-margin, -margin);
   return stamp;
 }
 

@@ -28,8 +28,8 @@ namespace numerant {
 //
 // An object of it keeps every text it has written as a stamp: the width of the text's cells and
 // the pixels of its glyphs, taken from QPainter's own drawing of the whole text (kerning
-// included), so that writing the text again copies exactly those pixels instead of laying the
-// text out anew.
+// included) at the surface's device pixel ratio, so that writing the text again copies exactly
+// those pixels instead of laying the text out anew.
 class PictureFont {
  public:
   // A character cell holds one row of leading above the font's own height, as the old system
@@ -37,14 +37,14 @@ class PictureFont {
   // table's cells), which clears every glyph only when the glyphs start below it.
   static constexpr int kCellLeading = 1;
 
-  // Glyph pixels on one row, from the top-left corner of the text's first cell.
+  // Glyph pixels on one row of device pixels, from the top-left corner of the text's first cell.
   struct Run {
     int dx, dy, length;
   };
   struct Stamp {
     int width = 0;          // of the cells, which the background colour fills first
     std::vector<Run> runs;  // the pixels of the text colour, drawn over the cells
-    QRect ink;              // the runs' bounding rectangle, empty for blanks
+    QRect ink;              // the runs' bounding rectangle in device pixels, empty for blanks
     // False when QPainter drew pixels that are neither (a blended edge, say): such a text is
     // written with QPainter every time.
     bool exact = true;
@@ -62,9 +62,12 @@ class PictureFont {
   PictureFont(const PictureFont&) = delete;
   PictureFont& operator=(const PictureFont&) = delete;
 
-  // The height of one character cell on a surface of one pixel per drawing-area pixel: 14.
+  // Takes the stamps for a surface of ratio device pixels per drawing-area pixel from now on
+  // (one at first); a new ratio lets the stamps of the old one go.
+  void UseRatio(int ratio);
+  // The height of one character cell in drawing-area pixels: 14.
   int CellHeight() const { return metrics_.height() + kCellLeading; }
-  // The stamp of the Latin-1 text on such a surface, made on its first use.
+  // The stamp of the Latin-1 text on a surface of the ratio in use, made on its first use.
   const Stamp& StampOf(std::string_view text);
 
  private:
@@ -78,8 +81,9 @@ class PictureFont {
   Stamp MakeStamp(std::string_view text);
 
   QFont font_;
-  QImage scratch_;  // where a text is drawn to take its stamp, kept for the next one
-  QFontMetrics metrics_;
+  int ratio_ = 1;
+  QImage scratch_;        // where a text is drawn to take its stamp, kept for the next one
+  QFontMetrics metrics_;  // of the scratch image, which has the ratio in use
   // Kept open on the scratch image: beginning a painter costs more than drawing a short text.
   std::unique_ptr<QPainter> scratchPainter_;
   std::unordered_map<std::string, Stamp, TextHash, std::equal_to<>> stamps_;

@@ -20,11 +20,19 @@ int BandHigh(int c, int width) {
   return c - width / 2 + width - 1;
 }
 
-// A window's surface at one pixel per drawing-area pixel, whose pixels an opaque colour sets
-// to 0xffRRGGBB, as QPainter's fills do.
-bool IsWritable(const QImage& surface) {
-  return !surface.isNull() && surface.devicePixelRatio() == 1.0 &&
-         surface.format() == QImage::Format_RGB32;
+// Device pixels per drawing-area pixel of a surface whose pixels the canvas writes itself: 32
+// bits, where an opaque colour is 0xffRRGGBB as QPainter's fills write it, and a whole number
+// of device pixels per drawing-area pixel, so that each one is a square of device pixels. 0 for
+// any other surface.
+int WritableRatio(const QImage& surface) {
+  if (surface.isNull() || surface.format() != QImage::Format_RGB32) return 0;
+  const qreal ratio = surface.devicePixelRatio();
+  const int whole = qRound(ratio);
+  return whole >= 1 && ratio == whole ? whole : 0;
+}
+
+bool Slanted(int x1, int y1, int x2, int y2) {
+  return x1 != x2 && y1 != y2;
 }
 
 // From this many pixels on, a fill pays for handing the part to Qt's fill.
@@ -57,11 +65,12 @@ SurfaceCanvas::SurfaceCanvas(QImage& surface, const QRegion& clip, PictureFont* 
       clip_(clip),
       ownFont_(font ? nullptr : std::make_unique<PictureFont>()),
       font_(font ? *font : *ownFont_),
-      direct_(IsWritable(surface)) {
-  if (!direct_) {
+      ratio_(WritableRatio(surface)) {
+  if (ratio_ == 0) {
     metrics_.emplace(PictureFont::Font(), &surface_);
     return;
   }
+  font_.UseRatio(ratio_);
   // Taken before any painter begins, so that the surface is detached once and stays put.
   bits_ = surface_.bits();
   bytesPerLine_ = surface_.bytesPerLine();
@@ -71,7 +80,7 @@ SurfaceCanvas::SurfaceCanvas(QImage& surface, const QRegion& clip, PictureFont* 
     return;
   }
   for (const QRect& rect : clip_) {
-    const QRect part = rect & whole;
+    const QRect part = QRect(rect.topLeft() * ratio_, rect.size() * ratio_) & whole;
     if (!part.isEmpty()) writable_.push_back(part);
   }
 }
@@ -92,7 +101,7 @@ QPainter& SurfaceCanvas::Painter() {
 }
 
 int SurfaceCanvas::CellHeight() const {
-  return metrics_ ? metrics_->height() + kCellLeading : font_.CellHeight();
+  return ratio_ ? font_.CellHeight() : metrics_->height() + kCellLeading;
 }
 
 void SurfaceCanvas::SetBkColor(Color color) {
@@ -102,13 +111,159 @@ void SurfaceCanvas::SetTextColor(Color color) {
   textColor_ = color;
 }
 
+void SurfaceCanvas::TextOut(int x, int y, std::string_view text, int count) {
+  const auto shown = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(text.size())));
+  Draw(Text{x, y, text.substr(0, shown)});
+}
+
+void SurfaceCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width,
+                             Color color) {
+  Draw(Line{x1, y1, x2, y2, style, style == LineStyle::Dotted ? 1 : width, color});
+}
+
+void SurfaceCanvas::DrawFilledBox(int left, int top, int right, int bottom, int width,
+                                  Color color) {
+  Draw(Box{left, top, right, bottom, width, color});
+}
+
+void SurfaceCanvas::DrawFrame(int left, int top, int right, int bottom, int width, Color color) {
+  Draw(Line{left, top, right, top, LineStyle::Solid, width, color});
+  Draw(Line{right, top, right, bottom, LineStyle::Solid, width, color});
+  Draw(Line{right, bottom, left, bottom, LineStyle::Solid, width, color});
+  Draw(Line{left, bottom, left, top, LineStyle::Solid, width, color});
+}
+
+void SurfaceCanvas::DrawBitmap(Bitmap bitmap, int x, int y) {
+  Draw(Image{bitmap, x, y});
+}
+
+void SurfaceCanvas::Draw(const Primitive& primitive) {
+  if (const auto* line = std::get_if<Line>(&primitive);
+      line && Slanted(line->x1, line->y1, line->x2, line->y2)) {
+    HoldBack(*line);
+    return;
+  }
+  FlushLines();
+  std::visit([this](const auto& part) { Paint(part); }, primitive);
+}
+
+void SurfaceCanvas::HoldBack(const Line& line) {
+  QPen pen(QColorOf(line.color), line.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  if (line.style == LineStyle::Dotted) pen.setDashPattern({1.0, 1.0});
+  if (!pendingLines_.empty() && pen != pendingPen_) FlushLines();
+  pendingPen_ = pen;
+  pendingLines_.emplace_back(QPoint(line.x1, line.y1), QPoint(line.x2, line.y2));
+}
+
+void SurfaceCanvas::FlushLines() {
+  if (pendingLines_.empty()) return;
+  Painter().setPen(pendingPen_);
+  Painter().drawLines(pendingLines_.data(), static_cast<int>(pendingLines_.size()));
+  pendingLines_.clear();
+}
+
+void SurfaceCanvas::Paint(const Text& text) {
+  if (text.characters.empty()) return;
+  if (ratio_) {
+    const PictureFont::Stamp& stamp = font_.StampOf(text.characters);
+    if (stamp.exact) {
+      Fill(QRect(text.x, text.y, stamp.width, CellHeight()), bkColor_);
+      const QPoint origin(text.x * ratio_, text.y * ratio_);
+      const QRgb pixel = PixelOf(textColor_);
+      if (writable_.size() == 1 && writable_.front().contains(stamp.ink.translated(origin))) {
+        // Every glyph pixel may be written: no run needs clipping.
+        for (const PictureFont::Run& run : stamp.runs)
+          FillRow(Row(origin.y() + run.dy) + origin.x() + run.dx, run.length, pixel);
+        return;
+      }
+      for (const PictureFont::Run& run : stamp.runs)
+        FillDevice(QRect(origin.x() + run.dx, origin.y() + run.dy, run.length, 1), pixel);
+      return;
+    }
+    if (!metrics_) metrics_.emplace(PictureFont::Font(), &surface_);
+  }
+  const QString latin1 =
+      QString::fromLatin1(text.characters.data(), static_cast<qsizetype>(text.characters.size()));
+  PictureFont::Write(Painter(), *metrics_, text.x, text.y, latin1,
+                     metrics_->horizontalAdvance(latin1), QColorOf(textColor_), QColorOf(bkColor_));
+}
+
+// A straight line: the slanted ones are held back for the batch.
+void SurfaceCanvas::Paint(const Line& line) {
+  const auto [x1, y1, x2, y2, style, width, color] = line;
+  if (x1 == x2 && y1 == y2) return;
+  // Walk from the start point towards the end point, which is not drawn.
+  const int dx = (x2 > x1) - (x2 < x1);
+  const int dy = (y2 > y1) - (y2 < y1);
+  const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+  if (style == LineStyle::Dotted) {
+    DrawDots(x1, y1, dx, dy, steps, color);
+    return;
+  }
+  const int xLast = x2 - dx;
+  const int yLast = y2 - dy;
+  if (dy == 0)
+    FillPixels(std::min(x1, xLast), BandLow(y1, width), std::max(x1, xLast), BandHigh(y1, width),
+               color);
+  else
+    FillPixels(BandLow(x1, width), std::min(y1, yLast), BandHigh(x1, width), std::max(y1, yLast),
+               color);
+}
+
+void SurfaceCanvas::Paint(const Box& box) {
+  const auto [left, top, right, bottom, width, color] = box;
+  // The box covers (left, top) up to (right - 1, bottom - 1); its outline is centred on that
+  // edge.
+  const int r = right - 1;
+  const int b = bottom - 1;
+  const QRect outer(QPoint(BandLow(left, width), BandLow(top, width)),
+                    QPoint(BandHigh(r, width), BandHigh(b, width)));
+  const QRect inside(QPoint(BandHigh(left, width) + 1, BandHigh(top, width) + 1),
+                     QPoint(BandLow(r, width) - 1, BandLow(b, width) - 1));
+  if (outer.isEmpty()) return;
+  if (inside.isEmpty()) {
+    // The outline covers the whole box, as with the one-pixel marks of the patterns picture.
+    Fill(outer, color);
+    return;
+  }
+  Fill(inside, Color::LightGrey);
+  FillPixels(outer.left(), outer.top(), outer.right(), inside.top() - 1, color);
+  FillPixels(outer.left(), inside.bottom() + 1, outer.right(), outer.bottom(), color);
+  FillPixels(outer.left(), inside.top(), inside.left() - 1, inside.bottom(), color);
+  FillPixels(inside.right() + 1, inside.top(), outer.right(), inside.bottom(), color);
+}
+
+void SurfaceCanvas::Paint(const Image& image) {
+  const QImage& bitmap = BitmapImage(image.bitmap);
+  const QRect area(image.x, image.y, bitmap.width(), bitmap.height());
+  if (!ratio_) {
+    // Pixel for pixel, whatever the surface's device pixel ratio.
+    Painter().drawImage(area, bitmap);
+    return;
+  }
+  const QRect device(area.topLeft() * ratio_, area.size() * ratio_);
+  for (const QRect& writable : writable_) {
+    const QRect part = device & writable;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      // Both divisions are of device coordinates, never negative, so they round down.
+      const auto* source =
+          reinterpret_cast<const QRgb*>(bitmap.constScanLine(y / ratio_ - image.y));
+      QRgb* const row = Row(y);
+      for (int x = part.left(); x <= part.right(); ++x) row[x] = source[x / ratio_ - image.x];
+    }
+  }
+}
+
 void SurfaceCanvas::Fill(const QRect& rect, Color color) {
   if (rect.isEmpty()) return;
-  if (!direct_) {
+  if (!ratio_) {
     Painter().fillRect(rect, QColorOf(color));
     return;
   }
-  const QRgb pixel = PixelOf(color);
+  FillDevice(QRect(rect.topLeft() * ratio_, rect.size() * ratio_), PixelOf(color));
+}
+
+void SurfaceCanvas::FillDevice(const QRect& rect, QRgb pixel) {
   for (const QRect& writable : writable_) {
     const int left = std::max(rect.left(), writable.left());
     const int right = std::min(rect.right(), writable.right());
@@ -134,7 +289,7 @@ void SurfaceCanvas::FillPixels(int left, int top, int right, int bottom, Color c
 }
 
 void SurfaceCanvas::DrawDots(int x1, int y1, int dx, int dy, int steps, Color color) {
-  if (!direct_) {
+  if (!ratio_) {
     // Drawn as one batch of points.
     QPolygon dots;
     dots.reserve(steps / 2 + 1);
@@ -144,137 +299,52 @@ void SurfaceCanvas::DrawDots(int x1, int y1, int dx, int dy, int steps, Color co
     return;
   }
   // The dots lie from the start point to the last even step, all of the start point's parity.
+  // Each is a square of device pixels centred as QPainter centres a point, the extra pixel of
+  // an even ratio on the low side; the squares a part of the clip region can hold lie within
+  // one drawing-area pixel of it.
   const int last = (steps - 1) & ~1;
   const QRgb pixel = PixelOf(color);
+  const int r = ratio_;
+  const auto squareLow = [r](int c) { return c * r - r / 2; };
   for (const QRect& writable : writable_) {
     if (dy == 0) {
-      if (y1 < writable.top() || y1 > writable.bottom()) continue;
-      int from = std::max(std::min(x1, x1 + last * dx), writable.left());
-      const int to = std::min(std::max(x1, x1 + last * dx), writable.right());
+      const int top = std::max(squareLow(y1), writable.top());
+      const int bottom = std::min(squareLow(y1) + r - 1, writable.bottom());
+      if (top > bottom) continue;
+      int from = std::max(std::min(x1, x1 + last * dx), writable.left() / r - 1);
+      const int to = std::min(std::max(x1, x1 + last * dx), writable.right() / r + 1);
       from += (from - x1) & 1;
-      QRgb* const row = Row(y1);
-      for (int x = from; x <= to; x += 2) row[x] = pixel;
-    } else {
-      if (x1 < writable.left() || x1 > writable.right()) continue;
-      int from = std::max(std::min(y1, y1 + last * dy), writable.top());
-      const int to = std::min(std::max(y1, y1 + last * dy), writable.bottom());
-      from += (from - y1) & 1;
-      for (int y = from; y <= to; y += 2) Row(y)[x1] = pixel;
-    }
-  }
-}
-
-void SurfaceCanvas::TextOut(int x, int y, std::string_view text, int count) {
-  FlushLines();
-  const auto shown = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(text.size())));
-  if (shown == 0) return;
-  const std::string_view characters = text.substr(0, shown);
-  if (direct_) {
-    const PictureFont::Stamp& stamp = font_.StampOf(characters);
-    if (stamp.exact) {
-      Fill(QRect(x, y, stamp.width, CellHeight()), bkColor_);
-      if (writable_.size() == 1 && writable_.front().contains(stamp.ink.translated(x, y))) {
-        // Every glyph pixel may be written: no run needs clipping.
-        const QRgb pixel = PixelOf(textColor_);
-        for (const PictureFont::Run& run : stamp.runs)
-          FillRow(Row(y + run.dy) + x + run.dx, run.length, pixel);
-        return;
+      for (int x = from; x <= to; x += 2) {
+        const int left = std::max(squareLow(x), writable.left());
+        const int width = std::min(squareLow(x) + r - 1, writable.right()) - left + 1;
+        for (int y = top; y <= bottom; ++y) FillRow(Row(y) + left, width, pixel);
       }
-      for (const PictureFont::Run& run : stamp.runs)
-        Fill(QRect(x + run.dx, y + run.dy, run.length, 1), textColor_);
-      return;
+    } else {
+      const int left = std::max(squareLow(x1), writable.left());
+      const int width = std::min(squareLow(x1) + r - 1, writable.right()) - left + 1;
+      if (width <= 0) continue;
+      int from = std::max(std::min(y1, y1 + last * dy), writable.top() / r - 1);
+      const int to = std::min(std::max(y1, y1 + last * dy), writable.bottom() / r + 1);
+      from += (from - y1) & 1;
+      for (int y = from; y <= to; y += 2) {
+        const int bottom = std::min(squareLow(y) + r - 1, writable.bottom());
+        for (int row = std::max(squareLow(y), writable.top()); row <= bottom; ++row)
+          FillRow(Row(row) + left, width, pixel);
+      }
     }
-    if (!metrics_) metrics_.emplace(PictureFont::Font(), &surface_);
   }
-  const QString latin1 = QString::fromLatin1(characters.data(), static_cast<qsizetype>(shown));
-  PictureFont::Write(Painter(), *metrics_, x, y, latin1, metrics_->horizontalAdvance(latin1),
-                     QColorOf(textColor_), QColorOf(bkColor_));
-}
-
-void SurfaceCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width,
-                             Color color) {
-  if (style == LineStyle::Dotted) width = 1;
-  if (x1 == x2 && y1 == y2) return;
-  if (x1 == x2 || y1 == y2) {
-    FlushLines();
-    // Walk from the start point towards the end point, which is not drawn.
-    const int dx = (x2 > x1) - (x2 < x1);
-    const int dy = (y2 > y1) - (y2 < y1);
-    const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
-    if (style == LineStyle::Dotted) {
-      DrawDots(x1, y1, dx, dy, steps, color);
-      return;
-    }
-    const int xLast = x2 - dx;
-    const int yLast = y2 - dy;
-    if (dy == 0)
-      FillPixels(std::min(x1, xLast), BandLow(y1, width), std::max(x1, xLast), BandHigh(y1, width),
-                 color);
-    else
-      FillPixels(BandLow(x1, width), std::min(y1, yLast), BandHigh(x1, width), std::max(y1, yLast),
-                 color);
-    return;
-  }
-  QPen qpen(QColorOf(color), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-  if (style == LineStyle::Dotted) qpen.setDashPattern({1.0, 1.0});
-  if (!pendingLines_.empty() && qpen != pendingPen_) FlushLines();
-  pendingPen_ = qpen;
-  pendingLines_.emplace_back(QPoint(x1, y1), QPoint(x2, y2));
-}
-
-void SurfaceCanvas::FlushLines() {
-  if (pendingLines_.empty()) return;
-  Painter().setPen(pendingPen_);
-  Painter().drawLines(pendingLines_.data(), static_cast<int>(pendingLines_.size()));
-  pendingLines_.clear();
-}
-
-void SurfaceCanvas::DrawFilledBox(int left, int top, int right, int bottom, int width,
-                                  Color color) {
-  FlushLines();
-  // The box covers (left, top) up to (right - 1, bottom - 1); its outline is centred on that
-  // edge.
-  const int r = right - 1;
-  const int b = bottom - 1;
-  const QRect outer(QPoint(BandLow(left, width), BandLow(top, width)),
-                    QPoint(BandHigh(r, width), BandHigh(b, width)));
-  const QRect inside(QPoint(BandHigh(left, width) + 1, BandHigh(top, width) + 1),
-                     QPoint(BandLow(r, width) - 1, BandLow(b, width) - 1));
-  if (outer.isEmpty()) return;
-  if (inside.isEmpty()) {
-    // The outline covers the whole box, as with the one-pixel marks of the patterns picture.
-    Fill(outer, color);
-    return;
-  }
-  Fill(inside, Color::LightGrey);
-  FillPixels(outer.left(), outer.top(), outer.right(), inside.top() - 1, color);
-  FillPixels(outer.left(), inside.bottom() + 1, outer.right(), outer.bottom(), color);
-  FillPixels(outer.left(), inside.top(), inside.left() - 1, inside.bottom(), color);
-  FillPixels(inside.right() + 1, inside.top(), outer.right(), inside.bottom(), color);
-}
-
-void SurfaceCanvas::DrawFrame(int left, int top, int right, int bottom, int width, Color color) {
-  DrawLine(left, top, right, top, LineStyle::Solid, width, color);
-  DrawLine(right, top, right, bottom, LineStyle::Solid, width, color);
-  DrawLine(right, bottom, left, bottom, LineStyle::Solid, width, color);
-  DrawLine(left, bottom, left, top, LineStyle::Solid, width, color);
 }
 
 const QImage& BitmapImage(Bitmap bitmap) {
-  // Read once from the program's resources and never changed: constant data, not state.
-  static const QImage mainFlag(QStringLiteral(":/MainBitmap.xpm"));
+  // Read once from the program's resources and never changed: constant data, not state. The
+  // flag has no transparent pixels, so its 32-bit form is what the canvas copies.
+  static const QImage mainFlag =
+      QImage(QStringLiteral(":/MainBitmap.xpm")).convertToFormat(QImage::Format_RGB32);
   switch (bitmap) {
     case Bitmap::MainFlag:
       break;
   }
   return mainFlag;
-}
-
-void SurfaceCanvas::DrawBitmap(Bitmap id, int x, int y) {
-  FlushLines();
-  const QImage& bitmap = BitmapImage(id);
-  // Pixel for pixel, whatever the surface's device pixel ratio.
-  Painter().drawImage(QRect(x, y, bitmap.width(), bitmap.height()), bitmap);
 }
 
 }  // namespace numerant

@@ -7,6 +7,8 @@
 #include <QRegion>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "pictures/Canvas.h"
@@ -14,15 +16,16 @@
 
 namespace numerant {
 
-// Draws on a window's persistent surface (a QImage of 640 x 440 logical pixels) without
-// anti-aliasing. Boxes, frames and straight horizontal or vertical lines are filled pixel rows,
-// so every end point and edge lands exactly where the picture says. On a surface of one 32-bit
-// pixel per drawing-area pixel the canvas writes those rows, the dots and the stamped texts
-// itself; slanted lines, bitmaps and every other surface go through QPainter, which the
-// written pixels match exactly.
-// The pixels of one of the program's bitmaps.
+// The pixels of one of the program's bitmaps, opaque.
 const QImage& BitmapImage(Bitmap bitmap);
 
+// Draws on a window's persistent surface (a QImage of 640 x 440 logical pixels) without
+// anti-aliasing. On a window's surface (32-bit pixels, a whole number of device pixels per
+// drawing-area pixel) the canvas writes boxes, straight lines, dots, bitmaps and the stamped
+// texts itself, each drawing-area pixel a square of device pixels, so that every end point and
+// edge lands exactly where the picture says; QPainter draws only what the canvas cannot write as
+// such squares: slanted lines and the rare text whose stamp is not exact. On any other surface
+// QPainter draws everything, with the same pixels.
 class SurfaceCanvas final : public Canvas {
  public:
   // An empty clip region draws everywhere; otherwise only inside the region. The font keeps
@@ -48,26 +51,59 @@ class SurfaceCanvas final : public Canvas {
   int CellHeight() const;
 
  private:
-  // The pixels from (left, top) to (right, bottom), both included.
+  struct Text {
+    int x, y;
+    std::string_view characters;
+  };
+  struct Line {
+    int x1, y1, x2, y2;
+    LineStyle style;
+    int width;
+    Color color;
+  };
+  struct Box {
+    int left, top, right, bottom, width;
+    Color color;
+  };
+  struct Image {
+    Bitmap bitmap;
+    int x, y;
+  };
+  using Primitive = std::variant<Text, Line, Box, Image>;
+
+  // Every drawing comes through here, so that it lands in the order the picture drew it:
+  // a slanted line joins the batch of those held back, anything else draws the batch first.
+  void Draw(const Primitive& primitive);
+  void Paint(const Text& text);
+  void Paint(const Line& line);
+  void Paint(const Box& box);
+  void Paint(const Image& image);
+  // Holds a slanted line back for the batch; one of another pen draws the batch first.
+  void HoldBack(const Line& line);
+  // Draws the slanted lines held back, in one call.
+  void FlushLines();
+
+  // The drawing-area pixels from (left, top) to (right, bottom), both included.
   void FillPixels(int left, int top, int right, int bottom, Color color);
   void Fill(const QRect& rect, Color color);
+  // Device pixels, inside the clip region.
+  void FillDevice(const QRect& rect, QRgb pixel);
   // Every other pixel of the straight line from (x1, y1), steps pixels along (dx, dy).
   void DrawDots(int x1, int y1, int dx, int dy, int steps, Color color);
   QPainter& Painter();
-  // Draws the slanted lines held back, in one call, before anything else is drawn.
-  void FlushLines();
   QRgb* Row(int y) { return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_); }
 
   QImage& surface_;
   QRegion clip_;
   std::unique_ptr<PictureFont> ownFont_;
   PictureFont& font_;
-  // Whether the canvas writes the surface's pixels itself.
-  bool direct_ = false;
+  // Device pixels per drawing-area pixel when the canvas writes the surface's pixels itself,
+  // 0 when QPainter draws everything.
+  int ratio_ = 0;
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
-  std::vector<QRect> writable_;          // the surface within the clip region, for direct writes
-  std::optional<QFontMetrics> metrics_;  // of the surface, when it goes through QPainter
+  std::vector<QRect> writable_;          // the surface within the clip region, in device pixels
+  std::optional<QFontMetrics> metrics_;  // of the surface, when a text goes through QPainter
   std::optional<QPainter> painter_;      // begun on the first drawing that needs it
   // Slanted lines of one pen in a row, such as a trend line's segments, drawn as one batch: the
   // same pixels as one call each, without the painter's cost per call.

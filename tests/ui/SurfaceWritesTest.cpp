@@ -1,11 +1,13 @@
 // On a window's surface the canvas writes pixels itself; on any other surface QPainter draws
 // them. Both must give the same pixels for every primitive, in every direction, at and beyond
-// the surface's edges, and through a clip region.
+// the surface's edges, through a clip region, and at one, two and four device pixels per
+// drawing-area pixel.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QRegion>
 #include <functional>
+#include <vector>
 
 #include "ui/SurfaceCanvas.h"
 
@@ -14,8 +16,9 @@ namespace {
 
 using Drawing = std::function<void(Canvas&)>;
 
-QImage Drawn(QImage::Format format, const Drawing& draw, const QRegion& clip) {
-  QImage surface(640, 440, format);
+QImage Drawn(QImage::Format format, int ratio, const Drawing& draw, const QRegion& clip) {
+  QImage surface(640 * ratio, 440 * ratio, format);
+  surface.setDevicePixelRatio(ratio);
   surface.fill(QColorOf(Color::LightGrey));
   {
     SurfaceCanvas canvas(surface, clip);
@@ -32,10 +35,12 @@ void ExpectWrittenAsQPainterDraws(const Drawing& draw) {
           .subtracted(QRect(101, 97, 13, 9))
           .united(QRect(0, 400, 17, 40)),
   };
-  for (const QRegion& clip : clips)
-    EXPECT_EQ(Drawn(QImage::Format_RGB32, draw, clip),
-              Drawn(QImage::Format_ARGB32_Premultiplied, draw, clip))
-        << (clip.isEmpty() ? "unclipped" : "clipped");
+  // Not 3: there QPainter draws a dot across the surface's edge one device pixel wider.
+  for (int ratio : {1, 2, 4})
+    for (const QRegion& clip : clips)
+      EXPECT_EQ(Drawn(QImage::Format_RGB32, ratio, draw, clip),
+                Drawn(QImage::Format_ARGB32_Premultiplied, ratio, draw, clip))
+          << (clip.isEmpty() ? "unclipped" : "clipped") << " at ratio " << ratio;
 }
 
 TEST(SurfaceWrites, SolidLinesInEveryDirectionAndWidth) {
@@ -108,6 +113,85 @@ TEST(SurfaceWrites, TextsInColoursAndAtTheEdges) {
     canvas.TextOut(320, -5, "gjpq", 3);
   });
 }
+
+TEST(SurfaceWrites, BitmapsInsideAndAcrossTheEdges) {
+  ExpectWrittenAsQPainterDraws([](Canvas& canvas) {
+    canvas.DrawBitmap(Bitmap::MainFlag, 171, 35);
+    canvas.DrawBitmap(Bitmap::MainFlag, -150, -90);
+    canvas.DrawBitmap(Bitmap::MainFlag, 500, 350);
+  });
+}
+
+// The canvas holds slanted lines back to draw them in one batch; whatever the picture draws
+// after them must still lie over them, as if every drawing were made on its own.
+class DrawingOrder : public testing::TestWithParam<int> {
+ protected:
+  int ratio() const { return GetParam(); }
+
+  // Each drawing in turn on one canvas, or on a canvas of its own, which holds nothing back.
+  QImage Drawn(const std::vector<Drawing>& drawings, bool oneCanvas) const {
+    QImage surface(640 * ratio(), 440 * ratio(), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio());
+    surface.fill(QColorOf(Color::LightGrey));
+    if (oneCanvas) {
+      SurfaceCanvas canvas(surface);
+      for (const Drawing& draw : drawings) draw(canvas);
+    } else {
+      for (const Drawing& draw : drawings) {
+        SurfaceCanvas canvas(surface);
+        draw(canvas);
+      }
+    }
+    return surface;
+  }
+
+  // The device pixels of the colour within a rectangle of drawing-area pixels.
+  int Count(const QImage& surface, const QRect& area, Color color) const {
+    int count = 0;
+    for (int y = area.top() * ratio(); y < (area.bottom() + 1) * ratio(); ++y)
+      for (int x = area.left() * ratio(); x < (area.right() + 1) * ratio(); ++x)
+        count += surface.pixel(x, y) == QColorOf(color).rgb();
+    return count;
+  }
+};
+
+TEST_P(DrawingOrder, WhatIsDrawnAfterASlantedLineLiesOverIt) {
+  const std::vector<Drawing> drawings = {
+      [](Canvas& c) { c.DrawLine(40, 60, 600, 380, LineStyle::Solid, 7, Color::Red); },
+      [](Canvas& c) { c.DrawFilledBox(420, 200, 560, 340, 2, Color::Green); },
+      [](Canvas& c) {
+        c.SetBkColor(Color::Yellow);
+        c.SetTextColor(Color::Black);
+        c.TextOut(120, 100, "Over the line");
+      },
+      // Two more pens in a row, the first crossing the red line at (320, 220), the second the
+      // blue one at (180, 260); then more over the lines.
+      [](Canvas& c) { c.DrawLine(40, 300, 600, 140, LineStyle::Solid, 3, Color::Blue); },
+      [](Canvas& c) { c.DrawLine(150, 160, 210, 360, LineStyle::Solid, 5, Color::DarkGreen); },
+      [](Canvas& c) { c.DrawLine(0, 90, 640, 90, LineStyle::Dotted, 1, Color::Magenta); },
+      [](Canvas& c) { c.DrawFrame(60, 70, 110, 120, 3, Color::DarkBlue); },
+      [](Canvas& c) { c.DrawBitmap(Bitmap::MainFlag, 400, 20); },
+  };
+  const QImage drawn = Drawn(drawings, true);
+  EXPECT_TRUE(drawn == Drawn(drawings, false))
+      << "drawn on one canvas, the pixels differ from those of a canvas for each drawing";
+
+  // The box wipes its inside, the text its cells: none of the line is left there.
+  const QRect insideTheBox(QPoint(421, 201), QPoint(557, 337));
+  EXPECT_EQ(Count(drawn, insideTheBox, Color::LightGrey),
+            insideTheBox.width() * insideTheBox.height() * ratio() * ratio());
+  const QRect cells(120, 100, 60, 14);
+  EXPECT_EQ(Count(drawn, cells, Color::Red), 0);
+  EXPECT_GT(Count(drawn, cells, Color::Yellow), 0);
+  // Each line lies over the one before and under the bitmap; the first is still there outside
+  // the box and the text.
+  EXPECT_EQ(drawn.pixel(320 * ratio(), 220 * ratio()), QColorOf(Color::Blue).rgb());
+  EXPECT_EQ(drawn.pixel(180 * ratio(), 260 * ratio()), QColorOf(Color::DarkGreen).rgb());
+  EXPECT_EQ(Count(drawn, QRect(400, 20, 240, 176), Color::Blue), 0);
+  EXPECT_GT(Count(drawn, QRect(200, 140, 100, 100), Color::Red), 500 * ratio() * ratio());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtRatio, DrawingOrder, testing::Values(1, 2));
 
 }  // namespace
 }  // namespace numerant
