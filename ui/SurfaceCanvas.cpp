@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace numerant {
 
@@ -29,6 +30,14 @@ int WritableRatio(const QImage& surface) {
   const qreal ratio = surface.devicePixelRatio();
   const int whole = qRound(ratio);
   return whole >= 1 && ratio == whole ? whole : 0;
+}
+
+// Division by a positive divisor, rounded down or up whatever the dividend's sign.
+int FloorDiv(int a, int b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+int CeilDiv(int a, int b) {
+  return -FloorDiv(-a, b);
 }
 
 bool Slanted(int x1, int y1, int x2, int y2) {
@@ -80,7 +89,7 @@ SurfaceCanvas::SurfaceCanvas(QImage& surface, const QRegion& clip, PictureFont* 
     return;
   }
   for (const QRect& rect : clip_) {
-    const QRect part = QRect(rect.topLeft() * ratio_, rect.size() * ratio_) & whole;
+    const QRect part = Device(rect) & whole;
     if (!part.isEmpty()) writable_.push_back(part);
   }
 }
@@ -241,7 +250,7 @@ void SurfaceCanvas::Paint(const Image& image) {
     Painter().drawImage(area, bitmap);
     return;
   }
-  const QRect device(area.topLeft() * ratio_, area.size() * ratio_);
+  const QRect device = Device(area);
   for (const QRect& writable : writable_) {
     const QRect part = device & writable;
     for (int y = part.top(); y <= part.bottom(); ++y) {
@@ -260,7 +269,7 @@ void SurfaceCanvas::Fill(const QRect& rect, Color color) {
     Painter().fillRect(rect, QColorOf(color));
     return;
   }
-  FillDevice(QRect(rect.topLeft() * ratio_, rect.size() * ratio_), PixelOf(color));
+  FillDevice(Device(rect), PixelOf(color));
 }
 
 void SurfaceCanvas::FillDevice(const QRect& rect, QRgb pixel) {
@@ -300,36 +309,50 @@ void SurfaceCanvas::DrawDots(int x1, int y1, int dx, int dy, int steps, Color co
   }
   // The dots lie from the start point to the last even step, all of the start point's parity.
   // Each is a square of device pixels centred as QPainter centres a point, the extra pixel of
-  // an even ratio on the low side; the squares a part of the clip region can hold lie within
-  // one drawing-area pixel of it.
+  // an even ratio on the low side.
   const int last = (steps - 1) & ~1;
   const QRgb pixel = PixelOf(color);
   const int r = ratio_;
   const auto squareLow = [r](int c) { return c * r - r / 2; };
+  // The dots from start along delta whose squares reach into device pixels low to high.
+  const auto dotsWithin = [&](int start, int delta, int low, int high) {
+    int from = std::max(std::min(start, start + last * delta), CeilDiv(low - r + 1 + r / 2, r));
+    const int to = std::min(std::max(start, start + last * delta), FloorDiv(high + r / 2, r));
+    from += (from - start) & 1;
+    return std::pair(from, to);
+  };
+  // Where the ratio is 1 every such square lies wholly inside, and is one pixel.
   for (const QRect& writable : writable_) {
     if (dy == 0) {
       const int top = std::max(squareLow(y1), writable.top());
       const int bottom = std::min(squareLow(y1) + r - 1, writable.bottom());
       if (top > bottom) continue;
-      int from = std::max(std::min(x1, x1 + last * dx), writable.left() / r - 1);
-      const int to = std::min(std::max(x1, x1 + last * dx), writable.right() / r + 1);
-      from += (from - x1) & 1;
-      for (int x = from; x <= to; x += 2) {
-        const int left = std::max(squareLow(x), writable.left());
-        const int width = std::min(squareLow(x) + r - 1, writable.right()) - left + 1;
-        for (int y = top; y <= bottom; ++y) FillRow(Row(y) + left, width, pixel);
+      const auto [from, to] = dotsWithin(x1, dx, writable.left(), writable.right());
+      for (int y = top; y <= bottom; ++y) {
+        QRgb* const row = Row(y);
+        for (int x = from; x <= to; x += 2) {
+          if (r == 1) {
+            row[x] = pixel;
+            continue;
+          }
+          const int end = std::min(squareLow(x) + r - 1, writable.right());
+          for (int column = std::max(squareLow(x), writable.left()); column <= end; ++column)
+            row[column] = pixel;
+        }
       }
     } else {
       const int left = std::max(squareLow(x1), writable.left());
-      const int width = std::min(squareLow(x1) + r - 1, writable.right()) - left + 1;
-      if (width <= 0) continue;
-      int from = std::max(std::min(y1, y1 + last * dy), writable.top() / r - 1);
-      const int to = std::min(std::max(y1, y1 + last * dy), writable.bottom() / r + 1);
-      from += (from - y1) & 1;
+      const int right = std::min(squareLow(x1) + r - 1, writable.right());
+      if (left > right) continue;
+      const auto [from, to] = dotsWithin(y1, dy, writable.top(), writable.bottom());
       for (int y = from; y <= to; y += 2) {
-        const int bottom = std::min(squareLow(y) + r - 1, writable.bottom());
-        for (int row = std::max(squareLow(y), writable.top()); row <= bottom; ++row)
-          FillRow(Row(row) + left, width, pixel);
+        if (r == 1) {
+          Row(y)[left] = pixel;
+          continue;
+        }
+        const int end = std::min(squareLow(y) + r - 1, writable.bottom());
+        for (int row = std::max(squareLow(y), writable.top()); row <= end; ++row)
+          std::fill(Row(row) + left, Row(row) + right + 1, pixel);
       }
     }
   }

@@ -86,6 +86,12 @@ class SurfaceCanvas final : public Canvas {
   // The drawing-area pixels from (left, top) to (right, bottom), both included.
   void FillPixels(int left, int top, int right, int bottom, Color color);
   void Fill(const QRect& rect, Color color);
+  // The device pixels of a rectangle of drawing-area pixels, in whole numbers (QSize's scaling
+  // goes through floating point).
+  QRect Device(const QRect& rect) const {
+    return QRect(QPoint(rect.left() * ratio_, rect.top() * ratio_),
+                 QPoint((rect.right() + 1) * ratio_ - 1, (rect.bottom() + 1) * ratio_ - 1));
+  }
   // Device pixels, inside the clip region.
   void FillDevice(const QRect& rect, QRgb pixel);
   // Every other pixel of the straight line from (x1, y1), steps pixels along (dx, dy).
