@@ -1,9 +1,9 @@
 #include "app/CommandTable.h"
 
-#include "ui/AnalysisWindow.h"
-#include "pictures/CommandIds.h"
-#include "ui/HelpDialog.h"
 #include "app/ViewTable.h"
+#include "pictures/CommandIds.h"
+#include "ui/AnalysisWindow.h"
+#include "ui/HelpDialog.h"
 
 namespace numerant {
 

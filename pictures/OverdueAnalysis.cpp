@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "history/TimePeriod.h"
 #include "pictures/ChartParts.h"
 #include "pictures/NumberCounts.h"
-#include "history/TimePeriod.h"
 
 namespace numerant {
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "pictures/ChartParts.h"
 #include "history/DrawCalendar.h"
+#include "pictures/ChartParts.h"
 
 namespace numerant {
 

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/HistoryFile.h"
 #include "history/DrawFile.h"
 #include "ui/AppContext.h"
-#include "app/HistoryFile.h"
 
 namespace numerant {
 namespace {

@@ -9,17 +9,17 @@
 #include <QTest>
 #include <memory>
 
-#include "pictures/FrequencyAnalysis.h"
-#include "ui/DataEntryWindow.h"
-#include "pictures/DateSelectPicture.h"
-#include "pictures/FrequencyChart.h"
-#include "history/DrawCalendar.h"
-#include "pictures/CommandIds.h"
-#include "ui/DrawingArea.h"
 #include "app/HistoryFile.h"
 #include "app/MainWindow.h"
-#include "ui/SurfaceCanvas.h"
+#include "history/DrawCalendar.h"
+#include "pictures/CommandIds.h"
+#include "pictures/DateSelectPicture.h"
+#include "pictures/FrequencyAnalysis.h"
+#include "pictures/FrequencyChart.h"
 #include "support/WindowFixture.h"
+#include "ui/DataEntryWindow.h"
+#include "ui/DrawingArea.h"
+#include "ui/SurfaceCanvas.h"
 
 namespace numerant {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/SurfaceCanvas.h"
 #include "support/RecordingCanvas.h"
+#include "ui/SurfaceCanvas.h"
 
 namespace numerant {
 namespace {

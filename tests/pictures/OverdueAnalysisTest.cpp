@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "support/TwoYearFixture.h"
 #include "support/RecordingCanvas.h"
+#include "support/TwoYearFixture.h"
 
 namespace numerant {
 namespace {

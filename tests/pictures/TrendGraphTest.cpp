@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "support/TwoYearFixture.h"
 #include "history/DrawCalendar.h"
 #include "support/RecordingCanvas.h"
+#include "support/TwoYearFixture.h"
 
 namespace numerant {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "pictures/NumberCounts.h"
 #include "history/DrawStore.h"
+#include "pictures/NumberCounts.h"
 #include "support/RecordingCanvas.h"
 
 namespace numerant::testing_fixture {

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QtMath>
 
+#include "app/ViewTable.h"
 #include "ui/DrawingArea.h"
 #include "ui/MenuBar.h"
-#include "app/ViewTable.h"
 
 namespace numerant {
 

@@ -8,9 +8,9 @@
 #include <QRect>
 #include <memory>
 
+#include "app/MainWindow.h"
 #include "ui/AnalysisWindow.h"
 #include "ui/AppContext.h"
-#include "app/MainWindow.h"
 
 namespace numerant {
 

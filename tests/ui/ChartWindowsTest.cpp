@@ -6,11 +6,11 @@
 #include <QtMath>
 #include <vector>
 
-#include "pictures/TrendGraph.h"
 #include "history/DrawCalendar.h"
 #include "pictures/CommandIds.h"
-#include "ui/DrawingArea.h"
+#include "pictures/TrendGraph.h"
 #include "support/WindowFixture.h"
+#include "ui/DrawingArea.h"
 
 namespace numerant {
 namespace {

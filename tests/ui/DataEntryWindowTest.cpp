@@ -13,13 +13,13 @@
 #include <initializer_list>
 #include <memory>
 
-#include "ui/DataEntryWindow.h"
-#include "history/DrawCalendar.h"
-#include "pictures/CommandIds.h"
-#include "ui/DrawingArea.h"
 #include "app/HistoryFile.h"
 #include "app/MainWindow.h"
+#include "history/DrawCalendar.h"
+#include "pictures/CommandIds.h"
 #include "support/WindowFixture.h"
+#include "ui/DataEntryWindow.h"
+#include "ui/DrawingArea.h"
 
 namespace numerant {
 namespace {

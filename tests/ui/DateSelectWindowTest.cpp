@@ -7,11 +7,11 @@
 #include <QTest>
 #include <QtMath>
 
-#include "ui/DateSelectWindow.h"
 #include "history/DrawCalendar.h"
 #include "pictures/CommandIds.h"
-#include "ui/DrawingArea.h"
 #include "support/WindowFixture.h"
+#include "ui/DateSelectWindow.h"
+#include "ui/DrawingArea.h"
 
 namespace numerant {
 namespace {

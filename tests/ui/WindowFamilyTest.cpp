@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/DataEntryWindow.h"
 #include "pictures/CommandIds.h"
+#include "pictures/RandomTicket.h"
+#include "support/WindowFixture.h"
+#include "ui/DataEntryWindow.h"
 #include "ui/DrawingArea.h"
 #include "ui/HelpDialog.h"
 #include "ui/MenuBar.h"
-#include "pictures/RandomTicket.h"
-#include "support/WindowFixture.h"
 
 namespace numerant {
 namespace {
