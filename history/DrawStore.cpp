@@ -1,15 +1,20 @@
 #include "history/DrawStore.h"
 
+#include <algorithm>
 #include <utility>
-
-#include "history/BuiltInDraws.h"
 
 namespace numerant {
 
-DrawStore::DrawStore()
-    : DrawStore(std::vector<DrawRecord>(BuiltInDraws().begin(), BuiltInDraws().end())) {}
+DrawStore::DrawStore() : DrawStore(DefaultGame()) {}
 
-DrawStore::DrawStore(std::vector<DrawRecord> archive) : archive_(std::move(archive)) {
+DrawStore::DrawStore(std::vector<DrawRecord> archive)
+    : DrawStore(DefaultGame(), std::move(archive)) {}
+
+DrawStore::DrawStore(const Game& game)
+    : DrawStore(game, std::vector<DrawRecord>(game.builtIn().begin(), game.builtIn().end())) {}
+
+DrawStore::DrawStore(const Game& game, std::vector<DrawRecord> archive)
+    : game_(&game), archive_(std::move(archive)) {
   const int count = static_cast<int>(archive_.size());
   ringPos_ = (count - 1) % kRingSlots + 1;
   ringWraps_ = (count - 1) / kRingSlots;
@@ -38,8 +43,12 @@ void DrawStore::ChangeDraw(int r, const DrawRecord& numbers) {
   table_[static_cast<std::size_t>(r - 1)] = numbers;
 }
 
+int DrawStore::MostDraws() const {
+  return std::min(kMostDraws, DrawsUpToLast(*game_).value_or(kMostDraws));
+}
+
 bool DrawStore::AppendDraw(const DrawRecord& numbers) {
-  if (drawCount_ >= kMostDraws) return false;
+  if (drawCount_ >= MostDraws()) return false;
   archive_.push_back(numbers);
   ++ringPos_;
   if (ringPos_ > kRingSlots) {

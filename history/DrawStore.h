@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "history/DrawRecord.h"
+#include "history/Game.h"
 
 namespace numerant {
 
@@ -22,10 +23,19 @@ class DrawStore {
   static constexpr int kTwoYearRows = 209;
   static constexpr int kNewDrawRow = 209;
 
-  // The built-in history: 440 draws, RingPos 24, RingWraps 2.
+  // The built-in history of the six-of-50 game: 440 draws, RingPos 24, RingWraps 2.
   DrawStore();
-  // A history of at least one draw, in draw order; the ring is filled from its latest draws.
+  // A history of at least one draw of the six-of-50 game, in draw order; the ring is filled from
+  // its latest draws.
   explicit DrawStore(std::vector<DrawRecord> archive);
+  // The game's built-in history, and a history of at least one draw of the game.
+  explicit DrawStore(const Game& game);
+  DrawStore(const Game& game, std::vector<DrawRecord> archive);
+
+  // The game whose draws these are.
+  const Game& PlayedGame() const { return *game_; }
+  // The most draws the history may hold: kMostDraws, or every draw up to the game's last one.
+  int MostDraws() const;
 
   const std::vector<DrawRecord>& DrawArchive() const { return archive_; }
   int DrawCount() const { return drawCount_; }
@@ -49,10 +59,11 @@ class DrawStore {
   // table. A row that stands for no stored draw (a history shorter than 208 draws) is left.
   void ChangeDraw(int r, const DrawRecord& numbers);
   // Stores the numbers as the new newest draw DrawCount and rebuilds TwoYearTable. False, with
-  // nothing changed, when the history already holds kMostDraws draws.
+  // nothing changed, when the history already holds MostDraws() draws.
   bool AppendDraw(const DrawRecord& numbers);
 
  private:
+  const Game* game_;
   std::vector<DrawRecord> archive_;
   std::array<DrawRecord, kRingSlots> ring_{};
   int ringPos_ = 0;

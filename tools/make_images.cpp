@@ -1,6 +1,6 @@
 // Run: g++ -std=c++20 tools/make_images.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/m&&/tmp/m
 //
-// Draws the main window's picture (a flag, 296 x 176) and the application icon (32 x 32) with
+// Draws the main window's picture (a flag, 296 x 176, one for each game) and the application icon (32 x 32) with
 // anti-aliasing off, maps every pixel onto one 16-colour table and writes both as XPM files into
 // resources/ (or the folder given as first argument; run it from the repository root). With a
 // second folder it also writes PNG previews there, the flag at 2x and the icon at 4x.
@@ -115,7 +115,7 @@ void fill(QPainter& painter, const QRect& rect, QRgb colour) {
   painter.fillRect(rect, QColor(colour));
 }
 
-QImage flag(const QString& family) {
+QImage flag(const QString& family, const QString& gameText) {
   QImage image(296, 176, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, false);
@@ -126,7 +126,7 @@ QImage flag(const QString& family) {
   fill(painter, QRect(99, 88, 196, 87), kRed);     // lower band
   centredText(painter, QRect(107, 8, 180, 73), boldFont(family, QFont::Unstretched), "Texas", kRed,
               kDarkRed);
-  centredText(painter, QRect(107, 96, 180, 71), boldFont(family, QFont::Condensed), "Lotto 6/50",
+  centredText(painter, QRect(107, 96, 180, 71), boldFont(family, QFont::Condensed), gameText,
               kWhite, kDarkRed);
   painter.end();
   paintStar(image, 50.0, 88.0, 38.0, kWhite);
@@ -216,12 +216,16 @@ int main(int argc, char** argv) {
     family = QFontDatabase::applicationFontFamilies(id).value(0);
   }
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("resources");
-  const QImage bitmap = indexed(flag(family), false);
+  // One flag per game, the game's name on its lower band.
+  const QImage bitmap = indexed(flag(family, "Lotto 6/50"), false);
+  const QImage bitmap654 = indexed(flag(family, "Lotto 6/54"), false);
   const QImage appIcon = indexed(icon(), true);
-  bool ok = saveXpm(bitmap, out, "MainBitmap") && saveXpm(appIcon, out, "AppIcon");
+  bool ok = saveXpm(bitmap, out, "MainBitmap") && saveXpm(bitmap654, out, "MainBitmap654") &&
+            saveXpm(appIcon, out, "AppIcon");
   if (ok && argc == 3) {
     const QString preview = QString::fromLocal8Bit(argv[2]);
     ok = savePreview(bitmap, 2, preview + "/flag.png") &&
+         savePreview(bitmap654, 2, preview + "/flag654.png") &&
          savePreview(appIcon, 4, preview + "/icon.png");
   }
   return ok ? 0 : 1;

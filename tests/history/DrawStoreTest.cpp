@@ -173,19 +173,34 @@ TEST(AppendDraw, PassesFromSlot208ToSlotOneAndCountsTheWrap) {
   ExpectAgreement(store);
 }
 
+// A game that goes on takes draws far beyond its built-in ones.
 TEST(AppendDraw, GrowsTheHistoryFarBeyondTheBuiltInDraws) {
-  DrawStore store;
+  DrawStore store(*GameById("lotto-texas-6-54"));
   for (int k = 0; k < 500; ++k) {
-    store.AppendDraw(Numbers({static_cast<std::uint8_t>(k % 45 + 1), 46, 47, 48, 49, 50}));
+    ASSERT_TRUE(
+        store.AppendDraw(Numbers({static_cast<std::uint8_t>(k % 45 + 1), 46, 47, 48, 49, 54})));
     store.ChangeDraw(208, store.TwoYearRow(208));
   }
-  EXPECT_EQ(store.DrawCount(), 940);
-  EXPECT_EQ(store.Draw(939).At(1), 499 % 45 + 1);
+  EXPECT_EQ(store.DrawCount(), 2222);
+  EXPECT_EQ(store.Draw(2221).At(1), 499 % 45 + 1);
+  ExpectAgreement(store);
+}
+
+// A game that has ended holds no draw after its last one: the six-of-50 game's is its 801st.
+TEST(AppendDraw, AnEndedGameRefusesADrawAfterItsLast) {
+  DrawStore store(MadeUpHistory(800));
+  EXPECT_EQ(store.MostDraws(), 801);
+  EXPECT_TRUE(store.AppendDraw(Numbers({1, 2, 3, 4, 5, 6})));
+  const DrawStore ended = store;
+  EXPECT_FALSE(store.AppendDraw(Numbers({7, 8, 9, 10, 11, 12})));
+  EXPECT_EQ(store.DrawArchive(), ended.DrawArchive());
+  EXPECT_EQ(store.TwoYearRow(208), Numbers({1, 2, 3, 4, 5, 6}));
   ExpectAgreement(store);
 }
 
 TEST(AppendDraw, RefusesADrawBeyondTheMostDrawsAndChangesNothing) {
-  DrawStore store(MadeUpHistory(kMostDraws - 1));
+  DrawStore store(*GameById("lotto-texas-6-54"), MadeUpHistory(kMostDraws - 1));
+  EXPECT_EQ(store.MostDraws(), kMostDraws);
   EXPECT_TRUE(store.AppendDraw(Numbers({1, 2, 3, 4, 5, 6})));
   EXPECT_EQ(store.DrawCount(), kMostDraws);
   const DrawStore full = store;

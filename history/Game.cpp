@@ -1,0 +1,161 @@
+#include "history/Game.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
+
+#include "history/BuiltInDraws.h"
+#include "history/LottoTexas654Draws.h"
+
+namespace numerant {
+
+namespace {
+
+constexpr std::uint8_t kWednesdaysAndSaturdays = kWednesdays | kSaturdays;
+
+constexpr std::array<ScheduleStep, 1> kSchedule650{{
+    {{1992, 11, 14}, kWednesdaysAndSaturdays},
+}};
+// The bonus-ball years of May 7, 2003 to April 15, 2006 belong to another game: a pause here.
+constexpr std::array<ScheduleStep, 4> kSchedule654{{
+    {{2000, 7, 19}, kWednesdaysAndSaturdays},
+    {{2003, 5, 7}, 0},
+    {{2006, 4, 19}, kWednesdaysAndSaturdays},
+    {{2021, 8, 23}, kMondays | kWednesdaysAndSaturdays},
+}};
+
+constexpr std::array<Game, 2> kGames{{
+    {.id = "lotto-texas-6-50",
+     .name = "Texas 'Lotto 6/50'",
+     .years = "1992-2000",
+     .highest = 50,
+     .schedule = kSchedule650,
+     .lastDraw = CalendarDay{2000, 7, 15},
+     .builtIn = [] { return std::span<const DrawRecord>(BuiltInDraws()); },
+     .storedFile = "draws.csv"},
+    {.id = "lotto-texas-6-54",
+     .name = "Texas 'Lotto 6/54'",
+     .years = "since 2000",
+     .highest = 54,
+     .schedule = kSchedule654,
+     .lastDraw = std::nullopt,
+     .builtIn = LottoTexas654Draws,
+     .storedFile = "draws-6-54.csv"},
+}};
+
+// The first day of step s and the first day after it (INT_MAX for the last step).
+int StepStart(const Game& game, std::size_t s) {
+  return DayNumber(game.schedule[s].from);
+}
+int StepEnd(const Game& game, std::size_t s) {
+  return s + 1 < game.schedule.size() ? StepStart(game, s + 1) : std::numeric_limits<int>::max();
+}
+
+// The draw days of a weekday set from day `from` up to, not including, day `end`.
+int DrawDaysBetween(std::uint8_t weekdays, int from, int end) {
+  const int perWeek = std::popcount(weekdays);
+  if (perWeek == 0 || end <= from) return 0;
+  const int days = end - from;
+  int count = days / 7 * perWeek;
+  for (int d = from + days / 7 * 7; d < end; ++d)
+    if ((weekdays & WeekdayBit(WeekdayOf(d))) != 0) ++count;
+  return count;
+}
+
+}  // namespace
+
+// Howard Hinnant's days-from-civil and civil-from-days, exact over the proleptic Gregorian
+// calendar.
+int DayNumber(const CalendarDay& date) {
+  const int y = date.year - (date.month <= 2 ? 1 : 0);
+  const int era = (y >= 0 ? y : y - 399) / 400;
+  const int yoe = y - era * 400;
+  const int mp = (date.month + 9) % 12;
+  const int doy = (153 * mp + 2) / 5 + date.day - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+CalendarDay CalendarDayOf(int dayNumber) {
+  const int z = dayNumber + 719468;
+  const int era = (z >= 0 ? z : z - 146096) / 146097;
+  const int doe = z - era * 146097;
+  const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int mp = (5 * doy + 2) / 153;
+  const int day = doy - (153 * mp + 2) / 5 + 1;
+  const int month = mp < 10 ? mp + 3 : mp - 9;
+  return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+int WeekdayOf(int dayNumber) {
+  // January 1, 1970 was a Thursday.
+  const int weekday = (dayNumber + 4) % 7;
+  return weekday < 0 ? weekday + 7 : weekday;
+}
+
+std::span<const Game> Games() {
+  return kGames;
+}
+
+const Game& DefaultGame() {
+  return kGames.front();
+}
+
+const Game* GameById(std::string_view id) {
+  const auto found =
+      std::find_if(kGames.begin(), kGames.end(), [&](const Game& game) { return game.id == id; });
+  return found == kGames.end() ? nullptr : &*found;
+}
+
+int DrawDay(const Game& game, DrawIndex k) {
+  int left = k;
+  for (std::size_t s = 0; s < game.schedule.size(); ++s) {
+    const std::uint8_t weekdays = game.schedule[s].weekdays;
+    const int start = StepStart(game, s);
+    const int end = StepEnd(game, s);
+    const int perWeek = std::popcount(weekdays);
+    // The last step with weekdays goes on for ever.
+    const bool last = s + 1 == game.schedule.size();
+    const int held = last && perWeek > 0 ? left + 1 : DrawDaysBetween(weekdays, start, end);
+    if (left >= held) {
+      left -= held;
+      continue;
+    }
+    // Every seven days in a row hold each weekday once.
+    int day = start + left / perWeek * 7;
+    int more = left % perWeek;
+    for (;; ++day) {
+      if ((weekdays & WeekdayBit(WeekdayOf(day))) == 0) continue;
+      if (more == 0) return day;
+      --more;
+    }
+  }
+  return DayNumber(game.schedule.front().from);  // a schedule whose last step is a pause
+}
+
+std::optional<DrawIndex> DrawOnDay(const Game& game, int dayNumber) {
+  if (game.lastDraw && dayNumber > DayNumber(*game.lastDraw)) return std::nullopt;
+  int before = 0;
+  for (std::size_t s = 0; s < game.schedule.size(); ++s) {
+    const std::uint8_t weekdays = game.schedule[s].weekdays;
+    const int start = StepStart(game, s);
+    const int end = StepEnd(game, s);
+    if (dayNumber < start) return std::nullopt;
+    if (dayNumber < end) {
+      if ((weekdays & WeekdayBit(WeekdayOf(dayNumber))) == 0) return std::nullopt;
+      return before + DrawDaysBetween(weekdays, start, dayNumber);
+    }
+    before += DrawDaysBetween(weekdays, start, end);
+  }
+  return std::nullopt;
+}
+
+std::optional<int> DrawsUpToLast(const Game& game) {
+  if (!game.lastDraw) return std::nullopt;
+  const std::optional<DrawIndex> last = DrawOnDay(game, DayNumber(*game.lastDraw));
+  return last ? std::optional<int>(*last + 1) : std::nullopt;
+}
+
+}  // namespace numerant

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "history/DrawRecord.h"
+
+namespace numerant {
+
+// A day of the Gregorian calendar.
+struct CalendarDay {
+  int year = 0;
+  int month = 0;  // 1 to 12
+  int day = 0;    // 1 to 31
+  friend auto operator<=>(const CalendarDay&, const CalendarDay&) = default;
+};
+
+// Days since Thursday January 1, 1970 (negative before it), and back.
+int DayNumber(const CalendarDay& day);
+CalendarDay CalendarDayOf(int dayNumber);
+// 0 for Sunday to 6 for Saturday.
+int WeekdayOf(int dayNumber);
+
+// The weekdays of a schedule as bits, Sunday the lowest.
+inline constexpr std::uint8_t WeekdayBit(int weekday) {
+  return static_cast<std::uint8_t>(1u << weekday);
+}
+inline constexpr std::uint8_t kMondays = WeekdayBit(1);
+inline constexpr std::uint8_t kWednesdays = WeekdayBit(3);
+inline constexpr std::uint8_t kSaturdays = WeekdayBit(6);
+
+// From this day on, the game draws on these weekdays; no weekdays is a pause.
+struct ScheduleStep {
+  CalendarDay from;
+  std::uint8_t weekdays = 0;
+};
+
+// One lottery game as data: everything the program fixes for a game comes from its row.
+struct Game {
+  std::string_view id;     // on the command line and in the settings: "lotto-texas-6-50"
+  std::string_view name;   // in the pictures' texts: "Texas 'Lotto 6/50'"
+  std::string_view years;  // beside the name in the menu: "1992-2000"
+  int highest = 50;        // six different numbers of 1 to highest
+  std::span<const ScheduleStep>
+      schedule;                         // in order of their dates, the first one the first draw's
+  std::optional<CalendarDay> lastDraw;  // a game that has ended
+  std::span<const DrawRecord> (*builtIn)() = nullptr;  // the published draws built in
+  std::string_view storedFile;                         // in the program's data folder
+};
+
+// The games the program serves; the first is the one a first start opens.
+std::span<const Game> Games();
+const Game& DefaultGame();
+// The game of that id, or nullptr.
+const Game* GameById(std::string_view id);
+
+// The day of draw k (0 is the game's first draw) by the game's schedule. Draws after the game's
+// last one follow the schedule too; the game refuses to hold them.
+int DrawDay(const Game& game, DrawIndex k);
+// The draw held on that day: nullopt for a day on which the game draws nothing, before its first
+// draw, in a pause or after its last draw.
+std::optional<DrawIndex> DrawOnDay(const Game& game, int dayNumber);
+// The most draws the game's history can hold: every draw up to its last; nullopt while it goes on.
+std::optional<int> DrawsUpToLast(const Game& game);
+
+}  // namespace numerant

@@ -1,0 +1,121 @@
+#include "history/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "history/DrawCalendar.h"
+
+namespace numerant {
+namespace {
+
+const Game& Game650() {
+  return *GameById("lotto-texas-6-50");
+}
+const Game& Game654() {
+  return *GameById("lotto-texas-6-54");
+}
+
+std::string Iso(int dayNumber) {
+  const CalendarDay day = CalendarDayOf(dayNumber);
+  char text[11];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
+  return text;
+}
+
+TEST(CalendarDays, RoundTripAndKnownWeekdays) {
+  EXPECT_EQ(DayNumber({1970, 1, 1}), 0);
+  EXPECT_EQ(WeekdayOf(DayNumber({1992, 11, 14})), 6);  // a Saturday
+  EXPECT_EQ(WeekdayOf(DayNumber({2021, 8, 23})), 1);   // a Monday
+  EXPECT_EQ(WeekdayOf(DayNumber({1969, 12, 31})), 3);  // a Wednesday, before the epoch
+  for (int d = DayNumber({1899, 12, 25}); d < DayNumber({2101, 3, 5}); ++d)
+    ASSERT_EQ(DayNumber(CalendarDayOf(d)), d) << d;
+  EXPECT_EQ(CalendarDayOf(DayNumber({2100, 2, 28}) + 1), (CalendarDay{2100, 3, 1}));
+  EXPECT_EQ(CalendarDayOf(DayNumber({2000, 2, 28}) + 1), (CalendarDay{2000, 2, 29}));
+}
+
+TEST(GameTable, FirstStartGameAndLookUp) {
+  EXPECT_EQ(&DefaultGame(), &Game650());
+  EXPECT_EQ(GameById("lotto-texas-6-99"), nullptr);
+  EXPECT_EQ(Game650().highest, 50);
+  EXPECT_EQ(Game654().highest, 54);
+  EXPECT_EQ(Game650().builtIn().size(), 440u);
+  EXPECT_EQ(Game654().builtIn().size(), 1722u);
+  EXPECT_EQ(Game650().storedFile, "draws.csv");
+  for (const Game& game : Games()) {
+    EXPECT_GE(game.highest, 40) << game.id;
+    EXPECT_LE(game.highest, 56) << game.id;
+    for (const DrawRecord& draw : game.builtIn())
+      for (int n : draw.numbers) ASSERT_TRUE(n >= 1 && n <= game.highest) << game.id;
+  }
+}
+
+// The six-of-50 game's dates are those of its calendar, draw for draw, up to its last draw.
+TEST(GameSchedule, SixOfFiftyAgreesWithItsCalendar) {
+  for (DrawIndex k = 0; k < 801; ++k) ASSERT_EQ(Iso(DrawDay(Game650(), k)), IsoDateOfDraw(k)) << k;
+  EXPECT_EQ(DrawsUpToLast(Game650()), 801);
+  EXPECT_EQ(Iso(DrawDay(Game650(), 800)), "2000-07-15");
+  EXPECT_EQ(DrawOnDay(Game650(), DayNumber({2000, 7, 15})), 800);
+  EXPECT_EQ(DrawOnDay(Game650(), DayNumber({2000, 7, 19})), std::nullopt) << "after the last draw";
+  EXPECT_EQ(DrawsUpToLast(Game654()), std::nullopt);
+}
+
+struct ScheduleCase {
+  DrawIndex k;
+  const char* date;
+};
+
+// Around the pause of the bonus-ball years and the change to three draws a week.
+class SixOfFiftyFourSchedule : public testing::TestWithParam<ScheduleCase> {};
+
+TEST_P(SixOfFiftyFourSchedule, DrawDateAndBack) {
+  const ScheduleCase c = GetParam();
+  const int day = DrawDay(Game654(), c.k);
+  EXPECT_EQ(Iso(day), c.date);
+  EXPECT_EQ(DrawOnDay(Game654(), day), c.k);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, SixOfFiftyFourSchedule,
+    testing::Values(ScheduleCase{0, "2000-07-19"}, ScheduleCase{1, "2000-07-22"},
+                    ScheduleCase{290, "2003-04-30"}, ScheduleCase{291, "2003-05-03"},
+                    ScheduleCase{292, "2006-04-19"}, ScheduleCase{293, "2006-04-22"},
+                    ScheduleCase{1721, "2019-12-28"}, ScheduleCase{1893, "2021-08-21"},
+                    ScheduleCase{1894, "2021-08-23"}, ScheduleCase{1895, "2021-08-25"},
+                    ScheduleCase{1896, "2021-08-28"}, ScheduleCase{1897, "2021-08-30"}));
+
+struct NoDrawCase {
+  CalendarDay day;
+  const char* why;
+};
+
+TEST(GameSchedule, DaysWithoutADraw) {
+  const NoDrawCase cases[] = {
+      {{2000, 7, 18}, "before the first draw"},
+      {{2000, 7, 20}, "a Thursday"},
+      {{2003, 5, 7}, "the first day of the pause, a Wednesday"},
+      {{2004, 1, 3}, "a Saturday in the pause"},
+      {{2006, 4, 15}, "the pause's last Saturday"},
+      {{2021, 8, 16}, "a Monday before Mondays were drawn"},
+  };
+  for (const NoDrawCase& c : cases)
+    EXPECT_EQ(DrawOnDay(Game654(), DayNumber(c.day)), std::nullopt) << c.why;
+}
+
+// Every draw day maps back to its own index, and consecutive draws never share or reverse a day.
+TEST(GameSchedule, IndexesAndDaysAgreeOverTwentyYears) {
+  for (const Game& game : Games()) {
+    int previous = DrawDay(game, 0) - 1;
+    for (DrawIndex k = 0; k < 4000; ++k) {
+      const int day = DrawDay(game, k);
+      ASSERT_GT(day, previous) << game.id << " draw " << k;
+      previous = day;
+      if (!game.lastDraw || k < *DrawsUpToLast(game)) {
+        ASSERT_EQ(DrawOnDay(game, day), k) << game.id << " draw " << k;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace numerant
