@@ -130,7 +130,8 @@ int Import(const QString& path, const CommandLinePlaces& places, std::ostream& o
     return NothingDone(err, name, kWhat, file.why);
   const std::optional<DrawStore> stored = StoredHistory(history, name, kWhat, err);
   if (!stored) return 1;
-  DrawImportResult result = ImportDraws(stored->DrawArchive(), file.bytes, name);
+  DrawImportResult result =
+      ImportDraws(stored->PlayedGame(), stored->DrawArchive(), file.bytes, name);
   if (result.imported > 0) {
     std::string error;
     if (!history.Save(DrawStore(std::move(result.archive)), &error))
@@ -150,7 +151,7 @@ int Export(const QString& path, const CommandLinePlaces& places, std::ostream& o
   HistoryFile history(places.dataDirectory);
   const std::optional<DrawStore> stored = StoredHistory(history, name, kWhat, err);
   if (!stored) return 1;
-  const std::string text = FormatDrawFile(stored->DrawArchive());
+  const std::string text = FormatDrawFile(stored->PlayedGame(), stored->DrawArchive());
   const std::string done =
       "numerant: " + name + ": exported " + std::to_string(stored->DrawCount()) + " draws\n";
   if (toStandardOutput) {

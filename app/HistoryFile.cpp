@@ -66,7 +66,7 @@ HistoryFile::Loaded HistoryFile::Load(OnDamage onDamage) {
     return notUsed(Outcome::kReadOnly, "The stored history " + path + " cannot be read: " +
                                            file.why + "." + (window ? kBuiltInForThisRun : kLeft));
 
-  const ParsedDrawFile parsed = ParseDrawFile(file.bytes, kBuiltInDrawCount);
+  const ParsedDrawFile parsed = ParseDrawFile(DefaultGame(), file.bytes, kBuiltInDrawCount);
   if (parsed.problem == ParsedDrawFile::Problem::kNone)
     return {DrawStore(parsed.archive), Outcome::kStored, {}, {}};
   // A history beyond the limits is not damaged, only more than this program can hold.
@@ -100,7 +100,7 @@ bool HistoryFile::Save(const DrawStore& store, std::string* error) const {
   if (!saveRefusal_.empty()) return fail(saveRefusal_);
   if (!QDir().mkpath(directory_)) return fail("cannot create " + directory_.toStdString());
   std::string why;
-  if (!WholeFile::Write(Path(), FormatDrawFile(store.DrawArchive()), &why))
+  if (!WholeFile::Write(Path(), FormatDrawFile(store.PlayedGame(), store.DrawArchive()), &why))
     return fail(Path().toStdString() + ": " + why);
   return true;
 }

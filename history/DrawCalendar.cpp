@@ -45,56 +45,29 @@ std::string_view MonthName(int month) {
   return kMonthNames[static_cast<std::size_t>(month)];
 }
 
-DrawDate DateOfDraw(DrawIndex i) {
-  DrawDate date;
-  date.weekday = i % 2 != 0 ? "Wednesday" : "Saturday";
-  // A day of November 1992 extended beyond the month's end: 14 is November 14, 1992.
-  int d = (i / 2) * 7 + 14 + (i % 2 != 0 ? 4 : 0);
-  int m = 11;
-  int y = 1992;
-  while (d > 2922) {  // eight years with two leap days
-    d -= 2922;
-    y += 8;
-  }
-  while (d > 1461) {  // four years with one leap day
-    d -= 1461;
-    y += 4;
-  }
-  for (;;) {
-    const int length = m == 2 ? (y % 4 == 0 ? 29 : 28) : kMonthLength[static_cast<std::size_t>(m)];
-    if (d <= length) break;
-    d -= length;
-    ++m;
-    if (m > 12) {
-      m = 1;
-      ++y;
-    }
-  }
-  date.day = d;
-  date.month = m;
-  date.year = y;
-  return date;
+DrawDate DateOfCalendarDay(int dayNumber) {
+  const CalendarDay day = CalendarDayOf(dayNumber);
+  return {WeekdayName(WeekdayOf(dayNumber)), day.day, day.month, day.year};
 }
 
-std::optional<DrawIndex> DrawOnDate(int year, int month, int day) {
-  if (year < 1992 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
+DrawDate DateOfDraw(const Game& game, DrawIndex i) {
+  return DateOfCalendarDay(DrawDay(game, i));
+}
+
+DrawDate FirstDrawDate(const Game& game) {
+  return DateOfDraw(game, 0);
+}
+
+std::optional<DrawIndex> DrawOnDate(const Game& game, int year, int month, int day) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
     return std::nullopt;
-  // Days counted with a leap day in every fourth year, the rule DateOfDraw follows.
-  const auto dayNumber = [](int y, int m, int d) {
-    if (m <= 2) --y;
-    return 365 * y + y / 4 + (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  };
-  const int days = dayNumber(year, month, day) - dayNumber(1992, 11, 14);
-  if (days < 0 || (days % 7 != 0 && days % 7 != 4)) return std::nullopt;
-  const DrawIndex k = days / 7 * 2 + (days % 7 == 4 ? 1 : 0);
-  // A day beyond its month's end counts on into the next month: only a real date is a draw's.
-  const DrawDate date = DateOfDraw(k);
-  if (date.year != year || date.month != month || date.day != day) return std::nullopt;
-  return k;
+  // A day beyond its month's end is no date at all, not a day of the next month.
+  if (day > DaysInMonth(year, month)) return std::nullopt;
+  return DrawOnDay(game, DayNumber({year, month, day}));
 }
 
-std::string IsoDateOfDraw(DrawIndex i) {
-  const DrawDate date = DateOfDraw(i);
+std::string IsoDateOfDraw(const Game& game, DrawIndex i) {
+  const DrawDate date = DateOfDraw(game, i);
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
@@ -153,12 +126,12 @@ std::string MonthGridCellText(int day) {
   return day == 0 ? std::string(5, ' ') : Blanked(DayText(day));
 }
 
-std::string SelectedDateText(DrawIndex cursor) {
-  return FormatDrawDate(DateOfDraw(cursor));
+std::string SelectedDateText(const Game& game, DrawIndex cursor) {
+  return FormatDrawDate(DateOfDraw(game, cursor));
 }
 
-std::string SelectedDateCountText(DrawIndex cursor) {
-  std::string text = SelectedDateText(cursor);
+std::string SelectedDateCountText(const Game& game, DrawIndex cursor) {
+  std::string text = SelectedDateText(game, cursor);
   if (text.size() < 29) text.resize(29, ' ');
   text += " (" + std::to_string(cursor + 1) + (cursor == 0 ? " Draw)" : " Draws)");
   return text;

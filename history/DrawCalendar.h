@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "history/DrawRecord.h"
+#include "history/Game.h"
 
 namespace numerant {
 
 struct DrawDate {
-  std::string_view weekday;  // "Saturday" or "Wednesday"
+  std::string_view weekday;  // "Monday", "Wednesday" or "Saturday" for a draw
   int day = 0;               // 1 to 31
   int month = 0;             // 1 to 12
   int year = 0;
@@ -20,16 +21,20 @@ struct DrawDate {
 std::string_view WeekdayName(int weekday);
 std::string_view MonthName(int month);
 
-// The calendar date of a draw: draws follow each other on Saturdays and Wednesdays without a
-// gap from Saturday November 14, 1992. February has 29 days in every fourth year, which is exact
-// up to February 28, 2100.
-DrawDate DateOfDraw(DrawIndex i);
+// The date of a day of the calendar (DayNumber), and the calendar date of a draw by its game's
+// schedule: for the six-of-50 game draws follow each other on Saturdays and Wednesdays without a
+// gap from Saturday November 14, 1992.
+DrawDate DateOfCalendarDay(int dayNumber);
+DrawDate DateOfDraw(const Game& game, DrawIndex i);
+// The date of the game's first draw, which its texts name ("Saturday November 14, 1992").
+DrawDate FirstDrawDate(const Game& game);
 
-// The draw held on a date, by the same calendar; none when this game holds no draw that day.
-std::optional<DrawIndex> DrawOnDate(int year, int month, int day);
+// The draw of the game held on a date; none when the game holds no draw that day or the date
+// does not exist.
+std::optional<DrawIndex> DrawOnDate(const Game& game, int year, int month, int day);
 
 // The draw's date as YYYY-MM-DD, as the stored history writes it.
-std::string IsoDateOfDraw(DrawIndex i);
+std::string IsoDateOfDraw(const Game& game, DrawIndex i);
 
 // "Wednesday January 29, 1997": a one-digit day takes a blank in front ("February  1, 1997").
 // The trend graph's end date takes two blanks after the weekday.
@@ -59,8 +64,8 @@ std::string MonthGridCellText(int day);
 
 // The date texts of the selected draw: "Wednesday January 29, 1997" and, padded to 29
 // characters, "Wednesday January 29, 1997    (440 Draws)".
-std::string SelectedDateText(DrawIndex cursor);
-std::string SelectedDateCountText(DrawIndex cursor);
+std::string SelectedDateText(const Game& game, DrawIndex cursor);
+std::string SelectedDateCountText(const Game& game, DrawIndex cursor);
 
 // The date centred in 50 characters (51 for a text of odd length), and the month heading
 // "January  1997" centred in 30 (31).

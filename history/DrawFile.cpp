@@ -30,18 +30,19 @@ std::string ParsedDrawFile::Error() const {
   return "line " + std::to_string(line) + ": " + why;
 }
 
-std::string FormatDrawFile(const std::vector<DrawRecord>& archive) {
+std::string FormatDrawFile(const Game& game, const std::vector<DrawRecord>& archive) {
   std::string text(kHeading);
   text += '\n';
   for (std::size_t k = 0; k < archive.size(); ++k) {
-    text += std::to_string(k) + ',' + IsoDateOfDraw(static_cast<DrawIndex>(k));
+    text += std::to_string(k) + ',' + IsoDateOfDraw(game, static_cast<DrawIndex>(k));
     for (std::uint8_t n : archive[k].numbers) text += ',' + std::to_string(n);
     text += '\n';
   }
   return text;
 }
 
-ParsedDrawFile ParseDrawFile(std::string_view bytes, int minimumDraws) {
+ParsedDrawFile ParseDrawFile(const Game& game, std::string_view bytes, int minimumDraws) {
+  const int mostDraws = std::min(kMostDraws, DrawsUpToLast(game).value_or(kMostDraws));
   ParsedDrawFile result;
   auto stop = [&result](int line, std::string why,
                         ParsedDrawFile::Problem problem = ParsedDrawFile::Problem::kDamaged) {
@@ -67,19 +68,21 @@ ParsedDrawFile ParseDrawFile(std::string_view bytes, int minimumDraws) {
       continue;
     }
     if (firstBlankLine != 0) return stop(firstBlankLine, "a blank line stands between draws");
-    if (result.archive.size() >= static_cast<std::size_t>(kMostDraws))
-      return stop(line, "more than " + std::to_string(kMostDraws) + " draws",
+    if (result.archive.size() >= static_cast<std::size_t>(mostDraws))
+      return stop(line, "more than " + std::to_string(mostDraws) + " draws",
                   ParsedDrawFile::Problem::kBeyondLimits);
     SplitTrimmed(text.Line(), fields);
     if (fields.size() != 8) return stop(line, "a draw needs 8 fields");
     const auto k = static_cast<DrawIndex>(result.archive.size());
     if (DrawFileText::Count(fields[0]) != k)
       return stop(line, "expected draw " + std::to_string(k));
-    if (fields[1] != IsoDateOfDraw(k)) return stop(line, "expected the date " + IsoDateOfDraw(k));
+    const std::string date = IsoDateOfDraw(game, k);
+    if (fields[1] != date) return stop(line, "expected the date " + date);
     DrawRecord draw;
     for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
       const std::optional<int> n = DrawFileText::Count(fields[i + 2]);
-      if (!n || *n < 1 || *n > 50) return stop(line, "a number must be from 1 to 50");
+      if (!n || *n < 1 || *n > game.highest)
+        return stop(line, "a number must be from 1 to " + std::to_string(game.highest));
       if (draw.Holds(*n)) return stop(line, "a number stands twice in one draw");
       draw.numbers[i] = static_cast<std::uint8_t>(*n);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "history/DrawRecord.h"
+#include "history/Game.h"
 
 namespace numerant {
 
@@ -15,7 +16,7 @@ inline constexpr std::size_t kMostDrawFileBytes = 4 * 1024 * 1024;
 
 // The text form of a history, one line a draw: "draw,date,n1,n2,n3,n4,n5,n6" with the ISO
 // date of the draw and its numbers in stored order, under that heading line.
-std::string FormatDrawFile(const std::vector<DrawRecord>& archive);
+std::string FormatDrawFile(const Game& game, const std::vector<DrawRecord>& archive);
 
 struct ParsedDrawFile {
   enum class Problem {
@@ -36,10 +37,11 @@ struct ParsedDrawFile {
 };
 
 // Takes only a history that could have come from FormatDrawFile: indexes 0, 1, 2 ... without
-// a gap, each date the calendar date of its index, six different numbers from 1 to 50 per draw,
-// at least minimumDraws and at most kMostDraws draws. A byte-order mark, CRLF line ends, blank
-// lines before the heading or after the last draw and blanks around fields leave the history
+// a gap, each date the date of its index by the game's schedule, six different numbers of the
+// game's (1 to 50 for the six-of-50 game) per draw, at least minimumDraws and at most kMostDraws
+// draws, and none after the last draw of a game that has ended. A byte-order mark, CRLF line ends,
+// blank lines before the heading or after the last draw and blanks around fields leave the history
 // the same.
-ParsedDrawFile ParseDrawFile(std::string_view text, int minimumDraws);
+ParsedDrawFile ParseDrawFile(const Game& game, std::string_view text, int minimumDraws);
 
 }  // namespace numerant

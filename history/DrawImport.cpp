@@ -30,9 +30,15 @@ struct FileDraws {
   std::optional<Stop> stop;
 };
 
+// A line of the published layout, as it stands in the file.
+struct PublishedLine {
+  int number = 0;
+  std::string_view text;
+};
+
 // "Wednesday January 29, 1997", without the padding of the pictures' date texts.
-std::string DateText(DrawIndex k) {
-  const DrawDate date = DateOfDraw(k);
+std::string DateText(const Game& game, DrawIndex k) {
+  const DrawDate date = DateOfDraw(game, k);
   return std::string(date.weekday) + ' ' + std::string(MonthName(date.month)) + ' ' +
          std::to_string(date.day) + ", " + std::to_string(date.year);
 }
@@ -52,9 +58,46 @@ bool SameNumbers(DrawRecord a, DrawRecord b) {
   return a == b;
 }
 
-// Why a published line is not the draw `expected` of this game (or, for the file's first draw,
+// The schedule step in force on a day: the last one that began on it or before, else the first.
+const ScheduleStep& StepOn(const Game& game, int dayNumber) {
+  const ScheduleStep* step = &game.schedule.front();
+  for (const ScheduleStep& s : game.schedule)
+    if (DayNumber(s.from) <= dayNumber) step = &s;
+  return *step;
+}
+
+// "Saturday or Wednesday from November 14, 1992": the weekdays from the step's first one on.
+std::string ScheduleText(const ScheduleStep& step) {
+  const int first = WeekdayOf(DayNumber(step.from));
+  std::vector<std::string_view> names;
+  for (int d = 0; d < 7; ++d)
+    if ((step.weekdays & WeekdayBit((first + d) % 7)) != 0)
+      names.push_back(WeekdayName((first + d) % 7));
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+  }
+  return text + " from " + std::string(MonthName(step.from.month)) + ' ' +
+         std::to_string(step.from.day) + ", " + std::to_string(step.from.year);
+}
+
+// The date of a published line, when its first four fields are the game's name and a date.
+std::optional<CalendarDay> PublishedDate(const std::vector<std::string_view>& fields) {
+  if (fields.size() != 10 || fields[0] != kPublishedGame) return std::nullopt;
+  const std::optional<int> month = DrawFileText::Count(fields[1]);
+  const std::optional<int> day = DrawFileText::Count(fields[2]);
+  const std::optional<int> year = DrawFileText::Count(fields[3]);
+  if (!month || !day || !year || *month < 1 || *month > 12 || *day < 1 || *year < 1 ||
+      *year > 9999 || *day > DaysInMonth(*year, *month))
+    return std::nullopt;
+  return CalendarDay{*year, *month, *day};
+}
+
+// Why a published line is not the draw `expected` of the game (or, for the file's first draw,
 // one the history holds or the one after its newest), or nothing when it is; the draw is k.
-std::optional<std::string> PublishedDraw(const std::vector<std::string_view>& fields,
+std::optional<std::string> PublishedDraw(const Game& game,
+                                         const std::vector<std::string_view>& fields,
                                          DrawIndex expected, bool first, DrawIndex& k,
                                          DrawRecord& draw) {
   const std::string form = "the line is not a draw of the form " + std::string(kPublishedForm);
@@ -63,70 +106,72 @@ std::optional<std::string> PublishedDraw(const std::vector<std::string_view>& fi
   const std::optional<int> day = DrawFileText::Count(fields[2]);
   const std::optional<int> year = DrawFileText::Count(fields[3]);
   if (!month || !day || !year) return form;
-  if (*month < 1 || *month > 12 || *day < 1 || *year < 1992 || *year > 9999 ||
-      *day > DaysInMonth(*year, *month))
+  const std::optional<CalendarDay> date = PublishedDate(fields);
+  if (!date || *year < game.schedule.front().from.year)
     return std::string(fields[1]) + '/' + std::string(fields[2]) + '/' + std::string(fields[3]) +
            " is not a date of a draw of this game";
   const std::string written =
       std::string(MonthName(*month)) + ' ' + std::to_string(*day) + ", " + std::to_string(*year);
-  const std::optional<DrawIndex> onDate = DrawOnDate(*year, *month, *day);
+  const int dayNumber = DayNumber(*date);
+  const std::optional<DrawIndex> onDate = DrawOnDay(game, dayNumber);
   if (!onDate)
-    return written +
-           " is not a draw day of this game (Saturday or Wednesday from November 14, 1992)";
+    return written + " is not a draw day of this game (" + ScheduleText(StepOn(game, dayNumber)) +
+           ")";
   if (first && *onDate > expected)
     return written + " does not follow the stored history, whose next draw is " +
-           DateText(expected);
+           DateText(game, expected);
   if (!first && *onDate != expected)
-    return written + " is not the next draw day, " + DateText(expected);
+    return written + " is not the next draw day, " + DateText(game, expected);
   k = *onDate;
   draw = DrawRecord{};
+  const std::string highest = std::to_string(game.highest);
   for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
     const std::optional<int> n = DrawFileText::Count(fields[i + 4]);
     if (!n) return form;
-    if (*n > 50)
-      return "the number " + std::to_string(*n) + " is beyond 50: not a draw of this game";
-    if (*n < 1) return "the number " + std::to_string(*n) + " is not one of 1 to 50";
+    if (*n > game.highest)
+      return "the number " + std::to_string(*n) + " is beyond " + highest +
+             ": not a draw of this game";
+    if (*n < 1) return "the number " + std::to_string(*n) + " is not one of 1 to " + highest;
     if (draw.Holds(*n)) return "the number " + std::to_string(*n) + " stands twice in one draw";
     draw.numbers[i] = static_cast<std::uint8_t>(*n);
   }
   return std::nullopt;
 }
 
-// Reads the published layout up to its first line that is not the next draw of this game.
-// The file's first draw must be one the history holds or the one after its newest.
-FileDraws ReadPublished(std::string_view bytes, DrawIndex historyCount) {
+// Reads the game's lines of the published layout up to the first that is not its next draw.
+// The first draw must be one the history holds or the one after its newest.
+FileDraws ReadPublished(const Game& game, const std::vector<PublishedLine>& lines,
+                        DrawIndex historyCount) {
   FileDraws file;
-  DrawFileText text(bytes);
   std::vector<std::string_view> fields;
-  // A blank line, as at the end of many files, says nothing.
-  while (text.NextFilledLine()) {
+  for (const PublishedLine& line : lines) {
     const bool first = file.draws.empty();
     const DrawIndex expected =
         first ? historyCount : file.first + static_cast<DrawIndex>(file.draws.size());
     DrawIndex k = 0;
     DrawRecord draw;
     std::optional<std::string> why;
-    if (!DrawFileText::IsText(text.Line())) {
+    if (!DrawFileText::IsText(line.text)) {
       why = "the line is not text";
     } else {
-      DrawFileText::SplitFields(text.Line(), fields);
-      why = PublishedDraw(fields, expected, first, k, draw);
+      DrawFileText::SplitFields(line.text, fields);
+      why = PublishedDraw(game, fields, expected, first, k, draw);
     }
     if (why) {
-      file.stop = Stop{text.LineNumber(), std::move(*why)};
+      file.stop = Stop{line.number, std::move(*why)};
       break;
     }
     if (first) file.first = k;
     file.draws.push_back(draw);
-    file.lines.push_back(text.LineNumber());
+    file.lines.push_back(line.number);
   }
   return file;
 }
 
 // The own layout is read by the stored history's own reader, so that both take the same files;
 // it gives the draws up to its first line that is not right.
-FileDraws ReadOwn(std::string_view bytes) {
-  ParsedDrawFile parsed = ParseDrawFile(bytes, 0);
+FileDraws ReadOwn(const Game& game, std::string_view bytes) {
+  ParsedDrawFile parsed = ParseDrawFile(game, bytes, 0);
   FileDraws file;
   file.draws = std::move(parsed.archive);
   for (std::size_t j = 0; j < file.draws.size(); ++j)
@@ -151,8 +196,9 @@ std::string LinesText(int first, int last) {
 
 // Puts the file's draws after the history's: those both hold must agree, the rest are added up
 // to the most draws a history may hold.
-DrawImportResult Merge(const std::vector<DrawRecord>& history, const FileDraws& file,
-                       const std::string& name) {
+DrawImportResult Merge(const Game& game, const std::vector<DrawRecord>& history,
+                       const FileDraws& file, const std::string& name) {
+  const int mostDraws = std::min(kMostDraws, DrawsUpToLast(game).value_or(kMostDraws));
   const auto historyCount = static_cast<DrawIndex>(history.size());
   std::vector<DrawRecord> archive = history;
   std::optional<Stop> stop = file.stop;
@@ -165,15 +211,15 @@ DrawImportResult Merge(const std::vector<DrawRecord>& history, const FileDraws& 
       const DrawRecord& stored = history[static_cast<std::size_t>(k)];
       if (!SameNumbers(draw, stored))
         return Refused(history, name + " line " + std::to_string(file.lines[j]) + ": the draw of " +
-                                    DateText(k) + " is " + NumbersText(draw) + " in the file but " +
-                                    NumbersText(stored) +
+                                    DateText(game, k) + " is " + NumbersText(draw) +
+                                    " in the file but " + NumbersText(stored) +
                                     " in the stored history; nothing imported");
       ++held;
       continue;
     }
-    if (archive.size() >= static_cast<std::size_t>(kMostDraws)) {
+    if (archive.size() >= static_cast<std::size_t>(mostDraws)) {
       stop = Stop{file.lines[j],
-                  "the history holds the most draws it can, " + std::to_string(kMostDraws)};
+                  "the history holds the most draws it can, " + std::to_string(mostDraws)};
       break;
     }
     if (!firstNew) firstNew = j;
@@ -185,8 +231,8 @@ DrawImportResult Merge(const std::vector<DrawRecord>& history, const FileDraws& 
     const std::size_t last = *firstNew + static_cast<std::size_t>(result.imported) - 1;
     result.message = name + ": imported " + DrawsText(result.imported) + " from " +
                      LinesText(file.lines[*firstNew], file.lines[last]) + ", up to " +
-                     DateText(static_cast<DrawIndex>(archive.size()) - 1) + "; the history holds " +
-                     DrawsText(static_cast<int>(archive.size()));
+                     DateText(game, static_cast<DrawIndex>(archive.size()) - 1) +
+                     "; the history holds " + DrawsText(static_cast<int>(archive.size()));
     if (stop)
       result.message += "; stopped at line " + std::to_string(stop->line) + ": " + stop->why;
   } else if (stop) {
@@ -202,34 +248,146 @@ DrawImportResult Merge(const std::vector<DrawRecord>& history, const FileDraws& 
   } else {
     result.message = name + ": nothing to import: the stored history holds every draw of it, " +
                      "up to line " + std::to_string(file.lines[file.draws.size() - 1]) + " (" +
-                     DateText(file.first + static_cast<DrawIndex>(file.draws.size()) - 1) + ")";
+                     DateText(game, file.first + static_cast<DrawIndex>(file.draws.size()) - 1) +
+                     ")";
   }
   result.archive = std::move(archive);
   return result;
 }
 
+// The game a published line belongs to by its date: the game that draws on that day, else the
+// game that was drawing then (the line then ends its import), else none. `paused` tells a day on
+// which a game made a pause for another one that this program does not keep.
+const Game* GameOfDay(int dayNumber, bool& paused) {
+  paused = false;
+  for (const Game& game : Games())
+    if (DrawOnDay(game, dayNumber)) return &game;
+  for (const Game& game : Games()) {
+    if (dayNumber < DayNumber(game.schedule.front().from)) continue;
+    if (game.lastDraw && dayNumber > DayNumber(*game.lastDraw)) continue;
+    if (StepOn(game, dayNumber).weekdays != 0) return &game;
+    paused = true;
+  }
+  return nullptr;
+}
+
+// The first and the last day of the pauses of the games, for the message on skipped lines.
+std::string PauseText() {
+  std::string text;
+  for (const Game& game : Games()) {
+    for (std::size_t s = 0; s + 1 < game.schedule.size(); ++s) {
+      if (game.schedule[s].weekdays != 0) continue;
+      const CalendarDay from = game.schedule[s].from;
+      const CalendarDay to = CalendarDayOf(DayNumber(game.schedule[s + 1].from) - 1);
+      if (!text.empty()) text += " and ";
+      text += std::string(MonthName(from.month)) + ' ' + std::to_string(from.day) + ", " +
+              std::to_string(from.year) + " to " + std::string(MonthName(to.month)) + ' ' +
+              std::to_string(to.day) + ", " + std::to_string(to.year);
+    }
+  }
+  return text;
+}
+
+std::size_t IndexOfGame(const Game& game) {
+  return static_cast<std::size_t>(&game - Games().data());
+}
+
 }  // namespace
 
-DrawImportResult ImportDraws(const std::vector<DrawRecord>& history, std::string_view bytes,
-                             std::string_view fileName) {
+DrawImportResult ImportDraws(const Game& game, const std::vector<DrawRecord>& history,
+                             std::string_view bytes, std::string_view fileName) {
+  std::vector<std::vector<DrawRecord>> histories(Games().size());
+  histories[IndexOfGame(game)] = history;
+  GamesImportResult routed = ImportDrawsOfGames(game, histories, bytes, fileName);
+  for (GameImportResult& one : routed.games)
+    if (one.game == &game) return std::move(one.result);
+  return {history, 0,
+          std::string(fileName) + ": nothing imported: the file holds no draw of " +
+              std::string(game.name),
+          1};
+}
+
+GamesImportResult ImportDrawsOfGames(const Game& chosen,
+                                     const std::vector<std::vector<DrawRecord>>& histories,
+                                     std::string_view bytes, std::string_view fileName) {
   const std::string name(fileName);
+  GamesImportResult result;
+  const auto refuse = [&](std::string message) {
+    result.games.push_back({&chosen, Refused(histories[IndexOfGame(chosen)], message)});
+    result.message = std::move(message);
+    result.status = 1;
+    return std::move(result);
+  };
   DrawFileText text(bytes);
-  if (!text.NextFilledLine())
-    return Refused(history, name + ": nothing imported: the file is empty");
+  if (!text.NextFilledLine()) return refuse(name + ": nothing imported: the file is empty");
   std::vector<std::string_view> fields;
   DrawFileText::SplitFields(text.Line(), fields);
-  // The first line that is not blank tells the layout.
-  if (fields.size() > 1 && fields[0] == kPublishedGame)
-    return Merge(history, ReadPublished(bytes, static_cast<DrawIndex>(history.size())), name);
-  if (DrawFileText::Trimmed(fields[0]) == kOwnHeadingField)
-    return Merge(history, ReadOwn(bytes), name);
-  const std::string why = DrawFileText::IsText(text.Line())
-                              ? "the line is neither the heading of a draws.csv file nor a draw "
-                                "of the form " +
-                                    std::string(kPublishedForm)
-                              : std::string("the line is not text");
-  return Refused(history, name + ": nothing imported; stopped at line " +
-                              std::to_string(text.LineNumber()) + ": " + why);
+  // The first line that is not blank tells the layout; the own layout is the chosen game's.
+  if (DrawFileText::Trimmed(fields[0]) == kOwnHeadingField) {
+    const std::vector<DrawRecord>& history = histories[IndexOfGame(chosen)];
+    DrawImportResult own = Merge(chosen, history, ReadOwn(chosen, bytes), name);
+    result.message = own.message;
+    result.status = own.status;
+    result.games.push_back({&chosen, std::move(own)});
+    return result;
+  }
+  if (fields.size() <= 1 || fields[0] != kPublishedGame) {
+    const std::string why = DrawFileText::IsText(text.Line())
+                                ? "the line is neither the heading of a draws.csv file nor a draw "
+                                  "of the form " +
+                                      std::string(kPublishedForm)
+                                : std::string("the line is not text");
+    return refuse(name + ": nothing imported; stopped at line " +
+                  std::to_string(text.LineNumber()) + ": " + why);
+  }
+  // Each line goes to the game of its date; a line that names no date of a game ends the import
+  // of the game of the line before it. A blank line, as at the end of many files, says nothing.
+  std::vector<std::vector<PublishedLine>> lines(Games().size());
+  const Game* current = &chosen;
+  do {
+    fields.clear();
+    if (DrawFileText::IsText(text.Line())) DrawFileText::SplitFields(text.Line(), fields);
+    if (const std::optional<CalendarDay> date = PublishedDate(fields)) {
+      bool paused = false;
+      if (const Game* game = GameOfDay(DayNumber(*date), paused)) {
+        current = game;
+      } else if (paused) {
+        ++result.skipped;
+        continue;
+      }
+    }
+    lines[IndexOfGame(*current)].push_back({text.LineNumber(), text.Line()});
+  } while (text.NextFilledLine());
+  for (const Game& game : Games()) {
+    const std::size_t g = IndexOfGame(game);
+    if (lines[g].empty()) continue;
+    const std::vector<DrawRecord>& history = histories[g];
+    const FileDraws file = ReadPublished(game, lines[g], static_cast<DrawIndex>(history.size()));
+    result.games.push_back({&game, Merge(game, history, file, name)});
+  }
+  if (result.games.empty()) {
+    result.games.push_back({&chosen, DrawImportResult{histories[IndexOfGame(chosen)], 0, {}, 1}});
+    result.message =
+        name + ": nothing imported: the file holds no draw of a game this program keeps";
+    result.status = 1;
+  } else if (result.games.size() == 1) {
+    result.message = result.games.front().result.message;
+    result.status = result.games.front().result.status;
+  } else {
+    // One line a game, each after the game's name.
+    for (const GameImportResult& one : result.games) {
+      if (!result.message.empty()) result.message += '\n';
+      std::string message = one.result.message;
+      message.insert(name.size(), ": " + std::string(one.game->name));
+      result.message += message;
+      result.status = std::max(result.status, one.result.status);
+    }
+  }
+  if (result.skipped > 0)
+    result.message += "; skipped " + std::to_string(result.skipped) +
+                      (result.skipped == 1 ? " line" : " lines") + " of the bonus-ball game (" +
+                      PauseText() + ")";
+  return result;
 }
 
 }  // namespace numerant

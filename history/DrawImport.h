@@ -18,12 +18,35 @@ struct DrawImportResult {
   int status = 0;
 };
 
-// Adds to the history the draws of a file that come after the history's newest draw. The file
-// holds either the program's own layout (FormatDrawFile) or the lottery's published one, a draw
-// a line, oldest first: "Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6". Draws that both hold must be
-// the same six numbers, in any order, or nothing is imported. A line that is not the next draw
-// of this game ends the import there, keeping the draws before it.
-DrawImportResult ImportDraws(const std::vector<DrawRecord>& history, std::string_view bytes,
-                             std::string_view fileName);
+// Adds to the history of the game the draws of a file that come after the history's newest
+// draw. The file holds either the program's own layout (FormatDrawFile) or the lottery's
+// published one, a draw a line, oldest first: "Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6". Draws
+// that both hold must be the same six numbers, in any order, or nothing is imported. A line that
+// is not the next draw of the game ends the import there, keeping the draws before it. Lines of
+// the published layout dated in another game are left out.
+DrawImportResult ImportDraws(const Game& game, const std::vector<DrawRecord>& history,
+                             std::string_view bytes, std::string_view fileName);
+
+struct GameImportResult {
+  const Game* game = nullptr;
+  DrawImportResult result;
+};
+
+struct GamesImportResult {
+  // The games the file holds draws of, in the order of Games(); for the own layout, or a file
+  // that holds no draw, the chosen game alone.
+  std::vector<GameImportResult> games;
+  int skipped = 0;      // lines of the bonus-ball years, which no game of this program keeps
+  std::string message;  // a line a game the file holds draws of
+  int status = 0;       // 1 when any game's import was refused or took nothing before a stop
+};
+
+// The same for every game at once: each line of the published layout goes to the game whose
+// schedule holds its date, with the rules above for each game; the lines of the bonus-ball years
+// are skipped and counted. The own layout goes to the chosen game. histories[g] is the history
+// of Games()[g].
+GamesImportResult ImportDrawsOfGames(const Game& chosen,
+                                     const std::vector<std::vector<DrawRecord>>& histories,
+                                     std::string_view bytes, std::string_view fileName);
 
 }  // namespace numerant

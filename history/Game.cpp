@@ -41,7 +41,8 @@ constexpr std::array<Game, 2> kGames{{
      .schedule = kSchedule654,
      .lastDraw = std::nullopt,
      .builtIn = LottoTexas654Draws,
-     .storedFile = "draws-6-54.csv"},
+     .storedFile = "draws-6-54.csv",
+     .periods = kTimePeriodsByDraws},
 }};
 
 // The first day of step s and the first day after it (INT_MAX for the last step).

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "history/DrawRecord.h"
+#include "history/TimePeriod.h"
 
 namespace numerant {
 
@@ -47,9 +48,15 @@ struct Game {
   std::span<const ScheduleStep>
       schedule;                         // in order of their dates, the first one the first draw's
   std::optional<CalendarDay> lastDraw;  // a game that has ended
-  std::span<const DrawRecord> (*builtIn)() = nullptr;  // the published draws built in
-  std::string_view storedFile;                         // in the program's data folder
+  std::span<const DrawRecord> (*builtIn)() = nullptr;                // the published draws built in
+  std::string_view storedFile;                                       // in the program's data folder
+  std::span<const TimePeriod, kPeriodCount> periods = kTimePeriods;  // their texts
 };
+
+// Period code 1 to 6 with the game's texts.
+constexpr const TimePeriod& TimePeriodOf(const Game& game, int code) {
+  return game.periods[static_cast<std::size_t>(code - 1)];
+}
 
 // The games the program serves; the first is the one a first start opens.
 std::span<const Game> Games();

@@ -56,7 +56,7 @@ void PaintConjunctionAnalyzer(Canvas& canvas, const DrawStore& store, int period
   }
   DrawVerticalAxis(canvas);
   canvas.SetTextColor(Color::DarkRed);
-  canvas.TextOut(230, 5, TimePeriodOf(period).heading);
+  canvas.TextOut(230, 5, TimePeriodOf(store.PlayedGame(), period).heading);
 
   const ConjunctionCounts counted = CountConjunctions(store, period, tested);
 

@@ -33,12 +33,12 @@ constexpr int kMenuSteps[] = {100, 200, 500, 1000};
 
 }  // namespace
 
-void PaintDateSelectFrame(Canvas& canvas, View view) {
+void PaintDateSelectFrame(Canvas& canvas, const Game& game, View view) {
   canvas.DrawFrame(1, 1, 636, 438, 3, Color::Red);
   canvas.DrawFrame(5, 5, 313, 434, 3, Color::Magenta);
   canvas.DrawFrame(313, 5, 632, 434, 3, Color::Magenta);
   canvas.SetTextColor(Color::DarkBlue);
-  canvas.TextOut(345, 60, "Texas 'Lotto 6/50' Numbers Drawn on:");
+  canvas.TextOut(345, 60, std::string(game.name) + " Numbers Drawn on:");
   const Instruction instruction = InstructionOf(view);
   canvas.TextOut(instruction.x, 276, instruction.text);
   for (int k = -1; k <= 7; ++k) {
@@ -56,8 +56,8 @@ void PaintDateSelectFrame(Canvas& canvas, View view) {
   for (int k = 0; k <= 6; ++k) canvas.TextOut(40 * k + 27, 60, WeekdayName(k).substr(0, 3));
 }
 
-void PaintDatePanel(Canvas& canvas, DrawIndex cursor, const DrawRecord& numbers) {
-  const DrawDate date = DateOfDraw(cursor);
+void PaintDatePanel(Canvas& canvas, const Game& game, DrawIndex cursor, const DrawRecord& numbers) {
+  const DrawDate date = DateOfDraw(game, cursor);
   canvas.SetTextColor(Color::Yellow);
   canvas.TextOut(320, 96, CentredDateText(FormatDrawDate(date)));
   canvas.SetTextColor(Color::Black);
@@ -82,8 +82,9 @@ const DrawRecord& PanelNumbers(const DrawStore& store, View view, CalendarSelect
 
 void PaintDateSelect(Canvas& canvas, const DrawStore& store, View view,
                      CalendarSelection selection) {
-  PaintDateSelectFrame(canvas, view);
-  PaintDatePanel(canvas, selection.cursor, PanelNumbers(store, view, selection));
+  PaintDateSelectFrame(canvas, store.PlayedGame(), view);
+  PaintDatePanel(canvas, store.PlayedGame(), selection.cursor,
+                 PanelNumbers(store, view, selection));
 }
 
 DrawIndex MoveArchiveCursor(int id, DrawIndex cursor, int bound) {

@@ -10,13 +10,13 @@ namespace numerant {
 
 // The calendar half and the numbers half with their grid, the weekday names and the
 // instruction of the view (one of the three date-selection views, or its follow-on view).
-void PaintDateSelectFrame(Canvas& canvas, View view);
+void PaintDateSelectFrame(Canvas& canvas, const Game& game, View view);
 
 // The date panel, drawn at once over the old one: the centred date, the month heading, the six
 // weeks of the month with the selected day framed in red (every other cell's frame in light
 // grey, every blank cell overwriting the day it showed before) and the draw's six numbers in
 // stored order.
-void PaintDatePanel(Canvas& canvas, DrawIndex cursor, const DrawRecord& numbers);
+void PaintDatePanel(Canvas& canvas, const Game& game, DrawIndex cursor, const DrawRecord& numbers);
 
 // The selection of a date-selection view: the draw and, in the data-entry view, its row of the
 // two-year table.

@@ -18,7 +18,7 @@ void PaintFrequencyAnalyzer(Canvas& canvas, const DrawStore& store, int period) 
   for (int n = 1; n <= 50; ++n) DrawNumberLabel(canvas, n);
   DrawVerticalAxis(canvas);
   canvas.SetTextColor(Color::DarkRed);
-  canvas.TextOut(450, 5, TimePeriodOf(period).heading);
+  canvas.TextOut(450, 5, TimePeriodOf(store.PlayedGame(), period).heading);
   const NumberCounts counts = CountPeriodNumbers(store, period);
   DrawCountBarChart(canvas, counts, 0, kFrequencyBarChart);
 }

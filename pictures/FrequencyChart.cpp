@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "history/DrawCalendar.h"
 #include "pictures/ChartParts.h"
 #include "pictures/CountBarChart.h"
 
@@ -26,7 +27,7 @@ void PaintFrequencyChart(Canvas& canvas, const DrawStore& store, DrawIndex curso
   canvas.TextOut(5, 395, "From:");
   canvas.TextOut(22, 415, "To:");
   canvas.SetTextColor(Color::Blue);
-  canvas.TextOut(51, 395, "Saturday November 14, 1992");
+  canvas.TextOut(51, 395, FormatDrawDate(FirstDrawDate(store.PlayedGame())));
   canvas.TextOut(51, 415, selectedDateCountText);
   DrawVerticalAxis(canvas);
   DrawCountBarChart(canvas, CountDrawsUpTo(store, cursor), 0, kFrequencyChartBars);

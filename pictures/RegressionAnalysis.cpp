@@ -150,7 +150,7 @@ void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, int testedN
     const int y = 15 * period + 3;
     const Color color = kPeriodColors[static_cast<std::size_t>(period - 1)];
     canvas.SetTextColor(color);
-    canvas.TextOut(10, y, TimePeriodOf(period).menuText);
+    canvas.TextOut(10, y, TimePeriodOf(store.PlayedGame(), period).menuText);
     const PeriodRegression& regression = regressions[static_cast<std::size_t>(period - 1)];
     const RegressionTexts texts = RegressionTextsOf(regression);
     canvas.TextOut(280, y, "Cor=", 4);

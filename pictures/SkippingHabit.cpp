@@ -56,10 +56,10 @@ SkipCounts TallySkips(const DrawStore& store, int number, int period) {
   return counts;
 }
 
-std::string SkipPeriodLabel(int period) {
+std::string SkipPeriodLabel(const Game& game, int period) {
   const LabelLayout& layout = kLabelLayouts[static_cast<std::size_t>(period - 1)];
   std::string label(static_cast<std::size_t>(layout.blanksBefore), ' ');
-  label += TimePeriodOf(period).heading;
+  label += TimePeriodOf(game, period).heading;
   label.resize(std::max(label.size(), static_cast<std::size_t>(layout.width)), ' ');
   return label;
 }
@@ -104,7 +104,7 @@ void ShowSkipping(Canvas& canvas, const DrawStore& store, int testedNumber, int 
 
   canvas.SetTextColor(Color::Blue);
   canvas.TextOut(200, 7, "          ");
-  canvas.TextOut(240, 7, SkipPeriodLabel(period));
+  canvas.TextOut(240, 7, SkipPeriodLabel(store.PlayedGame(), period));
   if (period == kSinceFirstDraw) {
     canvas.SetTextColor(Color::Yellow);
     canvas.TextOut(200, 7, FormatNumber(store.DrawCount(), 3));

@@ -23,7 +23,7 @@ SkipCounts TallySkips(const DrawStore& store, int number, int period);
 
 // The text written after the draw count for each period, 1 to 6: the period's heading between
 // blanks that let each label cover the one before it.
-std::string SkipPeriodLabel(int period);
+std::string SkipPeriodLabel(const Game& game, int period);
 
 // The fixed table: frame, headings, grid lines, heavy rules and the "Tested Number:" text.
 void PaintSkippingGrid(Canvas& canvas);

@@ -52,7 +52,8 @@ void PaintTrendGraph(Canvas& canvas, const DrawStore& store, DrawIndex start, in
   canvas.SetTextColor(Color::Purple);
   canvas.TextOut(10, 5, TrendCountText(TrendDrawCount(start, bound)));
   canvas.TextOut(140, 5, startDateText);
-  canvas.TextOut(140, 20, FormatDrawDate(DateOfDraw(TrendEndDraw(start, bound)), 2));
+  canvas.TextOut(140, 20,
+                 FormatDrawDate(DateOfDraw(store.PlayedGame(), TrendEndDraw(start, bound)), 2));
   canvas.SetTextColor(Color::Blue);
   canvas.TextOut(610, 5, FormatNumber(testedNumber, 2), 2);
 

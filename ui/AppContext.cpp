@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "history/DrawCalendar.h"
 #include "history/HistorySink.h"
 
 namespace numerant {
@@ -15,7 +16,14 @@ AppContext::AppContext(DrawStore store, Clock clock, HistorySink* history)
 bool AppContext::StoreEnteredDraw(int r, const DrawRecord& numbers, std::string* error) {
   if (r == DrawStore::kNewDrawRow) {
     if (!store_.AppendDraw(numbers)) {
-      if (error != nullptr)
+      if (error == nullptr) return false;
+      const Game& game = store_.PlayedGame();
+      if (store_.MostDraws() < kMostDraws)
+        *error = "The history already holds every draw of " + std::string(game.name) +
+                 ", which ended with its draw of " +
+                 FormatDrawDate(DateOfDraw(game, store_.MostDraws() - 1)) +
+                 ". The new draw is not stored.";
+      else
         *error = "The history already holds " + std::to_string(kMostDraws) +
                  " draws, the most this program can count. The new draw is not stored.";
       return false;

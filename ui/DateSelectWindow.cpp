@@ -48,14 +48,14 @@ bool DateSelectWindow::OwnCommand(int id) {
 
 void DateSelectWindow::PrepareInput() {
   SharedState& state = State();
-  state.SelectedDateText = SelectedDateText(state.CalendarCursor);
-  state.SelectedDateCountText = SelectedDateCountText(state.CalendarCursor);
+  state.SelectedDateText = SelectedDateText(Store().PlayedGame(), state.CalendarCursor);
+  state.SelectedDateCountText = SelectedDateCountText(Store().PlayedGame(), state.CalendarCursor);
 }
 
 void DateSelectWindow::ShowDate(Canvas& canvas) {
   PrepareInput();
   const SharedState& state = State();
-  PaintDatePanel(canvas, state.CalendarCursor,
+  PaintDatePanel(canvas, Store().PlayedGame(), state.CalendarCursor,
                  PanelNumbers(Store(), code_, {state.CalendarCursor, state.EntryRow}));
 }
 

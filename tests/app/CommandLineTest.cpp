@@ -68,7 +68,8 @@ TEST_F(CommandLineTest, ImportsWhatTheFileAddsAndSaysHowFarItGot) {
     std::vector<DrawRecord> history;
   };
   const Case cases[] = {
-      {"the own layout", QByteArray::fromStdString(FormatDrawFile(BuiltInAnd({a, b}))), 0,
+      {"the own layout",
+       QByteArray::fromStdString(FormatDrawFile(DefaultGame(), BuiltInAnd({a, b}))), 0,
        ": imported 2 draws from lines 442 to 443, up to Wednesday February 5, 1997; the history "
        "holds 442 draws",
        BuiltInAnd({a, b})},
@@ -257,7 +258,7 @@ TEST_F(CommandLineTest, ExportsTheStoredHistoryInItsOwnLayout) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(),
-            FormatDrawFile(BuiltInAnd({DrawRecord{{9, 8, 7, 6, 5, 4}}})));
+            FormatDrawFile(DefaultGame(), BuiltInAnd({DrawRecord{{9, 8, 7, 6, 5, 4}}})));
 
   const QString nowhere = folder_.filePath(QStringLiteral("no/such/folder/out.csv"));
   EXPECT_EQ(Run({QStringLiteral("--export"), nowhere}), 1);
@@ -313,7 +314,7 @@ class ExportTest : public CommandLineTest {
     EXPECT_EQ(after, expected);
   }
 
-  std::string Text() const { return FormatDrawFile(history_); }
+  std::string Text() const { return FormatDrawFile(DefaultGame(), history_); }
 
   const std::vector<DrawRecord> history_ = BuiltInAnd({DrawRecord{{9, 8, 7, 6, 5, 4}}});
 };

@@ -170,8 +170,9 @@ TEST(HistoryCrash, EveryKilledSaveLeavesTheOldOrTheNewFileWhole) {
   while (runs < kMostRuns && (runs < kLeastRuns || killsInsideASave < kLeastRuns / 2)) {
     const int runNumber = ++runs;
     SCOPED_TRACE("run " + std::to_string(runNumber));
-    // A history grown long is started again, so that each save stays short.
-    if (floor > 3000) {
+    // A history grown long is started again, so that each save stays short and the history
+    // stays below the six-of-50 game's 801 draws.
+    if (floor > 640) {
       ASSERT_TRUE(QFile::remove(path));
       floor = 0;
     }
@@ -297,23 +298,23 @@ TEST(HistoryWriteFailure, EveryWriteCutShortIsToldAndLeavesTheOldFileAsItWas) {
         const QString data = top.filePath(QStringLiteral("data"));
         ASSERT_TRUE(QDir().mkpath(data));
         const HistoryFile history(data);
-        WriteBytes(history.Path(), FormatDrawFile(HistoryOf(draws)));
+        WriteBytes(history.Path(), FormatDrawFile(DefaultGame(), HistoryOf(draws)));
         // The lock file as an earlier start left it.
         SingleInstance(data).TryAcquire();
         const std::string name(command);
         QString file;
-        std::string newText = FormatDrawFile(HistoryOf(draws + 1));
+        std::string newText = FormatDrawFile(DefaultGame(), HistoryOf(draws + 1));
         if (name == "import") {
           file = top.filePath(QStringLiteral("new.csv"));
-          const DrawDate date = DateOfDraw(draws);
+          const DrawDate date = DateOfDraw(DefaultGame(), draws);
           std::string line = "Lotto Texas," + std::to_string(date.month) + ',' +
                              std::to_string(date.day) + ',' + std::to_string(date.year);
           for (std::uint8_t n : AppendedDraw(draws).numbers) line += ',' + std::to_string(n);
           WriteBytes(file, line + '\n');
         } else if (name == "export") {
           file = top.filePath(QStringLiteral("backup.csv"));
-          WriteBytes(file, FormatDrawFile(HistoryOf(draws - 1)));
-          newText = FormatDrawFile(HistoryOf(draws));
+          WriteBytes(file, FormatDrawFile(DefaultGame(), HistoryOf(draws - 1)));
+          newText = FormatDrawFile(DefaultGame(), HistoryOf(draws));
         }
         const std::size_t bytes = limit.early ? 4096 : newText.size() - 1;
         const auto before = Entries(top.path(), data);

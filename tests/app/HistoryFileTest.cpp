@@ -41,7 +41,7 @@ QByteArray Bytes(const std::string& text) {
 }
 
 QByteArray StoredText() {
-  return Bytes(FormatDrawFile(StoredHistory().DrawArchive()));
+  return Bytes(FormatDrawFile(DefaultGame(), StoredHistory().DrawArchive()));
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
@@ -96,7 +96,7 @@ TEST_F(HistoryFileTest, ReadsBackTheSameHistoryAfterEverySave) {
 
   QFile file(Path());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), Bytes(FormatDrawFile(store.DrawArchive())));
+  EXPECT_EQ(file.readAll(), Bytes(FormatDrawFile(DefaultGame(), store.DrawArchive())));
   // Nothing but the history itself is left in the folder.
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("draws.csv")});
@@ -140,8 +140,8 @@ TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
   std::vector<DrawRecord> shorter(DrawStore().DrawArchive());
   shorter.pop_back();
   std::vector<DrawRecord> tooMany(StoredHistory().DrawArchive());
-  while (static_cast<int>(tooMany.size()) <= kMostDraws)
-    tooMany.push_back(tooMany[tooMany.size() - 208]);
+  // The six-of-50 game's last draw is its draw 800, on July 15, 2000.
+  while (static_cast<int>(tooMany.size()) <= 801) tooMany.push_back(tooMany[tooMany.size() - 208]);
   const auto written = [](const QByteArray& bytes) {
     return [bytes](const QString&, const QString& path) { WriteFile(path, bytes); };
   };
@@ -192,16 +192,17 @@ TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
          ASSERT_TRUE(QFile::resize(path, 3'000'000LL * 35));  // sparse: takes no disk
        },
        Outcome::kReadOnly, "cannot be read: it is larger than 4 MiB"},
-      {"more draws than the counts hold", written(Bytes(FormatDrawFile(tooMany))),
+      {"more draws than the counts hold", written(Bytes(FormatDrawFile(DefaultGame(), tooMany))),
        Outcome::kReadOnly,
-       "holds more than this program can count (line 32002: more than 32000 draws)"},
+       "holds more than this program can count (line 803: more than 801 draws)"},
       {"a number out of range", written(damaged), Outcome::kSetAside,
        "is damaged (line 2: a number must be from 1 to 50). It was kept as "},
       {"an empty file", written(""), Outcome::kSetAside, "is damaged (line 1: the file is empty)"},
       {"a last line cut off", written(StoredText().chopped(5)), Outcome::kSetAside,
        "is damaged (line 442: a draw needs 8 fields)"},
-      {"fewer draws than the built-in history", written(Bytes(FormatDrawFile(shorter))),
-       Outcome::kSetAside, "is damaged (line 440: fewer than 440 draws)"},
+      {"fewer draws than the built-in history",
+       written(Bytes(FormatDrawFile(DefaultGame(), shorter))), Outcome::kSetAside,
+       "is damaged (line 440: fewer than 440 draws)"},
       {"a damaged file in a folder that cannot be changed",
        [&damaged](const QString& folder, const QString& path) {
          WriteFile(path, damaged);

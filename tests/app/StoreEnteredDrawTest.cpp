@@ -65,9 +65,11 @@ TEST(StoreEnteredDraw, NeverReplacesAHistoryThatCouldNotBeRead) {
             QStringList{QStringLiteral("draws.csv")});
 }
 
-TEST(StoreEnteredDraw, RefusesANewDrawBeyondTheMostDrawsWithAMessage) {
+TEST(StoreEnteredDraw, RefusesANewDrawAfterTheGamesLastOneWithAMessage) {
+  // The six-of-50 game ended with its draw 800, on Saturday July 15, 2000.
+  constexpr int kAllDraws = 801;
   std::vector<DrawRecord> archive(DrawStore().DrawArchive());
-  while (static_cast<int>(archive.size()) < kMostDraws)
+  while (static_cast<int>(archive.size()) < kAllDraws)
     archive.push_back(archive[archive.size() - 208]);
   QTemporaryDir folder;
   HistoryFile history(folder.path());
@@ -76,16 +78,16 @@ TEST(StoreEnteredDraw, RefusesANewDrawBeyondTheMostDrawsWithAMessage) {
   std::string error;
   EXPECT_FALSE(app.StoreEnteredDraw(DrawStore::kNewDrawRow, kFirst, &error));
   EXPECT_EQ(error,
-            "The history already holds 32000 draws, the most this program can count. The new "
-            "draw is not stored.");
-  EXPECT_EQ(app.Store().DrawCount(), kMostDraws);
+            "The history already holds every draw of Texas 'Lotto 6/50', which ended with its "
+            "draw of Saturday July 15, 2000. The new draw is not stored.");
+  EXPECT_EQ(app.Store().DrawCount(), kAllDraws);
   EXPECT_EQ(app.Store().DrawArchive(), archive);
   EXPECT_FALSE(QFile::exists(history.Path()));  // nothing changed, so nothing was written
 
   // A full history still takes a changed draw, and keeps it on disk.
   error.clear();
   EXPECT_TRUE(app.StoreEnteredDraw(208, kFirst, &error)) << error;
-  EXPECT_EQ(history.Load().store.Draw(kMostDraws - 1), kFirst);
+  EXPECT_EQ(history.Load().store.Draw(kAllDraws - 1), kFirst);
 }
 
 }  // namespace

@@ -114,8 +114,8 @@ TEST(StoredDraws, EveryViewAndTheFileAgreeAfterANewAndAChangedDraw) {
   drawn.fill(QColor(192, 192, 192));
   {
     SurfaceCanvas canvas(drawn);
-    PaintDateSelectFrame(canvas, View::FrequencyChartSelect);
-    PaintDatePanel(canvas, 440, enteredSorted);
+    PaintDateSelectFrame(canvas, DefaultGame(), View::FrequencyChartSelect);
+    PaintDatePanel(canvas, DefaultGame(), 440, enteredSorted);
   }
   EXPECT_EQ(shown, drawn);
   Press(chartCalendar, cmd::kExitView);

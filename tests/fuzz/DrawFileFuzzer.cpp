@@ -44,7 +44,9 @@ std::string_view LinesBefore(std::string_view text, int line) {
 void CheckResult(std::string_view text, const ParsedDrawFile& parsed, int minimumDraws) {
   RequireValidDraws(parsed.archive);
   // What was read is written back and read again as the same history.
-  const ParsedDrawFile again = numerant::ParseDrawFile(numerant::FormatDrawFile(parsed.archive), 0);
+  const ParsedDrawFile again =
+      numerant::ParseDrawFile(numerant::DefaultGame(),
+                              numerant::FormatDrawFile(numerant::DefaultGame(), parsed.archive), 0);
   Require(again.problem == ParsedDrawFile::Problem::kNone && again.archive == parsed.archive);
   if (parsed.problem == ParsedDrawFile::Problem::kNone) {
     Require(parsed.line == 0 && parsed.Error().empty());
@@ -62,14 +64,16 @@ void CheckResult(std::string_view text, const ParsedDrawFile& parsed, int minimu
     return;
   }
   Require(parsed.line >= parsed.firstDrawLine);
-  const ParsedDrawFile start = numerant::ParseDrawFile(LinesBefore(text, parsed.line), 0);
+  const ParsedDrawFile start =
+      numerant::ParseDrawFile(numerant::DefaultGame(), LinesBefore(text, parsed.line), 0);
   Require(start.problem == ParsedDrawFile::Problem::kNone && start.archive == parsed.archive);
 }
 
 void CheckImport(std::string_view text) {
   static const std::vector<numerant::DrawRecord> builtIn(numerant::BuiltInDraws().begin(),
                                                          numerant::BuiltInDraws().end());
-  const numerant::DrawImportResult result = numerant::ImportDraws(builtIn, text, "f");
+  const numerant::DrawImportResult result =
+      numerant::ImportDraws(numerant::DefaultGame(), builtIn, text, "f");
   RequireValidDraws(result.archive);
   // The history is kept as it was and only added to.
   Require(result.archive.size() >= builtIn.size());
@@ -85,9 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   // The program's own call, and one that takes short histories so that the fuzzer reaches the
   // accepting paths with small inputs.
-  const ParsedDrawFile asStarted = numerant::ParseDrawFile(text, numerant::kBuiltInDrawCount);
+  const ParsedDrawFile asStarted =
+      numerant::ParseDrawFile(numerant::DefaultGame(), text, numerant::kBuiltInDrawCount);
   CheckResult(text, asStarted, numerant::kBuiltInDrawCount);
-  const ParsedDrawFile anyLength = numerant::ParseDrawFile(text, 1);
+  const ParsedDrawFile anyLength = numerant::ParseDrawFile(numerant::DefaultGame(), text, 1);
   CheckResult(text, anyLength, 1);
   // The minimum changes only whether a short history is taken.
   Require(anyLength.archive == asStarted.archive);

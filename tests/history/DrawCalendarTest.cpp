@@ -24,23 +24,24 @@ TEST(DrawCalendar, DateTextsOfTheFirstAndTheNewestDraws) {
       {87, "Wednesday September 15, 1993", "Wednesday September 15, 1993  (88 Draws)"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SelectedDateText(c.index), c.date) << c.index;
-    EXPECT_EQ(SelectedDateCountText(c.index), c.countText) << c.index;
+    EXPECT_EQ(SelectedDateText(DefaultGame(), c.index), c.date) << c.index;
+    EXPECT_EQ(SelectedDateCountText(DefaultGame(), c.index), c.countText) << c.index;
   }
 }
 
 TEST(DrawCalendar, TheTrendGraphsEndDateTakesTwoBlanksAfterTheWeekday) {
-  EXPECT_EQ(FormatDrawDate(DateOfDraw(439), 2), "Wednesday  January 29, 1997");
-  EXPECT_EQ(FormatDrawDate(DateOfDraw(440), 2), "Saturday  February  1, 1997");
+  EXPECT_EQ(FormatDrawDate(DateOfDraw(DefaultGame(), 439), 2), "Wednesday  January 29, 1997");
+  EXPECT_EQ(FormatDrawDate(DateOfDraw(DefaultGame(), 440), 2), "Saturday  February  1, 1997");
 }
 
 // The length of February that DateOfDraw walks through in a year, read off the last draw of
 // February and the first of March: Wednesday to Saturday is 3 days, Saturday to Wednesday 4.
 int DrawCalendarFebruary(int year) {
   DrawIndex k = 0;
-  while (DateOfDraw(k + 1).year < year || DateOfDraw(k + 1).month < 3) ++k;
-  const DrawDate last = DateOfDraw(k);
-  const DrawDate next = DateOfDraw(k + 1);
+  while (DateOfDraw(DefaultGame(), k + 1).year < year || DateOfDraw(DefaultGame(), k + 1).month < 3)
+    ++k;
+  const DrawDate last = DateOfDraw(DefaultGame(), k);
+  const DrawDate next = DateOfDraw(DefaultGame(), k + 1);
   const int gap = k % 2 != 0 ? 3 : 4;
   return last.day + gap - next.day;
 }
@@ -49,9 +50,9 @@ TEST(DrawCalendar, FebruaryLengthInBothLeapRules) {
   struct Case {
     int year;
     int calendarDays;  // DaysInMonth: no leap day in 2100
-    int drawDays;      // DateOfDraw: every fourth year
+    int drawDays;      // DateOfDraw, by the same Gregorian calendar
   };
-  const Case cases[] = {{1996, 29, 29}, {1997, 28, 28}, {2000, 29, 29}, {2100, 28, 29}};
+  const Case cases[] = {{1996, 29, 29}, {1997, 28, 28}, {2000, 29, 29}, {2100, 28, 28}};
   for (const Case& c : cases) {
     EXPECT_EQ(DaysInMonth(c.year, 2), c.calendarDays) << c.year;
     EXPECT_EQ(DrawCalendarFebruary(c.year), c.drawDays) << c.year;
@@ -94,7 +95,7 @@ TEST(DrawCalendar, FirstWeekdayIsTheTrueWeekdayOfEveryMonthTheDrawsReach) {
 }
 
 TEST(DrawCalendar, TheJanuary1997GridWithTheNewestDrawSelected) {
-  const MonthGrid grid = BuildMonthGrid(DateOfDraw(439));
+  const MonthGrid grid = BuildMonthGrid(DateOfDraw(DefaultGame(), 439));
   const std::array<int, 7> week1{0, 0, 0, 1, 2, 3, 4};
   const std::array<int, 7> week5{26, 27, 28, 29, 30, 31, 0};
   const std::array<int, 7> week6{};
@@ -129,18 +130,18 @@ TEST(DrawCalendar, CentringAddsOneBlankOnEachSide) {
     std::size_t width;
   };
   // 26 characters (even) centre to 50, 27 (odd) to 51.
-  const std::string even = SelectedDateText(439);
-  const std::string odd = SelectedDateText(1);
+  const std::string even = SelectedDateText(DefaultGame(), 439);
+  const std::string odd = SelectedDateText(DefaultGame(), 1);
   ASSERT_EQ(even.size(), 26u);
   ASSERT_EQ(odd.size(), 27u);
   EXPECT_EQ(CentredDateText(even), std::string(12, ' ') + even + std::string(12, ' '));
   EXPECT_EQ(CentredDateText(odd), std::string(12, ' ') + odd + std::string(12, ' '));
   EXPECT_EQ(CentredDateText(odd).size(), 51u);
 
-  const std::string january = MonthHeading(DateOfDraw(439));
+  const std::string january = MonthHeading(DateOfDraw(DefaultGame(), 439));
   EXPECT_EQ(january, std::string(9, ' ') + "January  1997" + std::string(9, ' '));
   EXPECT_EQ(january.size(), 31u);
-  const std::string november = MonthHeading(DateOfDraw(0));
+  const std::string november = MonthHeading(DateOfDraw(DefaultGame(), 0));
   EXPECT_EQ(november, std::string(8, ' ') + "November  1992" + std::string(8, ' '));
   EXPECT_EQ(november.size(), 30u);
 }
@@ -155,11 +156,20 @@ TEST(DrawCalendar, NamesOfWeekdaysAndMonths) {
 // The date of a draw leads back to that draw, for every draw a history can hold, and no other
 // date leads to a draw.
 TEST(DrawCalendar, DrawOnDateIsTheDrawOfThatDate) {
-  for (DrawIndex k = 0; k <= kMostDraws; ++k) {
-    const DrawDate date = DateOfDraw(k);
-    ASSERT_EQ(DrawOnDate(date.year, date.month, date.day), k) << k;
+  // Every draw of the six-of-50 game up to its last one, Saturday July 15, 2000 (draw 800), and
+  // the six-of-54 game's draws across its pause and its change of weekdays.
+  for (DrawIndex k = 0; k <= 800; ++k) {
+    const DrawDate date = DateOfDraw(DefaultGame(), k);
+    ASSERT_EQ(DrawOnDate(DefaultGame(), date.year, date.month, date.day), k) << k;
   }
-  EXPECT_EQ(DrawOnDate(1997, 2, 1), 440);
+  EXPECT_EQ(DrawOnDate(DefaultGame(), 2000, 7, 15), 800);
+  EXPECT_EQ(DrawOnDate(DefaultGame(), 2000, 7, 19), std::nullopt);
+  const Game& later = *GameById("lotto-texas-6-54");
+  for (DrawIndex k = 0; k <= 4000; ++k) {
+    const DrawDate date = DateOfDraw(later, k);
+    ASSERT_EQ(DrawOnDate(later, date.year, date.month, date.day), k) << k;
+  }
+  EXPECT_EQ(DrawOnDate(DefaultGame(), 1997, 2, 1), 440);
   struct NoDraw {
     int year, month, day;
     const char* why;
@@ -172,7 +182,35 @@ TEST(DrawCalendar, DrawOnDateIsTheDrawOfThatDate) {
       {1997, 13, 1, "month 13"},
       {1, 1, 1, "long before"},
   };
-  for (const NoDraw& c : none) EXPECT_EQ(DrawOnDate(c.year, c.month, c.day), std::nullopt) << c.why;
+  for (const NoDraw& c : none)
+    EXPECT_EQ(DrawOnDate(DefaultGame(), c.year, c.month, c.day), std::nullopt) << c.why;
+}
+
+// The six-of-54 game's dates follow its schedule: two draws a week from July 19, 2000, none in
+// the bonus-ball years, three a week from Monday August 23, 2021.
+TEST(DrawCalendar, TheSixOfFiftyFourGamesDateTexts) {
+  const Game& game = *GameById("lotto-texas-6-54");
+  struct Case {
+    DrawIndex k;
+    const char* date;
+    const char* count;
+  };
+  const Case cases[] = {
+      {0, "Wednesday July 19, 2000", "Wednesday July 19, 2000       (1 Draw)"},
+      {291, "Saturday May  3, 2003", "Saturday May  3, 2003         (292 Draws)"},
+      {292, "Wednesday April 19, 2006", "Wednesday April 19, 2006      (293 Draws)"},
+      {1893, "Saturday August 21, 2021", "Saturday August 21, 2021      (1894 Draws)"},
+      {1894, "Monday August 23, 2021", "Monday August 23, 2021        (1895 Draws)"},
+      {1895, "Wednesday August 25, 2021", "Wednesday August 25, 2021     (1896 Draws)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SelectedDateText(game, c.k), c.date) << c.k;
+    EXPECT_EQ(SelectedDateCountText(game, c.k), c.count) << c.k;
+  }
+  EXPECT_EQ(IsoDateOfDraw(game, 1721), "2019-12-28");  // the newest built-in draw
+  EXPECT_EQ(DrawOnDate(game, 2003, 5, 7), std::nullopt);
+  EXPECT_EQ(DrawOnDate(game, 2021, 8, 23), 1894);
+  EXPECT_EQ(DrawOnDate(game, 2021, 2, 29), std::nullopt);  // no such day
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(DateOfDraw, FollowsSaturdaysAndWednesdaysFromTheFirstDraw) {
       {440, "Saturday", 1, 2, 1997},  {13, "Wednesday", 30, 12, 1992},
   };
   for (const Case& c : cases) {
-    const DrawDate date = DateOfDraw(c.index);
+    const DrawDate date = DateOfDraw(DefaultGame(), c.index);
     EXPECT_EQ(date.weekday, c.weekday) << c.index;
     EXPECT_EQ(date.day, c.day) << c.index;
     EXPECT_EQ(date.month, c.month) << c.index;
@@ -29,7 +29,7 @@ TEST(DateOfDraw, FollowsSaturdaysAndWednesdaysFromTheFirstDraw) {
 }
 
 TEST(DrawFile, WritesTheLayoutOfThePublishedResults) {
-  const std::string text = FormatDrawFile(DrawStore().DrawArchive());
+  const std::string text = FormatDrawFile(DefaultGame(), DrawStore().DrawArchive());
   EXPECT_EQ(text.substr(0, 62), "draw,date,n1,n2,n3,n4,n5,n6\n0,1992-11-14,13,32,16,22,36,29\n1,1");
   EXPECT_NE(text.find("\n439,1997-01-29,6,27,41,46,48,50\n"), std::string::npos);
   EXPECT_EQ(text.back(), '\n');
@@ -38,14 +38,15 @@ TEST(DrawFile, WritesTheLayoutOfThePublishedResults) {
 TEST(DrawFile, ReadsBackWhatItWrote) {
   DrawStore store;
   store.AppendDraw(DrawRecord{{50, 1, 2, 3, 4, 5}});
-  const ParsedDrawFile parsed = ParseDrawFile(FormatDrawFile(store.DrawArchive()), 440);
+  const ParsedDrawFile parsed =
+      ParseDrawFile(DefaultGame(), FormatDrawFile(DefaultGame(), store.DrawArchive()), 440);
   EXPECT_EQ(parsed.Error(), "");
   EXPECT_EQ(parsed.archive, store.DrawArchive());
 }
 
 TEST(DrawFile, AcceptsWindowsLineEnds) {
-  const ParsedDrawFile parsed =
-      ParseDrawFile("draw,date,n1,n2,n3,n4,n5,n6\r\n0,1992-11-14,13,32,16,22,36,29\r\n", 1);
+  const ParsedDrawFile parsed = ParseDrawFile(
+      DefaultGame(), "draw,date,n1,n2,n3,n4,n5,n6\r\n0,1992-11-14,13,32,16,22,36,29\r\n", 1);
   EXPECT_EQ(parsed.Error(), "");
   ASSERT_EQ(parsed.archive.size(), 1u);
 }
@@ -92,7 +93,7 @@ TEST(DrawFile, RefusesEveryDamagedHistoryAtItsFirstWrongLine) {
   const std::vector<DrawRecord> builtIn = DrawStore().DrawArchive();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    const ParsedDrawFile parsed = ParseDrawFile(c.text, 1);
+    const ParsedDrawFile parsed = ParseDrawFile(DefaultGame(), c.text, 1);
     EXPECT_EQ(parsed.problem, ParsedDrawFile::Problem::kDamaged);
     EXPECT_EQ(parsed.line, c.line);
     EXPECT_NE(parsed.why, "");
@@ -104,20 +105,20 @@ TEST(DrawFile, RefusesEveryDamagedHistoryAtItsFirstWrongLine) {
 // The longest valid start of a long text: every draw before the wrong line, and where it is.
 TEST(DrawFile, GivesEveryDrawBeforeTheFirstWrongLine) {
   const std::vector<DrawRecord> builtIn = DrawStore().DrawArchive();
-  std::string text = "\n \n" + FormatDrawFile(builtIn);
+  std::string text = "\n \n" + FormatDrawFile(DefaultGame(), builtIn);
   // Draw 300 stands on line 304, under two blank lines and the heading; its date is cut.
   const std::size_t at = text.find("\n300,");
   ASSERT_NE(at, std::string::npos);
   text.replace(at, 15, "\n300,199");
-  const ParsedDrawFile parsed = ParseDrawFile(text, 440);
-  EXPECT_EQ(parsed.Error(), "line 304: expected the date " + IsoDateOfDraw(300));
+  const ParsedDrawFile parsed = ParseDrawFile(DefaultGame(), text, 440);
+  EXPECT_EQ(parsed.Error(), "line 304: expected the date " + IsoDateOfDraw(DefaultGame(), 300));
   EXPECT_EQ(parsed.firstDrawLine, 4);
   EXPECT_EQ(parsed.archive, std::vector<DrawRecord>(builtIn.begin(), builtIn.begin() + 300));
 }
 
 TEST(DrawFile, ReadsHarmlessVariationsAsTheSameHistory) {
   const std::vector<DrawRecord> builtIn = DrawStore().DrawArchive();
-  const std::string written = FormatDrawFile(builtIn);
+  const std::string written = FormatDrawFile(DefaultGame(), builtIn);
   std::string crlf;
   for (char c : written) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   std::string blanks;
@@ -137,7 +138,7 @@ TEST(DrawFile, ReadsHarmlessVariationsAsTheSameHistory) {
       {"\xEF\xBB\xBF\r\n" + crlf + "\r\n", "all of them at once"},
   };
   for (const Case& c : cases) {
-    const ParsedDrawFile parsed = ParseDrawFile(c.text, 440);
+    const ParsedDrawFile parsed = ParseDrawFile(DefaultGame(), c.text, 440);
     EXPECT_EQ(parsed.Error(), "") << c.why;
     EXPECT_EQ(parsed.problem, ParsedDrawFile::Problem::kNone) << c.why;
     EXPECT_EQ(parsed.archive, builtIn) << c.why;
@@ -155,28 +156,41 @@ std::vector<DrawRecord> LongHistory(int count) {
 }
 
 TEST(DrawFile, TakesTheMostDrawsAndRefusesOneMore) {
-  const std::vector<DrawRecord> most = LongHistory(kMostDraws);
-  const std::string text = FormatDrawFile(most);
-  EXPECT_LT(text.size() * 2, kMostDrawFileBytes);  // room for CRLF and blanks around fields
-  const ParsedDrawFile full = ParseDrawFile(text, 440);
-  EXPECT_EQ(full.Error(), "");
-  EXPECT_EQ(full.archive, most);
+  // A game that goes on holds up to kMostDraws; one that has ended every draw up to its last.
+  struct Case {
+    const Game& game;
+    int most;
+    std::string error;
+  };
+  const Case cases[] = {
+      {*GameById("lotto-texas-6-54"), kMostDraws, "line 32002: more than 32000 draws"},
+      {DefaultGame(), 801, "line 803: more than 801 draws"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<DrawRecord> most = LongHistory(c.most);
+    const std::string text = FormatDrawFile(c.game, most);
+    EXPECT_LT(text.size() * 2, kMostDrawFileBytes);  // room for CRLF and blanks around fields
+    const ParsedDrawFile full = ParseDrawFile(c.game, text, 440);
+    EXPECT_EQ(full.Error(), "") << c.game.id;
+    EXPECT_EQ(full.archive, most) << c.game.id;
 
-  const ParsedDrawFile over = ParseDrawFile(FormatDrawFile(LongHistory(kMostDraws + 1)), 440);
-  EXPECT_EQ(over.problem, ParsedDrawFile::Problem::kBeyondLimits);
-  EXPECT_EQ(over.Error(), "line 32002: more than 32000 draws");
-  EXPECT_EQ(over.archive, most);
+    const ParsedDrawFile over =
+        ParseDrawFile(c.game, FormatDrawFile(c.game, LongHistory(c.most + 1)), 440);
+    EXPECT_EQ(over.problem, ParsedDrawFile::Problem::kBeyondLimits) << c.game.id;
+    EXPECT_EQ(over.Error(), c.error);
+    EXPECT_EQ(over.archive, most) << c.game.id;
+  }
 }
 
 TEST(DrawFile, RefusesAHistoryShorterThanTheMinimum) {
-  const std::string text = FormatDrawFile(DrawStore().DrawArchive());
+  const std::string text = FormatDrawFile(DefaultGame(), DrawStore().DrawArchive());
   const std::size_t cut = text.find("\n439,");
-  const ParsedDrawFile shorter = ParseDrawFile(text.substr(0, cut + 1), 440);
+  const ParsedDrawFile shorter = ParseDrawFile(DefaultGame(), text.substr(0, cut + 1), 440);
   EXPECT_EQ(shorter.problem, ParsedDrawFile::Problem::kDamaged);
   EXPECT_EQ(shorter.Error(), "line 440: fewer than 440 draws");
   EXPECT_EQ(shorter.archive.size(), 439u);
-  EXPECT_EQ(ParseDrawFile(text, 440).problem, ParsedDrawFile::Problem::kNone);
-  EXPECT_EQ(ParseDrawFile(text, 440).archive.size(), 440u);
+  EXPECT_EQ(ParseDrawFile(DefaultGame(), text, 440).problem, ParsedDrawFile::Problem::kNone);
+  EXPECT_EQ(ParseDrawFile(DefaultGame(), text, 440).archive.size(), 440u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "history/DrawCalendar.h"
 #include "history/DrawFile.h"
@@ -16,9 +17,9 @@ const std::vector<DrawRecord>& BuiltIn() {
   return archive;
 }
 
-// A published line for draw k, dated by the calendar.
-std::string Published(DrawIndex k, const DrawRecord& draw) {
-  const DrawDate date = DateOfDraw(k);
+// A published line for draw k of the game, dated by its schedule.
+std::string Published(const Game& game, DrawIndex k, const DrawRecord& draw) {
+  const DrawDate date = DateOfDraw(game, k);
   std::string line = "Lotto Texas," + std::to_string(date.month) + ',' + std::to_string(date.day) +
                      ',' + std::to_string(date.year);
   for (std::uint8_t n : draw.numbers) line += ',' + std::to_string(n);
@@ -36,7 +37,7 @@ TEST(DrawImport, TakesWindowsLineEndsAByteOrderMarkAndBlankLines) {
   const std::string text =
       "\xEF\xBB\xBFLotto Texas,2,1,1997,1,2,3,4,5,6\r\nLotto Texas,2,5,1997,7,8,9,10,11,12\r\n"
       "\r\n\r\n";
-  const DrawImportResult result = ImportDraws(BuiltIn(), text, "new.csv");
+  const DrawImportResult result = ImportDraws(DefaultGame(), BuiltIn(), text, "new.csv");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.message,
             "new.csv: imported 2 draws from lines 1 to 2, up to Wednesday February 5, 1997; the "
@@ -47,15 +48,16 @@ TEST(DrawImport, TakesWindowsLineEndsAByteOrderMarkAndBlankLines) {
 
 TEST(DrawImport, KeepsTheFilesOrderOfTheNumbers) {
   const DrawImportResult result =
-      ImportDraws(BuiltIn(), "Lotto Texas,2,1,1997,40,3,17,9,50,1\n", "new.csv");
+      ImportDraws(DefaultGame(), BuiltIn(), "Lotto Texas,2,1,1997,40,3,17,9,50,1\n", "new.csv");
   ASSERT_EQ(result.archive.size(), 441u);
   EXPECT_EQ(result.archive.back(), (DrawRecord{{40, 3, 17, 9, 50, 1}}));
 }
 
 TEST(DrawImport, APublishedFileOfTheWholeHistoryHasNothingToAdd) {
   std::string text;
-  for (DrawIndex k = 0; k < 440; ++k) text += Published(k, BuiltIn()[static_cast<std::size_t>(k)]);
-  const DrawImportResult result = ImportDraws(BuiltIn(), text, "all.csv");
+  for (DrawIndex k = 0; k < 440; ++k)
+    text += Published(DefaultGame(), k, BuiltIn()[static_cast<std::size_t>(k)]);
+  const DrawImportResult result = ImportDraws(DefaultGame(), BuiltIn(), text, "all.csv");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.imported, 0);
   EXPECT_EQ(result.archive, BuiltIn());
@@ -67,9 +69,9 @@ TEST(DrawImport, APublishedFileOfTheWholeHistoryHasNothingToAdd) {
 TEST(DrawImport, AFileImportedOnceMoreAddsNothingAndSaysWhy) {
   // The published file goes on into a later game: a second import stops where the first did.
   const std::string text = "Lotto Texas,2,1,1997,1,2,3,4,5,6\nLotto Texas,2,5,1997,1,2,3,4,5,54\n";
-  const DrawImportResult first = ImportDraws(BuiltIn(), text, "p.csv");
+  const DrawImportResult first = ImportDraws(DefaultGame(), BuiltIn(), text, "p.csv");
   ASSERT_EQ(first.imported, 1);
-  const DrawImportResult again = ImportDraws(first.archive, text, "p.csv");
+  const DrawImportResult again = ImportDraws(DefaultGame(), first.archive, text, "p.csv");
   EXPECT_EQ(again.status, 1);
   EXPECT_EQ(again.archive, first.archive);
   EXPECT_EQ(again.message,
@@ -117,7 +119,7 @@ TEST(DrawImport, NamesTheLineAndTheReasonOfEveryLineItCannotTake) {
        "Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6"},
   };
   for (const Case& c : cases) {
-    const DrawImportResult result = ImportDraws(BuiltIn(), c.text, "f.csv");
+    const DrawImportResult result = ImportDraws(DefaultGame(), BuiltIn(), c.text, "f.csv");
     const std::size_t goodLines = c.text.rfind(good, 0) == 0 ? 1 : 0;
     EXPECT_EQ(result.archive.size(), 440 + goodLines) << c.text;
     EXPECT_NE(result.message.find("stopped at " + c.why), std::string::npos) << c.text << "\n"
@@ -129,13 +131,13 @@ TEST(DrawImport, NamesTheLineAndTheReasonOfEveryLineItCannotTake) {
 TEST(DrawImport, NamesTheLineOfADamagedDrawDeepInItsOwnLayout) {
   std::vector<DrawRecord> longer = BuiltIn();
   for (int k = 440; k < 460; ++k) longer.push_back(MadeUp(k));
-  std::string text = FormatDrawFile(longer);
+  std::string text = FormatDrawFile(DefaultGame(), longer);
   // Draw 450 stands on line 452; its fourth number becomes 51.
   const std::size_t at = text.find("\n450,");
   const std::size_t end = text.find('\n', at + 1);
-  const std::string damaged = "\n450," + IsoDateOfDraw(450) + ",1,2,3,51,5,6";
+  const std::string damaged = "\n450," + IsoDateOfDraw(DefaultGame(), 450) + ",1,2,3,51,5,6";
   text.replace(at, end - at, damaged);
-  const DrawImportResult result = ImportDraws(BuiltIn(), text, "mine.csv");
+  const DrawImportResult result = ImportDraws(DefaultGame(), BuiltIn(), text, "mine.csv");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.imported, 10);
   EXPECT_EQ(result.message.substr(0, 66),
@@ -150,7 +152,10 @@ TEST(DrawImport, StopsAtTheMostDrawsAHistoryMayHold) {
   while (overfull.size() < static_cast<std::size_t>(kMostDraws) + 2)
     overfull.push_back(MadeUp(static_cast<int>(overfull.size())));
   const std::vector<DrawRecord> nearlyFull(overfull.begin(), overfull.end() - 3);
-  const DrawImportResult result = ImportDraws(nearlyFull, FormatDrawFile(overfull), "big.csv");
+  // A game that goes on: the six-of-50 one ended long before.
+  const Game& game = *GameById("lotto-texas-6-54");
+  const DrawImportResult result =
+      ImportDraws(game, nearlyFull, FormatDrawFile(game, overfull), "big.csv");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.imported, 1);
   EXPECT_EQ(result.archive,
@@ -165,7 +170,8 @@ TEST(DrawImport, StopsAtTheMostDrawsAHistoryMayHold) {
 // Blank lines are read alike wherever they stand, before the first line too.
 TEST(DrawImport, ReadsBlankLinesBeforeTheFirstLineLikeAnyOther) {
   const std::string published = "Lotto Texas,2,1,1997,1,2,3,4,5,6\n";
-  const DrawImportResult fromPublished = ImportDraws(BuiltIn(), "\n \r\n\t\n" + published, "p.csv");
+  const DrawImportResult fromPublished =
+      ImportDraws(DefaultGame(), BuiltIn(), "\n \r\n\t\n" + published, "p.csv");
   EXPECT_EQ(fromPublished.status, 0);
   EXPECT_EQ(fromPublished.message,
             "p.csv: imported 1 draw from line 4, up to Saturday February 1, 1997; the history "
@@ -173,18 +179,18 @@ TEST(DrawImport, ReadsBlankLinesBeforeTheFirstLineLikeAnyOther) {
 
   std::vector<DrawRecord> longer = BuiltIn();
   longer.push_back(MadeUp(440));
-  const DrawImportResult fromOwn =
-      ImportDraws(BuiltIn(), "\r\n\n" + FormatDrawFile(longer), "o.csv");
+  const DrawImportResult fromOwn = ImportDraws(
+      DefaultGame(), BuiltIn(), "\r\n\n" + FormatDrawFile(DefaultGame(), longer), "o.csv");
   EXPECT_EQ(fromOwn.status, 0);
   EXPECT_EQ(fromOwn.archive, longer);
   EXPECT_EQ(fromOwn.message,
             "o.csv: imported 1 draw from line 444, up to Saturday February 1, 1997; the history "
             "holds 441 draws");
 
-  const DrawImportResult neither = ImportDraws(BuiltIn(), "\n\n13,32,16\n", "n.csv");
+  const DrawImportResult neither = ImportDraws(DefaultGame(), BuiltIn(), "\n\n13,32,16\n", "n.csv");
   EXPECT_EQ(neither.status, 1);
   EXPECT_EQ(neither.message.substr(0, 48), "n.csv: nothing imported; stopped at line 3: the ");
-  EXPECT_EQ(ImportDraws(BuiltIn(), " \n\t\r\n", "b.csv").message,
+  EXPECT_EQ(ImportDraws(DefaultGame(), BuiltIn(), " \n\t\r\n", "b.csv").message,
             "b.csv: nothing imported: the file is empty");
 }
 
@@ -192,15 +198,126 @@ TEST(DrawImport, ReadsBlankLinesBeforeTheFirstLineLikeAnyOther) {
 TEST(DrawImport, StopsAtABlankLineBetweenDrawsOfItsOwnLayout) {
   std::vector<DrawRecord> longer = BuiltIn();
   for (int k = 440; k < 443; ++k) longer.push_back(MadeUp(k));
-  std::string text = FormatDrawFile(longer);
+  std::string text = FormatDrawFile(DefaultGame(), longer);
   // A blank line on line 443, between draws 440 and 441.
   text.insert(text.find("\n441,") + 1, "\n");
-  const DrawImportResult result = ImportDraws(BuiltIn(), text, "mine.csv");
+  const DrawImportResult result = ImportDraws(DefaultGame(), BuiltIn(), text, "mine.csv");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.imported, 1);
   EXPECT_EQ(result.message,
             "mine.csv: imported 1 draw from line 442, up to Saturday February 1, 1997; the "
             "history holds 441 draws; stopped at line 443: a blank line stands between draws");
+}
+
+// One published file from the six-of-50 game into the six-of-54 one: each line goes to the
+// game of its date, the bonus-ball years between are skipped, and each game takes its new draws.
+class ImportOfGames : public testing::Test {
+ protected:
+  const Game& early = DefaultGame();
+  const Game& later = *GameById("lotto-texas-6-54");
+  // The six-of-54 game's history up to Wednesday April 30, 2003 (draw 290).
+  const std::vector<DrawRecord> laterHistory{later.builtIn().begin(),
+                                             later.builtIn().begin() + 291};
+  std::vector<std::vector<DrawRecord>> Histories() const { return {BuiltIn(), laterHistory}; }
+  // The published line of draw k of the game, with its numbers from the game's built-in draws.
+  std::string Line(const Game& game, DrawIndex k) const {
+    return Published(game, k, game.builtIn()[static_cast<std::size_t>(k)]);
+  }
+  static const GameImportResult& Of(const GamesImportResult& result, const Game& game) {
+    for (const GameImportResult& one : result.games)
+      if (one.game == &game) return one;
+    throw std::runtime_error("no result for " + std::string(game.id));
+  }
+};
+
+TEST_F(ImportOfGames, RoutesEachLineByItsDateAndSkipsTheBonusBallYears) {
+  const std::string text =
+      Line(early, 438) + Line(early, 439) + Published(early, 440, MadeUp(440)) +    // lines 1-3
+      Published(early, 441, MadeUp(441)) +                                          // line 4
+      Line(later, 289) + Line(later, 290) + Line(later, 291) +                      // lines 5-7
+      "Lotto Texas,5,7,2003,1,2,3,4,5,6\nLotto Texas,4,15,2006,7,8,9,10,11,12\n" +  // 8-9
+      Line(later, 292) + Line(later, 293);                                          // lines 10-11
+  const GamesImportResult result = ImportDrawsOfGames(early, Histories(), text, "all.csv");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.skipped, 2);
+  ASSERT_EQ(result.games.size(), 2u);
+
+  const DrawImportResult& first = Of(result, early).result;
+  EXPECT_EQ(first.imported, 2);
+  EXPECT_EQ(first.archive.size(), 442u);
+  EXPECT_EQ(first.archive[441], MadeUp(441));
+  const DrawImportResult& second = Of(result, later).result;
+  EXPECT_EQ(second.imported, 3);
+  ASSERT_EQ(second.archive.size(), 294u);
+  EXPECT_EQ(second.archive[292], later.builtIn()[292]);  // Wednesday April 19, 2006
+  EXPECT_EQ(result.message,
+            "all.csv: Texas 'Lotto 6/50': imported 2 draws from lines 3 to 4, up to Wednesday "
+            "February 5, 1997; the history holds 442 draws\n"
+            "all.csv: Texas 'Lotto 6/54': imported 3 draws from lines 7 to 11, up to Saturday "
+            "April 22, 2006; the history holds 294 draws; skipped 2 lines of the bonus-ball game "
+            "(May 7, 2003 to April 18, 2006)");
+}
+
+TEST_F(ImportOfGames, EachGameKeepsItsOwnRules) {
+  struct Case {
+    std::string name;
+    std::string text;
+    int earlyImported, laterImported, status;
+    std::string told;  // a part of the message
+  };
+  DrawRecord wrong = later.builtIn()[290];
+  wrong.numbers[0] = static_cast<std::uint8_t>(wrong.numbers[0] % 54 + 1);
+  if (wrong.Holds(wrong.numbers[0] % 54 + 1)) wrong.numbers[0] = 54;
+  const Case cases[] = {
+      {"a held draw of the later game that disagrees refuses that game alone",
+       Published(early, 440, MadeUp(440)) + Published(later, 290, wrong) + Line(later, 291), 1, 0,
+       1, "all.csv: Texas 'Lotto 6/54' line 2: the draw of Wednesday April 30, 2003 is "},
+      {"a number beyond 50 ends the earlier game, not the later",
+       Published(early, 440, MadeUp(440)) + "Lotto Texas,2,5,1997,1,2,3,4,5,51\n" +
+           Line(later, 291),
+       1, 1, 0, "stopped at line 2: the number 51 is beyond 50: not a draw of this game"},
+      {"54 is a number of the later game",
+       Published(later, 291, DrawRecord{{54, 53, 52, 51, 50, 1}}), 0, 1, 0,
+       "imported 1 draw from line 1, up to Saturday May 3, 2003"},
+      {"a line of no form ends the game of the line before it",
+       Line(later, 291) + "Lotto Texas,1,1,2004\n" + Line(later, 292), 0, 1, 0,
+       "stopped at line 2: the line is not a draw of the form"},
+      {"a Tuesday ends the game that was drawing then",
+       Line(later, 291) + "Lotto Texas,4,25,2006,1,2,3,4,5,6\n", 0, 1, 0,
+       "stopped at line 2: April 25, 2006 is not a draw day of this game (Wednesday or Saturday "
+       "from April 19, 2006)"},
+      {"a day of the three-draw weeks", Line(later, 291) + Published(later, 1894, MadeUp(1894)), 0,
+       1, 0,
+       "stopped at line 2: August 23, 2021 is not the next draw day, Wednesday April 19, 2006"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GamesImportResult result = ImportDrawsOfGames(early, Histories(), c.text, "all.csv");
+    int earlyImported = 0;
+    int laterImported = 0;
+    for (const GameImportResult& one : result.games) {
+      (one.game == &early ? earlyImported : laterImported) = one.result.imported;
+      if (one.result.imported == 0) {
+        const std::vector<DrawRecord> held = one.game == &early ? BuiltIn() : laterHistory;
+        EXPECT_EQ(one.result.archive, held) << one.game->id;
+      }
+    }
+    EXPECT_EQ(earlyImported, c.earlyImported);
+    EXPECT_EQ(laterImported, c.laterImported);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_NE(result.message.find(c.told), std::string::npos) << result.message;
+  }
+}
+
+TEST_F(ImportOfGames, TheOwnLayoutGoesToTheChosenGame) {
+  std::vector<DrawRecord> longer = laterHistory;
+  longer.push_back(later.builtIn()[291]);
+  const GamesImportResult result =
+      ImportDrawsOfGames(later, Histories(), FormatDrawFile(later, longer), "mine.csv");
+  ASSERT_EQ(result.games.size(), 1u);
+  EXPECT_EQ(result.games[0].game, &later);
+  EXPECT_EQ(result.games[0].result.archive, longer);
+  EXPECT_EQ(result.status, 0);
 }
 
 }  // namespace

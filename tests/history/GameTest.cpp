@@ -52,7 +52,8 @@ TEST(GameTable, FirstStartGameAndLookUp) {
 
 // The six-of-50 game's dates are those of its calendar, draw for draw, up to its last draw.
 TEST(GameSchedule, SixOfFiftyAgreesWithItsCalendar) {
-  for (DrawIndex k = 0; k < 801; ++k) ASSERT_EQ(Iso(DrawDay(Game650(), k)), IsoDateOfDraw(k)) << k;
+  for (DrawIndex k = 0; k < 801; ++k)
+    ASSERT_EQ(Iso(DrawDay(Game650(), k)), IsoDateOfDraw(DefaultGame(), k)) << k;
   EXPECT_EQ(DrawsUpToLast(Game650()), 801);
   EXPECT_EQ(Iso(DrawDay(Game650(), 800)), "2000-07-15");
   EXPECT_EQ(DrawOnDay(Game650(), DayNumber({2000, 7, 15})), 800);

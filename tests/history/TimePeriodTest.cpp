@@ -1,5 +1,8 @@
 #include "history/TimePeriod.h"
 
+#include "history/DrawCalendar.h"
+#include "history/Game.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +28,7 @@ TEST(TimePeriod, TableMatchesTheFivePeriodsAndTheWholeHistory) {
   };
   for (const Row& row : expected) {
     const TimePeriod& period = TimePeriodOf(row.code);
+    EXPECT_EQ(&TimePeriodOf(DefaultGame(), row.code), &period);
     EXPECT_EQ(period.code, row.code);
     EXPECT_EQ(period.buttonCaption, row.button);
     EXPECT_EQ(period.menuText, row.menu);
@@ -63,6 +67,30 @@ TEST(TimePeriod, BlocksBetweenStartRowsDifferFromTheHalvesInTheLastTwo) {
     EXPECT_EQ(PeriodStartRow(p + 1) - PeriodStartRow(p), blockRows[p - 1]) << p;
     EXPECT_EQ(PeriodHalf(p), halves[p - 1]) << p;
   }
+}
+
+// At three draws a week 208 draws are no longer two years: the six-of-54 game names its
+// periods by their draws, and its whole history from its own first draw, over the same rows.
+TEST(TimePeriod, TheSixOfFiftyFourGameNamesItsPeriodsByTheirDraws) {
+  const Game& game = *GameById("lotto-texas-6-54");
+  const char* const buttons[] = {"208 Draws", "104 Draws", "52 Draws", "26 Draws", "12 Draws", ""};
+  for (int code = 1; code <= kPeriodCount; ++code) {
+    const TimePeriod& period = TimePeriodOf(game, code);
+    const std::string draws = std::to_string(PeriodLength(code)) + " Draws";
+    EXPECT_EQ(period.buttonCaption, buttons[code - 1]);
+    if (code <= 5) {
+      EXPECT_EQ(period.menuText, "Past " + draws);
+      EXPECT_EQ(period.heading, "Past " + draws);
+    }
+    EXPECT_EQ(period.PeriodStartRow, PeriodStartRow(code));
+    EXPECT_EQ(period.PeriodLength, PeriodLength(code));
+    EXPECT_EQ(period.PeriodHalf, PeriodHalf(code));
+  }
+  const DrawDate first = FirstDrawDate(game);
+  const std::string since = std::string(MonthName(first.month)) + ' ' + std::to_string(first.day) +
+                            ", " + std::to_string(first.year);
+  EXPECT_EQ(TimePeriodOf(game, 6).menuText, "Since " + since);
+  EXPECT_EQ(TimePeriodOf(game, 6).heading, "Draws since " + since);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr auto Frame = &RecordingCanvas::Frame;
 
 TEST(DateSelectFrame, FramesGridAndWeekdayNamesInTheirOrder) {
   RecordingCanvas canvas;
-  PaintDateSelectFrame(canvas, View::FrequencyChartSelect);
+  PaintDateSelectFrame(canvas, DefaultGame(), View::FrequencyChartSelect);
   const std::vector<Call>& calls = canvas.Calls();
   ASSERT_GE(calls.size(), 3u);
   EXPECT_EQ(calls[0], Frame(1, 1, 636, 438, 3, Color::Red));
@@ -76,7 +76,7 @@ TEST(DateSelectFrame, EachViewWritesItsOwnInstructionAlsoUnderItsFollowOnView) {
   };
   for (const Case& c : cases) {
     RecordingCanvas canvas;
-    PaintDateSelectFrame(canvas, c.view);
+    PaintDateSelectFrame(canvas, DefaultGame(), c.view);
     EXPECT_EQ(canvas.Texts()[1], RecordingCanvas::Text(c.x, 276, c.text, Color::DarkBlue))
         << c.view;
   }
@@ -85,7 +85,7 @@ TEST(DateSelectFrame, EachViewWritesItsOwnInstructionAlsoUnderItsFollowOnView) {
 TEST(DatePanel, TheNewestDrawInItsJanuaryCalendar) {
   const DrawStore store;
   RecordingCanvas canvas;
-  PaintDatePanel(canvas, 439, store.Draw(439));
+  PaintDatePanel(canvas, DefaultGame(), 439, store.Draw(439));
   const std::vector<Call> texts = canvas.Texts();
   ASSERT_EQ(texts.size(), 2u + 42u + 6u);
   EXPECT_EQ(texts[0],
@@ -121,7 +121,7 @@ TEST(DatePanel, TheNewestDrawInItsJanuaryCalendar) {
 
 TEST(DatePanel, TheNewDrawRowShowsSixZeros) {
   RecordingCanvas canvas;
-  PaintDatePanel(canvas, 440, DrawRecord{});
+  PaintDatePanel(canvas, DefaultGame(), 440, DrawRecord{});
   const std::vector<Call> texts = canvas.Texts();
   EXPECT_EQ(texts[0].text,
             std::string(12, ' ') + "Saturday February  1, 1997" + std::string(12, ' '));
@@ -145,8 +145,8 @@ QImage FreshPanel(const DrawStore& store, DrawIndex cursor) {
   QImage surface(640, 440, QImage::Format_RGB32);
   surface.fill(QColor(192, 192, 192));
   SurfaceCanvas canvas(surface);
-  PaintDateSelectFrame(canvas, View::TrendGraphSelect);
-  PaintDatePanel(canvas, cursor, store.Draw(cursor));
+  PaintDateSelectFrame(canvas, DefaultGame(), View::TrendGraphSelect);
+  PaintDatePanel(canvas, DefaultGame(), cursor, store.Draw(cursor));
   return surface;
 }
 
@@ -158,7 +158,7 @@ TEST(DatePanel, APanelDrawnOverAnotherMonthLooksDrawnAfresh) {
   for (const DrawIndex cursor : {0, 1, 385, 170, 439, 438, 431}) {
     {
       SurfaceCanvas canvas(surface);
-      PaintDatePanel(canvas, cursor, store.Draw(cursor));
+      PaintDatePanel(canvas, DefaultGame(), cursor, store.Draw(cursor));
     }
     ASSERT_EQ(surface, FreshPanel(store, cursor)) << "draw " << cursor;
   }

@@ -33,7 +33,7 @@ DrawStore EvenlyDrawnHistory() {
 
 RecordingCanvas PaintedAt(const DrawStore& store, DrawIndex cursor) {
   RecordingCanvas canvas;
-  PaintFrequencyChart(canvas, store, cursor, SelectedDateCountText(cursor));
+  PaintFrequencyChart(canvas, store, cursor, SelectedDateCountText(DefaultGame(), cursor));
   return canvas;
 }
 
@@ -217,7 +217,7 @@ TEST(FrequencyChartTest, EqualCountsDrawTheAxisOfASpreadOfOneAndOnlyStubs) {
   for (int n = 1; n <= 50; ++n) ASSERT_EQ(counts[static_cast<std::size_t>(n)], 3) << n;
 
   RecordingCanvas canvas;
-  PaintFrequencyChart(canvas, store, 24, SelectedDateCountText(24));
+  PaintFrequencyChart(canvas, store, 24, SelectedDateCountText(DefaultGame(), 24));
   EXPECT_EQ(TicksOf(canvas), std::vector<Call>{RecordingCanvas::Line(
                                  35, 24, 39, 24, LineStyle::Solid, 1, Color::Purple)});
   EXPECT_EQ(AxisLabelsOf(canvas),

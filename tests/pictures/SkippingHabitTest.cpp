@@ -211,7 +211,7 @@ class SkipPeriodLabels : public testing::TestWithParam<LabelCase> {};
 TEST_P(SkipPeriodLabels, AreWrittenWithTheirBlanksAfterBlankingTheCount) {
   const LabelCase& c = GetParam();
   ASSERT_EQ(c.label.size(), c.length);  // the table below is typed right
-  EXPECT_EQ(SkipPeriodLabel(c.period), c.label);
+  EXPECT_EQ(SkipPeriodLabel(DefaultGame(), c.period), c.label);
 
   const DrawStore store;
   RecordingCanvas canvas;

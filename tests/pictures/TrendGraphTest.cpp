@@ -32,7 +32,8 @@ DrawStore AlwaysOneHistory(int draws) {
 
 RecordingCanvas PaintedFrom(const DrawStore& store, DrawIndex start, int testedNumber) {
   RecordingCanvas canvas;
-  PaintTrendGraph(canvas, store, start, store.DrawCount(), testedNumber, SelectedDateText(start));
+  PaintTrendGraph(canvas, store, start, store.DrawCount(), testedNumber,
+                  SelectedDateText(DefaultGame(), start));
   return canvas;
 }
 
@@ -144,7 +145,8 @@ TEST(TrendGraphTest, MoreThan600DrawsAfterTheStartDrawOnly600Segments) {
   const DrawStore store = FillerHistory(700);
   const RecordingCanvas canvas = PaintedFrom(store, 50, 50);
   EXPECT_EQ(TextCallAt(canvas, 10, 5).value().text, "600  Draws");
-  EXPECT_EQ(TextCallAt(canvas, 140, 20).value().text, FormatDrawDate(DateOfDraw(649), 2));
+  EXPECT_EQ(TextCallAt(canvas, 140, 20).value().text,
+            FormatDrawDate(DateOfDraw(DefaultGame(), 649), 2));
   const std::vector<Call> segments = SegmentsOf(canvas);
   ASSERT_EQ(segments.size(), 600u);
   // Not clipped: the line runs past the drawing area's bottom at y 439.
@@ -154,7 +156,8 @@ TEST(TrendGraphTest, MoreThan600DrawsAfterTheStartDrawOnly600Segments) {
   // Exactly 600 draws from the start are all drawn, with the newest as the end date.
   const RecordingCanvas exact = PaintedFrom(store, 100, 50);
   EXPECT_EQ(TextCallAt(exact, 10, 5).value().text, "600  Draws");
-  EXPECT_EQ(TextCallAt(exact, 140, 20).value().text, FormatDrawDate(DateOfDraw(699), 2));
+  EXPECT_EQ(TextCallAt(exact, 140, 20).value().text,
+            FormatDrawDate(DateOfDraw(DefaultGame(), 699), 2));
   EXPECT_EQ(SegmentsOf(exact).size(), 600u);
 }
 

@@ -61,8 +61,8 @@ inline void Select(View code, PictureInput& input) {
     default:
       break;
   }
-  state.SelectedDateText = SelectedDateText(state.CalendarCursor);
-  state.SelectedDateCountText = SelectedDateCountText(state.CalendarCursor);
+  state.SelectedDateText = SelectedDateText(DefaultGame(), state.CalendarCursor);
+  state.SelectedDateCountText = SelectedDateCountText(DefaultGame(), state.CalendarCursor);
   input.selected = true;
 }
 

@@ -26,8 +26,8 @@ class ChartWindows : public WindowFixture {
   AnalysisWindow& OpenFollowOn(View selectView, DrawIndex cursor) {
     AnalysisWindow& select = OpenView(selectView);
     State().CalendarCursor = cursor;
-    State().SelectedDateText = SelectedDateText(cursor);
-    State().SelectedDateCountText = SelectedDateCountText(cursor);
+    State().SelectedDateText = SelectedDateText(DefaultGame(), cursor);
+    State().SelectedDateCountText = SelectedDateCountText(DefaultGame(), cursor);
     Press(select, cmd::kOpenFollowOn);
     AnalysisWindow& view = Top();
     view.Area().PaintPending();

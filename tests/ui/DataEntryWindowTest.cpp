@@ -73,7 +73,7 @@ DataEntryWindow* OpenEntry(AppContext& app, int row) {
   EXPECT_EQ(state.ViewState, View::DataEntrySelect);
   state.EntryRow = row;
   state.CalendarCursor = app.Store().DrawCount() - 209 + row;
-  state.SelectedDateText = SelectedDateText(state.CalendarCursor);
+  state.SelectedDateText = SelectedDateText(DefaultGame(), state.CalendarCursor);
   Press(select, cmd::kOpenFollowOn);
   auto* entry = dynamic_cast<DataEntryWindow*>(app.FocusedWindow());
   if (entry != nullptr) entry->Area().PaintPending();
@@ -291,7 +291,10 @@ TEST(DataEntrySave, AFullHistoryRefusesTheNewDrawAndTheUserIsTold) {
   std::vector<DrawRecord> full(DrawStore().DrawArchive());
   while (full.size() < static_cast<std::size_t>(kMostDraws))
     full.push_back(full[full.size() % 440]);
-  AppContext app(DrawStore(full), [] { return TimeOfDay{12, 0, 0, 0}; });
+  // A game that goes on; the six-of-50 game ended long before this many draws.
+  AppContext app(DrawStore(*GameById("lotto-texas-6-54"), full), [] {
+    return TimeOfDay{12, 0, 0, 0};
+  });
 
   const SaveOutcome saved = SaveNewDraw(app);
   EXPECT_TRUE(saved.warning.contains(QStringLiteral("32000 draws"))) << saved.warning.toStdString();
