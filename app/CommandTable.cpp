@@ -106,7 +106,7 @@ void ShowAbout(AnalysisWindow& window, int) {
   RunAboutDialog(&window);
 }
 void ShowHelp(AnalysisWindow& window, int id) {
-  RunHelpDialog(id, &window);
+  RunHelpDialog(id, &window, window.Store().PlayedGame());
 }
 
 // An internal command reaches the window with the focus; a window without an entry for it

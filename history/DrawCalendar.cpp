@@ -137,6 +137,16 @@ std::string SelectedDateCountText(const Game& game, DrawIndex cursor) {
   return text;
 }
 
+std::string TextOfGame(std::string_view text, const Game& game) {
+  const std::string from = FormatDrawDate(FirstDrawDate(DefaultGame()));
+  const std::string to = FormatDrawDate(FirstDrawDate(game));
+  std::string result(text);
+  for (std::size_t at = result.find(from); at != std::string::npos;
+       at = result.find(from, at + to.size()))
+    result.replace(at, from.size(), to);
+  return result;
+}
+
 std::string CentredDateText(const std::string& dateText) {
   return Centred(dateText, 50);
 }

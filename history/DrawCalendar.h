@@ -70,6 +70,10 @@ std::string SelectedDateCountText(const Game& game, DrawIndex cursor);
 // The date centred in 50 characters (51 for a text of odd length), and the month heading
 // "January  1997" centred in 30 (31).
 std::string CentredDateText(const std::string& dateText);
+
+// A text written for the six-of-50 game with the date of its first draw ("Saturday November 14,
+// 1992") replaced by the game's own.
+std::string TextOfGame(std::string_view text, const Game& game);
 std::string MonthHeading(const DrawDate& date);
 
 }  // namespace numerant

@@ -8,7 +8,7 @@ namespace numerant {
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(AppContext& app, AnalysisWindow& owner,
                                                      const QString& title, ViewPicture picture)
     : AnalysisWindow(app, &owner, title, picture) {
-  AddButtons(kPeriodButtons);
+  AddButtons(PeriodButtons(Store().PlayedGame()));
   State().SelectedPeriod = 1;
   conjunctionClickX_ = kNoConjunctionClick;
 }

@@ -7,7 +7,7 @@ namespace numerant {
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(AppContext& app, AnalysisWindow& owner,
                                                  const QString& title, ViewPicture picture)
     : AnalysisWindow(app, &owner, title, picture) {
-  AddButtons(kPeriodButtons);
+  AddButtons(PeriodButtons(Store().PlayedGame()));
   State().SelectedPeriod = 1;
 }
 

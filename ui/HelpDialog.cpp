@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "history/DrawCalendar.h"
 #include "resources/DialogResources.h"
 
 namespace numerant {
@@ -43,10 +44,10 @@ const QWidget* ClientAreaOf(const QWidget* parent) {
 }
 
 QWidget* BuildControl(const DialogControl& control, const DialogResource& resource,
-                      QDialog& dialog) {
+                      const Game& game, QDialog& dialog) {
   switch (control.kind) {
     case DialogControlKind::Text: {
-      auto* label = new QLabel(ToQString(control.text), &dialog);
+      auto* label = new QLabel(ToQString(TextOfGame(control.text, game)), &dialog);
       label->setTextFormat(Qt::PlainText);  // a quote or a bracket is never markup
       label->setWordWrap(true);
       label->setAlignment(
@@ -103,8 +104,8 @@ DialogBaseUnits FittingUnits(const std::vector<TextLabel>& texts, DialogBaseUnit
   return units;
 }
 
-void RunDialog(std::string_view name, QWidget* parent) {
-  std::unique_ptr<QDialog> dialog = BuildDialog(name, parent);
+void RunDialog(std::string_view name, QWidget* parent, const Game& game) {
+  std::unique_ptr<QDialog> dialog = BuildDialog(name, parent, game);
   if (dialog == nullptr) return;
   QPointer<QDialog> guard = dialog.get();
   dialog->exec();
@@ -130,7 +131,7 @@ QRect DialogUnitsToPixels(const QRect& dialogUnits, DialogBaseUnits units) {
           toPixels(dialogUnits.width(), units.x, 4), toPixels(dialogUnits.height(), units.y, 8)};
 }
 
-std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent) {
+std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent, const Game& game) {
   const DialogResource* resource = FindDialogResource(name);
   if (resource == nullptr) return nullptr;
 
@@ -146,7 +147,7 @@ std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent) {
   std::vector<std::pair<const DialogControl*, QWidget*>> widgets;
   std::vector<TextLabel> texts;
   for (const DialogControl& control : resource->controls) {
-    QWidget* widget = BuildControl(control, *resource, *dialog);
+    QWidget* widget = BuildControl(control, *resource, game, *dialog);
     widgets.emplace_back(&control, widget);
     if (control.kind == DialogControlKind::Text) {
       texts.emplace_back(&control, static_cast<QLabel*>(widget));
@@ -187,13 +188,13 @@ std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent) {
   return dialog;
 }
 
-void RunHelpDialog(int commandId, QWidget* parent) {
+void RunHelpDialog(int commandId, QWidget* parent, const Game& game) {
   const std::string_view name = DialogNameOf(commandId);
-  if (!name.empty()) RunDialog(name, parent);
+  if (!name.empty()) RunDialog(name, parent, game);
 }
 
 void RunAboutDialog(QWidget* parent) {
-  RunDialog("ABOUT", parent);
+  RunDialog("ABOUT", parent, DefaultGame());
 }
 
 }  // namespace numerant

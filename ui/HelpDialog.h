@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+#include "history/Game.h"
+
 class QDialog;
 class QFont;
 class QWidget;
@@ -31,12 +33,14 @@ QRect DialogUnitsToPixels(const QRect& dialogUnits, DialogBaseUnits units);
 // horizontal unit grows in quarter pixels until every text fits, so no text is ever cut off;
 // the client area grows to hold a control that reaches past it.
 // The units used are kept in the dialog's properties "baseUnitX" and "baseUnitY". The dialog
-// is a child of parent: release it before the parent goes.
-std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent);
+// is a child of parent: release it before the parent goes. Its texts name the game's own first
+// draw where they name the six-of-50 game's.
+std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent,
+                                     const Game& game = DefaultGame());
 
 // Runs the dialog of a help command (or of About, 12) modally and returns when it is closed;
 // any other command id does nothing.
-void RunHelpDialog(int commandId, QWidget* parent);
+void RunHelpDialog(int commandId, QWidget* parent, const Game& game = DefaultGame());
 
 // Runs the About dialog modally and returns when it is closed.
 void RunAboutDialog(QWidget* parent);

@@ -1,19 +1,23 @@
 #pragma once
 
-#include "history/TimePeriod.h"
+#include <array>
+
+#include "history/Game.h"
 #include "pictures/CommandIds.h"
 #include "ui/AnalysisWindow.h"
 
 namespace numerant {
 
-// The bottom row of the frequency and conjunction views: the five period buttons, then Exit.
-inline constexpr AnalysisWindow::ButtonSpec kPeriodButtons[] = {
-    {cmd::PeriodButton(1), TimePeriodOf(1).buttonCaption, 7, 395, 104, 40},
-    {cmd::PeriodButton(2), TimePeriodOf(2).buttonCaption, 111, 395, 104, 40},
-    {cmd::PeriodButton(3), TimePeriodOf(3).buttonCaption, 215, 395, 104, 40},
-    {cmd::PeriodButton(4), TimePeriodOf(4).buttonCaption, 319, 395, 104, 40},
-    {cmd::PeriodButton(5), TimePeriodOf(5).buttonCaption, 423, 395, 104, 40},
-    {cmd::kExitView, "Exit", 527, 395, 105, 40},
-};
+// The bottom row of the frequency and conjunction views: the five period buttons with the
+// game's captions, then Exit.
+inline std::array<AnalysisWindow::ButtonSpec, 6> PeriodButtons(const Game& game) {
+  const auto button = [&game](int period, int x) {
+    return AnalysisWindow::ButtonSpec{
+        cmd::PeriodButton(period), TimePeriodOf(game, period).buttonCaption, x, 395, 104, 40};
+  };
+  return {button(1, 7),   button(2, 111),
+          button(3, 215), button(4, 319),
+          button(5, 423), AnalysisWindow::ButtonSpec{cmd::kExitView, "Exit", 527, 395, 105, 40}};
+}
 
 }  // namespace numerant

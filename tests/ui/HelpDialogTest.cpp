@@ -438,5 +438,27 @@ TEST(HelpDialog, ParentClosedWhileTheDialogRunsTakesTheDialogAlong) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The help texts name the first draw of the game played: every text that names the six-of-50
+// game's first draw names the six-of-54 game's instead, and nothing else changes.
+TEST(HelpDialog, TextsNameTheFirstDrawOfTheGamePlayed) {
+  const Game& later = *GameById("lotto-texas-6-54");
+  int named = 0;
+  for (const DialogResource& resource : DialogResources()) {
+    const std::unique_ptr<QDialog> early = BuildDialog(resource.name, nullptr);
+    const std::unique_ptr<QDialog> other = BuildDialog(resource.name, nullptr, later);
+    const QList<QLabel*> earlyTexts = early->findChildren<QLabel*>();
+    const QList<QLabel*> otherTexts = other->findChildren<QLabel*>();
+    ASSERT_EQ(earlyTexts.size(), otherTexts.size());
+    for (qsizetype i = 0; i < earlyTexts.size(); ++i) {
+      QString expected = earlyTexts[i]->text();
+      if (expected.contains(QStringLiteral("Saturday November 14, 1992"))) ++named;
+      expected.replace(QStringLiteral("Saturday November 14, 1992"),
+                       QStringLiteral("Wednesday July 19, 2000"));
+      EXPECT_EQ(otherTexts[i]->text(), expected) << resource.name;
+    }
+  }
+  EXPECT_GE(named, 6);  // the date dialogs' texts and the skipping table's "Since" item
+}
+
 }  // namespace
 }  // namespace numerant
