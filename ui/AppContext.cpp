@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "history/HistorySink.h"
+#include "pictures/DateSelectPicture.h"
 
 namespace numerant {
 
@@ -15,9 +16,12 @@ AppContext::AppContext(DrawStore store, Clock clock, HistorySink* history)
 bool AppContext::StoreEnteredDraw(int r, const DrawRecord& numbers, std::string* error) {
   if (r == DrawStore::kNewDrawRow) {
     if (!store_.AppendDraw(numbers)) {
-      if (error != nullptr)
+      if (error == nullptr) return false;
+      if (store_.DrawCount() >= kMostDraws)
         *error = "The history already holds " + std::to_string(kMostDraws) +
                  " draws, the most this program can count. The new draw is not stored.";
+      else
+        *error = EndedGameText(store_.PlayedGame()) + ". The new draw is not stored.";
       return false;
     }
   } else {
@@ -29,6 +33,10 @@ bool AppContext::StoreEnteredDraw(int r, const DrawRecord& numbers, std::string*
   if (error != nullptr)
     *error = "The draw is stored for this session but could not be saved to disk:\n" + why;
   return false;
+}
+
+void AppContext::ChooseGame(const Game& game) {
+  store_ = gameLoader_ ? gameLoader_(game) : DrawStore(game);
 }
 
 void AppContext::WindowClosed(AnalysisWindow* window) {
