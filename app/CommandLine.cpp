@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/HistoryFile.h"
@@ -12,6 +13,7 @@
 #include "app/WholeFile.h"
 #include "history/DrawFile.h"
 #include "history/DrawImport.h"
+#include "history/Game.h"
 
 #ifndef NUMERANT_VERSION
 #error "the build gives the program's version as NUMERANT_VERSION"
@@ -29,7 +31,21 @@ struct ProgramOptions {
   QCommandLineOption version;
   QCommandLineOption importFrom;
   QCommandLineOption exportTo;
+  QCommandLineOption game;
 };
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "lotto-texas-6-50 (Texas 'Lotto 6/50', 1992-2000), ...": what --game takes.
+QString GameList() {
+  QStringList games;
+  for (const Game& game : Games())
+    games << Text(game.id) + QStringLiteral(" (") + Text(game.name) + QStringLiteral(", ") +
+                 Text(game.years) + QLatin1Char(')');
+  return games.join(QStringLiteral(", "));
+}
 
 ProgramOptions AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
@@ -47,9 +63,17 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
           QStringLiteral("export"),
           QStringLiteral("Writes the stored history to FILE in draws.csv's layout, then ends. "
                          "FILE - writes it to standard output."),
-          QStringLiteral("FILE"))};
+          QStringLiteral("FILE")),
+      QCommandLineOption(
+          QStringLiteral("game"),
+          QStringLiteral("Plays the game ID for this run, without changing the game the next start "
+                         "opens; --import and --export then act on that game's stored history. "
+                         "ID is one of ") +
+              GameList() + QLatin1Char('.'),
+          QStringLiteral("ID"))};
   parser.addOption(options.importFrom);
   parser.addOption(options.exportTo);
+  parser.addOption(options.game);
   // The options that the window's QApplication takes from the same arguments, known here so
   // that anything else is a mistake before a window, and a display, is asked for.
   auto addWindowOption = [&parser](QCommandLineOption option) {
@@ -72,12 +96,32 @@ bool AsksForCommand(const QCommandLineParser& parser, const ProgramOptions& opti
          parser.isSet(options.exportTo);
 }
 
-// True when the arguments ask for the window: no command of ours and no mistake.
-bool OpensWindow(const QStringList& arguments) {
+// The game of the last --game, nullptr when there is none; unknown is set for an id that names
+// no game.
+const Game* ChosenGame(const QCommandLineParser& parser, const ProgramOptions& options,
+                       bool* unknown) {
+  *unknown = false;
+  if (!parser.isSet(options.game)) return nullptr;
+  const QByteArray id = parser.value(options.game).toUtf8();
+  const Game* game =
+      GameById(std::string_view(id.constData(), static_cast<std::size_t>(id.size())));
+  *unknown = game == nullptr;
+  return game;
+}
+
+// True when the arguments ask for the window: no command of ours and no mistake. game: the game
+// of --game, nullptr without one.
+bool OpensWindow(const QStringList& arguments, const Game** game = nullptr) {
   QCommandLineParser parser;
   const ProgramOptions options = AddOptions(parser);
-  return parser.parse(arguments) && !AsksForCommand(parser, options) &&
-         parser.positionalArguments().isEmpty();
+  if (!parser.parse(arguments) || AsksForCommand(parser, options) ||
+      !parser.positionalArguments().isEmpty())
+    return false;
+  bool unknown = false;
+  const Game* chosen = ChosenGame(parser, options, &unknown);
+  if (unknown) return false;
+  if (game != nullptr) *game = chosen;
+  return true;
 }
 
 int Mistake(std::ostream& err, const QString& why) {
@@ -103,8 +147,8 @@ std::optional<DrawStore> StoredHistory(HistoryFile& history, const std::string& 
   return std::nullopt;
 }
 
-int Import(const QString& path, const CommandLinePlaces& places, std::ostream& out,
-           std::ostream& err) {
+int Import(const QString& path, const Game& game, const CommandLinePlaces& places,
+           std::ostream& out, std::ostream& err) {
   const std::string name = path.toStdString();
   constexpr const char* kWhat = "imported";
   if (places.dataDirectory.isEmpty())
@@ -121,7 +165,7 @@ int Import(const QString& path, const CommandLinePlaces& places, std::ostream& o
     case SingleInstance::Outcome::kAcquired:
       break;
   }
-  HistoryFile history(places.dataDirectory);
+  HistoryFile history(places.dataDirectory, game);
   history.RemoveKilledSaves();
   const WholeFile::Bytes file = WholeFile::Read(path);
   if (file.status == WholeFile::Bytes::Status::kAbsent)
@@ -134,21 +178,21 @@ int Import(const QString& path, const CommandLinePlaces& places, std::ostream& o
       ImportDraws(stored->PlayedGame(), stored->DrawArchive(), file.bytes, name);
   if (result.imported > 0) {
     std::string error;
-    if (!history.Save(DrawStore(std::move(result.archive)), &error))
+    if (!history.Save(DrawStore(game, std::move(result.archive)), &error))
       return NothingDone(err, name, kWhat, "cannot write " + error);
   }
   (result.status == 0 ? out : err) << "numerant: " << result.message << '\n';
   return result.status;
 }
 
-int Export(const QString& path, const CommandLinePlaces& places, std::ostream& out,
-           std::ostream& err) {
+int Export(const QString& path, const Game& game, const CommandLinePlaces& places,
+           std::ostream& out, std::ostream& err) {
   const bool toStandardOutput = path == QStringLiteral("-");
   const std::string name = toStandardOutput ? "standard output" : path.toStdString();
   constexpr const char* kWhat = "exported";
   if (places.dataDirectory.isEmpty())
     return NothingDone(err, name, kWhat, HistoryFile::kNoUserDataFolder);
-  HistoryFile history(places.dataDirectory);
+  HistoryFile history(places.dataDirectory, game);
   const std::optional<DrawStore> stored = StoredHistory(history, name, kWhat, err);
   if (!stored) return 1;
   const std::string text = FormatDrawFile(stored->PlayedGame(), stored->DrawArchive());
@@ -170,8 +214,8 @@ int Export(const QString& path, const CommandLinePlaces& places, std::ostream& o
 }  // namespace
 
 std::optional<int> RunCommandLine(const QStringList& arguments, const CommandLinePlaces& places,
-                                  std::ostream& out, std::ostream& err) {
-  if (OpensWindow(arguments)) return std::nullopt;
+                                  std::ostream& out, std::ostream& err, const Game** windowGame) {
+  if (OpensWindow(arguments, windowGame)) return std::nullopt;
   QCommandLineParser parser;
   const ProgramOptions options = AddOptions(parser);
   if (!parser.parse(arguments)) return Mistake(err, parser.errorText());
@@ -188,23 +232,31 @@ std::optional<int> RunCommandLine(const QStringList& arguments, const CommandLin
         << QCoreApplication::applicationVersion().toStdString() << '\n';
     return 0;
   }
+  bool unknown = false;
+  const Game* game = ChosenGame(parser, options, &unknown);
+  if (unknown) {
+    err << "numerant: there is no game '" << parser.value(options.game).toStdString()
+        << "'; the games are " << GameList().toStdString() << '\n';
+    return 1;
+  }
   const QStringList imports = parser.values(options.importFrom);
   const QStringList exports = parser.values(options.exportTo);
   if (imports.size() + exports.size() != 1)
     return Mistake(err, QStringLiteral("give one --import FILE or one --export FILE at a time"));
-  if (!imports.isEmpty()) return Import(imports.front(), places, out, err);
-  return Export(exports.front(), places, out, err);
+  const Game& played = game != nullptr ? *game : DefaultGame();
+  if (!imports.isEmpty()) return Import(imports.front(), played, places, out, err);
+  return Export(exports.front(), played, places, out, err);
 }
 
-std::optional<int> RunCommandLine(int& argc, char** argv) {
+std::optional<int> RunCommandLine(int& argc, char** argv, const Game** windowGame) {
   QCoreApplication::setApplicationVersion(QStringLiteral(NUMERANT_VERSION));
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   // Decided before any application object exists, since a window's would need a display.
-  if (OpensWindow(arguments)) return std::nullopt;
+  if (OpensWindow(arguments, windowGame)) return std::nullopt;
   const QCoreApplication application(argc, argv);
   const CommandLinePlaces places{HistoryFile::UserDataFolder()};
-  return RunCommandLine(QCoreApplication::arguments(), places, std::cout, std::cerr);
+  return RunCommandLine(QCoreApplication::arguments(), places, std::cout, std::cerr, windowGame);
 }
 
 }  // namespace numerant

@@ -1,6 +1,10 @@
 #include "app/CommandTable.h"
 
+#include <cstddef>
+#include <span>
+
 #include "app/ViewTable.h"
+#include "history/Game.h"
 #include "pictures/CommandIds.h"
 #include "ui/AnalysisWindow.h"
 #include "ui/HelpDialog.h"
@@ -98,6 +102,21 @@ void OpenFollowOnView(AnalysisWindow& window, int) {
   OpenViewWindow(ViewRowOf(row.opens), window);
 }
 
+// Another game: its history replaces the one played, the data of the run is prepared anew as at
+// start-up, and the main window shows the game.
+void ChooseGame(AnalysisWindow& window, int id) {
+  const std::span<const Game> games = Games();
+  const int place = cmd::PlaceOfGameItem(id);
+  if (!window.IsMainWindow() || place < 0 || place >= static_cast<int>(games.size())) return;
+  const Game& game = games[static_cast<std::size_t>(place)];
+  if (&game != &window.Store().PlayedGame()) {
+    window.App().ChooseGame(game);
+    PrepareSharedData(window);
+  }
+  CheckPlayedGame(window);
+  window.InvalidateAll();
+}
+
 void MoveCalendarCursor(AnalysisWindow& window, int id) {
   window.NavigateCalendar(id);
 }
@@ -139,6 +158,7 @@ constexpr CommandRow kCommandTable[] = {
     {cmd::kGoBackFirst,    cmd::kGoBackLast,        Guard::NoFollowOnView, MoveCalendarCursor},
     {cmd::kGoForwardFirst, cmd::kGoForwardLast,     Guard::NoFollowOnView, MoveCalendarCursor},
     {cmd::kNumberToTestFirst, cmd::kNumberToTestLast, Guard::None,         ChooseNumber},
+    {cmd::kGameFirst,      cmd::kGameLast,          Guard::NoViewOpen,     ChooseGame},
     {cmShowDate,           cmShowDate,              Guard::None,           HandToOpenView},
     {cmShowPatterns,       cmShowPatterns,          Guard::None,           HandToOpenView},
     {cmShowSkipping,       cmShowSkipping,          Guard::None,           HandToOpenView},
@@ -157,15 +177,27 @@ void RunSharedCommand(AnalysisWindow& window, int id) {
 }
 
 void DisableMainMenuItems(AnalysisWindow& mainWindow) {
-  mainWindow.EnableMenuItem(cmd::kAbout, false);
-  for (int id = cmd::kMainHelpFirst; id <= cmd::kMainHelpLast; ++id)
-    mainWindow.EnableMenuItem(id, false);
+  EnableMainMenuItems(mainWindow, false);
 }
 
-void EnableMainMenuItems(AnalysisWindow& mainWindow) {
-  mainWindow.EnableMenuItem(cmd::kAbout, true);
+void EnableMainMenuItems(AnalysisWindow& mainWindow, bool enabled) {
+  mainWindow.EnableMenuItem(cmd::kAbout, enabled);
   for (int id = cmd::kMainHelpFirst; id <= cmd::kMainHelpLast; ++id)
-    mainWindow.EnableMenuItem(id, true);
+    mainWindow.EnableMenuItem(id, enabled);
+  for (int id = cmd::kGameFirst; id <= cmd::kGameLast; ++id) mainWindow.EnableMenuItem(id, enabled);
+}
+
+void PrepareSharedData(AnalysisWindow& mainWindow) {
+  mainWindow.Store().BuildTwoYearTable();
+  mainWindow.State().randomSet = DrawRandomSet(mainWindow.App().Now());
+  mainWindow.State().TestedNumber = 1;
+}
+
+void CheckPlayedGame(AnalysisWindow& mainWindow) {
+  const std::span<const Game> games = Games();
+  for (std::size_t place = 0; place < games.size(); ++place)
+    mainWindow.CheckMenuItem(cmd::GameItem(static_cast<int>(place)),
+                             &games[place] == &mainWindow.Store().PlayedGame());
 }
 
 void Redraw(AnalysisWindow& window) {

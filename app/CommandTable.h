@@ -22,9 +22,15 @@ struct CommandRow {
 // entry, or outside its guard, does nothing.
 void RunSharedCommand(AnalysisWindow& window, int id);
 
-// Main-window menu items grayed while a view is open: About and the ten help items.
+// Main-window menu items grayed while a view is open: About, the games and the ten help items.
 void DisableMainMenuItems(AnalysisWindow& mainWindow);
-void EnableMainMenuItems(AnalysisWindow& mainWindow);
+void EnableMainMenuItems(AnalysisWindow& mainWindow, bool enabled = true);
+
+// The data a run prepares from the history it plays, at start-up and for a game chosen:
+// TwoYearTable and DrawCount, the first RandomSet, TestedNumber 1.
+void PrepareSharedData(AnalysisWindow& mainWindow);
+// Checks the main window's item of the game whose history the run plays.
+void CheckPlayedGame(AnalysisWindow& mainWindow);
 
 // A view that redraws at once (the skipping table) gets its internal command; any other has
 // its picture area marked for repaint.

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "app/WholeFile.h"
-#include "history/BuiltInDraws.h"
 #include "history/DrawFile.h"
 
 namespace numerant {
@@ -31,7 +30,13 @@ QString AbsoluteFromEnvironment(const char* name) {
 
 }  // namespace
 
-HistoryFile::HistoryFile(QString directory) : directory_(std::move(directory)) {}
+QString HistoryFile::StoredFileName() const {
+  return QString::fromUtf8(game_->storedFile.data(),
+                           static_cast<qsizetype>(game_->storedFile.size()));
+}
+
+HistoryFile::HistoryFile(QString directory, const Game& game)
+    : directory_(std::move(directory)), game_(&game) {}
 
 QString HistoryFile::UserDataFolder() {
   QString data = AbsoluteFromEnvironment("XDG_DATA_HOME");
@@ -44,7 +49,7 @@ QString HistoryFile::UserDataFolder() {
 }
 
 QString HistoryFile::Path() const {
-  return QDir(directory_).filePath(QStringLiteral("draws.csv"));
+  return QDir(directory_).filePath(StoredFileName());
 }
 
 HistoryFile::Loaded HistoryFile::Load(OnDamage onDamage) {
@@ -56,19 +61,21 @@ HistoryFile::Loaded HistoryFile::Load(OnDamage onDamage) {
     saveRefusal_ = "the stored history " + path +
                    " could not be read at start-up, so it is not replaced; the draw is kept "
                    "for this run only";
-    return Loaded{DrawStore(), outcome, std::move(message), {}};
+    return Loaded{DrawStore(*game_), outcome, std::move(message), {}};
   };
 
   const WholeFile::Bytes file = WholeFile::Read(Path());
   if (file.status == WholeFile::Bytes::Status::kAbsent)
-    return {DrawStore(), Outcome::kAbsent, {}, {}};
+    return {DrawStore(*game_), Outcome::kAbsent, {}, {}};
   if (file.status == WholeFile::Bytes::Status::kRefused)
     return notUsed(Outcome::kReadOnly, "The stored history " + path + " cannot be read: " +
                                            file.why + "." + (window ? kBuiltInForThisRun : kLeft));
 
-  const ParsedDrawFile parsed = ParseDrawFile(DefaultGame(), file.bytes, kBuiltInDrawCount);
+  // A stored history holds at least the game's built-in draws.
+  const ParsedDrawFile parsed =
+      ParseDrawFile(*game_, file.bytes, static_cast<int>(game_->builtIn().size()));
   if (parsed.problem == ParsedDrawFile::Problem::kNone)
-    return {DrawStore(parsed.archive), Outcome::kStored, {}, {}};
+    return {DrawStore(*game_, parsed.archive), Outcome::kStored, {}, {}};
   // A history beyond the limits is not damaged, only more than this program can hold.
   if (parsed.problem == ParsedDrawFile::Problem::kBeyondLimits)
     return notUsed(Outcome::kReadOnly,
@@ -87,7 +94,7 @@ HistoryFile::Loaded HistoryFile::Load(OnDamage onDamage) {
                                            damagedFile.errorString().toStdString() + ")." +
                                            kBuiltInForThisRun);
   return {
-      DrawStore(), Outcome::kSetAside,
+      DrawStore(*game_), Outcome::kSetAside,
       damaged + ". It was kept as " + aside.toStdString() + ", and the built-in history is used.",
       aside};
 }
@@ -98,6 +105,9 @@ bool HistoryFile::Save(const DrawStore& store, std::string* error) const {
     return false;
   };
   if (!saveRefusal_.empty()) return fail(saveRefusal_);
+  if (&store.PlayedGame() != game_)
+    return fail(Path().toStdString() + " holds the draws of " + std::string(game_->name) +
+                ", not of " + std::string(store.PlayedGame().name));
   if (!QDir().mkpath(directory_)) return fail("cannot create " + directory_.toStdString());
   std::string why;
   if (!WholeFile::Write(Path(), FormatDrawFile(store.PlayedGame(), store.DrawArchive()), &why))
@@ -106,7 +116,7 @@ bool HistoryFile::Save(const DrawStore& store, std::string* error) const {
 }
 
 void HistoryFile::RemoveKilledSaves() const {
-  const QString target = QStringLiteral("draws.csv");
+  const QString target = StoredFileName();
   const QFileInfoList entries =
       QDir(directory_)
           .entryInfoList({target + QStringLiteral(".*")},

@@ -8,11 +8,12 @@
 
 namespace numerant {
 
-// The user's stored history, draws.csv in the program's data folder. The built-in history is
-// the initial content; once a draw is entered the whole history is written here.
+// The user's stored history of one game, the game's stored file in the program's data folder
+// (draws.csv for the six-of-50 game). The game's built-in history is the initial content; once
+// a draw is entered the whole history is written here.
 class HistoryFile final : public HistorySink {
  public:
-  explicit HistoryFile(QString directory);
+  explicit HistoryFile(QString directory, const Game& game = DefaultGame());
 
   // The program's data folder, $XDG_DATA_HOME/numerant or ~/.local/share/numerant; empty when
   // neither names an absolute path (a relative one is ignored, as the XDG rules say).
@@ -42,7 +43,7 @@ class HistoryFile final : public HistorySink {
   // built-in history; the commands without a window leave it for that start to find.
   enum class OnDamage { kSetAside, kLeave };
 
-  // The stored history when there is a valid one, else the built-in history. Only a regular
+  // The game's stored history when there is a valid one, else its built-in history. Only a regular
   // file of at most kMostDrawFileBytes is read. A damaged file is never used and never
   // overwritten. A file that is not used is left in place (or, damaged, renamed aside), and
   // every later save of this run is refused so that it is never replaced.
@@ -55,11 +56,15 @@ class HistoryFile final : public HistorySink {
   void RemoveKilledSaves() const;
 
   QString Path() const;
+  const Game& PlayedGame() const { return *game_; }
   // True after a Load that left a file in place that it did not use.
   bool ReadOnly() const { return !saveRefusal_.empty(); }
 
  private:
+  QString StoredFileName() const;
+
   QString directory_;
+  const Game* game_;
   std::string saveRefusal_;  // why every save of this run is refused; empty while saves may go
 };
 

@@ -27,10 +27,9 @@ MainWindow::MainWindow(AppContext& app)
       {cmd::kExitProgram, "Exit Program", 259, 260, 120, 70},
   });
   LoadMenu(ViewRowOf(View::Main).menu);
+  CheckPlayedGame(*this);
   State().ViewState = View::Main;
-  Store().BuildTwoYearTable();
-  State().randomSet = DrawRandomSet(App().Now());
-  State().TestedNumber = 1;
+  PrepareSharedData(*this);
 }
 
 }  // namespace numerant

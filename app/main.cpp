@@ -1,12 +1,14 @@
-// Numerant: statistics of the Texas 'Lotto 6/50' draws.
+// Numerant: statistics of the Texas lotto draws, one game at a time.
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 #include <cstdio>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/GameChoice.h"
 #include "app/HistoryFile.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
@@ -28,7 +30,9 @@ int RefuseToStart(int& argc, char** argv, const std::string& why) {
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("numerant"));
   // --help, --version, --import and --export end here, without a window.
-  if (const std::optional<int> status = numerant::RunCommandLine(argc, argv)) return *status;
+  const numerant::Game* gameForThisRun = nullptr;
+  if (const std::optional<int> status = numerant::RunCommandLine(argc, argv, &gameForThisRun))
+    return *status;
   const QString folder = numerant::HistoryFile::UserDataFolder();
   if (folder.isEmpty()) return RefuseToStart(argc, argv, numerant::HistoryFile::kNoUserDataFolder);
   numerant::SingleInstance instance(folder);
@@ -44,14 +48,26 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/AppIcon.xpm")));
 
-  numerant::HistoryFile history(folder);
-  history.RemoveKilledSaves();
-  numerant::HistoryFile::Loaded loaded = history.Load();
+  // The game chosen in the menu is kept here for the next start.
+  QSettings settings(QStringLiteral("numerant"), QStringLiteral("numerant"));
+  numerant::GameChoice games(folder, settings);
+  games.RemoveKilledSaves();
+  numerant::HistoryFile::Loaded loaded = games.Load(games.StartingGame(gameForThisRun));
   const QString message = QString::fromStdString(loaded.message);
   if (!message.isEmpty()) std::fprintf(stderr, "numerant: %s\n", loaded.message.c_str());
 
-  numerant::AppContext context(std::move(loaded.store), numerant::ReadClock, &history);
+  numerant::AppContext context(std::move(loaded.store), numerant::ReadClock, &games);
   numerant::MainWindow window(context);
+  // A game chosen in the menu: its stored history, told about as at start-up.
+  context.SetGameLoader([&games, &window](const numerant::Game& game) {
+    std::string told;
+    numerant::DrawStore store = games.Play(game, &told);
+    if (!told.empty()) {
+      std::fprintf(stderr, "numerant: %s\n", told.c_str());
+      QMessageBox::warning(&window, QStringLiteral("Numerant"), QString::fromStdString(told));
+    }
+    return store;
+  });
   window.ShowAsActiveView();
   // Told on screen once the main window is up, so the box stands above it.
   if (!message.isEmpty())

@@ -51,6 +51,8 @@ inline constexpr int kGoForwardFirst = 401;  // 401 to 404: ahead 100, 200, 500,
 inline constexpr int kGoForwardLast = 404;
 inline constexpr int kNumberToTestFirst = 601;  // 601 to 650: numbers 1 to 50
 inline constexpr int kNumberToTestLast = 650;
+inline constexpr int kGameFirst = 801;  // 801 on: the games in the order the program lists them
+inline constexpr int kGameLast = 832;
 
 // The derived ids: item 600 + n tests number n; button 716 + p and item 100 + p choose period p.
 constexpr int NumberItem(int number) {
@@ -70,6 +72,13 @@ constexpr int PeriodItem(int period) {
 }
 constexpr int PeriodOfItem(int id) {
   return id - (kTimePeriodFirst - 1);
+}
+// Item 801 + i chooses game i of the program's list, from 0.
+constexpr int GameItem(int place) {
+  return kGameFirst + place;
+}
+constexpr int PlaceOfGameItem(int id) {
+  return id - kGameFirst;
 }
 
 }  // namespace numerant::cmd

@@ -1,6 +1,7 @@
 #include "pictures/DateSelectPicture.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "history/DrawStore.h"
@@ -28,8 +29,20 @@ Instruction InstructionOf(View view) {
   }
 }
 
+constexpr int kNoNewDrawsX = 360;
+
 // The go-back and go-forward items move by these numbers of draws.
 constexpr int kMenuSteps[] = {100, 200, 500, 1000};
+
+// Between the number boxes and the instruction of the data-entry calendar, in two lines that fit
+// the numbers half: the name and the end, then what it means.
+void PaintNoNewDraws(Canvas& canvas, const Game& game) {
+  const std::string text = EndedGameText(game);
+  const std::size_t split = text.find(" ended on ") + 10;
+  canvas.SetTextColor(Color::Red);
+  canvas.TextOut(kNoNewDrawsX, 214, text.substr(0, split - 1));
+  canvas.TextOut(kNoNewDrawsX, 236, text.substr(split));
+}
 
 }  // namespace
 
@@ -80,9 +93,23 @@ const DrawRecord& PanelNumbers(const DrawStore& store, View view, CalendarSelect
   return store.Draw(selection.cursor);
 }
 
+bool TakesNewDraws(const DrawStore& store) {
+  const std::optional<int> upToLast = DrawsUpToLast(store.PlayedGame());
+  return !upToLast || store.DrawCount() < *upToLast;
+}
+
+std::string EndedGameText(const Game& game) {
+  if (!game.lastDraw) return {};
+  const CalendarDay& last = *game.lastDraw;
+  return std::string(game.name) + " ended on " + std::string(MonthName(last.month)) + ' ' +
+         std::to_string(last.day) + ", " + std::to_string(last.year) + ": no new draws";
+}
+
 void PaintDateSelect(Canvas& canvas, const DrawStore& store, View view,
                      CalendarSelection selection) {
   PaintDateSelectFrame(canvas, store.PlayedGame(), view);
+  if ((view == View::DataEntrySelect || view == View::DataEntry) && !TakesNewDraws(store))
+    PaintNoNewDraws(canvas, store.PlayedGame());
   PaintDatePanel(canvas, store.PlayedGame(), selection.cursor,
                  PanelNumbers(store, view, selection));
 }
@@ -114,20 +141,22 @@ DrawIndex MoveArchiveCursor(int id, DrawIndex cursor, int bound) {
   return cursor;
 }
 
-CalendarSelection MoveEntryRow(int id, CalendarSelection selection, int drawCount) {
+CalendarSelection MoveEntryRow(int id, CalendarSelection selection, int drawCount,
+                               bool takesNewDraws) {
+  const int last = takesNewDraws ? DrawStore::kNewDrawRow : DrawStore::kRingSlots;
   int row = selection.entryRow;
   switch (id) {
     case cmd::kOneDrawBack:
       if (row > 1) --row;
       break;
     case cmd::kOneDrawAhead:
-      if (row < DrawStore::kNewDrawRow) ++row;
+      if (row < last) ++row;
       break;
     case cmd::kEightDrawsBack:
       row = row > 8 ? row - 8 : 1;
       break;
     case cmd::kEightDrawsAhead:
-      row = row < 202 ? row + 8 : DrawStore::kNewDrawRow;
+      row = row < last - 7 ? row + 8 : last;
       break;
     case cmd::kLastEnteredDraw:
       row = DrawStore::kRingSlots;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "history/DrawCalendar.h"
 #include "history/DrawRecord.h"
 #include "history/DrawStore.h"
@@ -17,6 +19,12 @@ void PaintDateSelectFrame(Canvas& canvas, const Game& game, View view);
 // grey, every blank cell overwriting the day it showed before) and the draw's six numbers in
 // stored order.
 void PaintDatePanel(Canvas& canvas, const Game& game, DrawIndex cursor, const DrawRecord& numbers);
+
+// Whether the data-entry calendar offers the row of a new draw: not once the history of a game
+// that has ended holds its last draw.
+bool TakesNewDraws(const DrawStore& store);
+// Why it does not: "Texas 'Lotto 6/50' ended on July 15, 2000: no new draws".
+std::string EndedGameText(const Game& game);
 
 // The selection of a date-selection view: the draw and, in the data-entry view, its row of the
 // two-year table.
@@ -37,8 +45,10 @@ void PaintDateSelect(Canvas& canvas, const DrawStore& store, View view,
 // A move of the archive calendars (the frequency chart's and the trend graph's): buttons 1021 to
 // 1026 and the menus 301 to 304 and 401 to 404, clamped to the draws 0 .. bound - 1.
 DrawIndex MoveArchiveCursor(int id, DrawIndex cursor, int bound);
-// A move of the data-entry calendar over the rows 1 to 209, where row 209 is the next new draw;
-// drawCount is the number of draws when the view opened. Other ids change nothing.
-CalendarSelection MoveEntryRow(int id, CalendarSelection selection, int drawCount);
+// A move of the data-entry calendar over the rows 1 to 209, where row 209 is the next new draw,
+// or over the rows 1 to 208 when no new draw is taken; drawCount is the number of draws when the
+// view opened. Other ids change nothing.
+CalendarSelection MoveEntryRow(int id, CalendarSelection selection, int drawCount,
+                               bool takesNewDraws = true);
 
 }  // namespace numerant

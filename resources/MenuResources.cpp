@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace numerant {
 namespace {
@@ -117,8 +118,25 @@ constexpr MenuEntry kMainHelp[] = {
     Item(115, "Enter New or Change Old Data Help"),
     Item(118, "Random Generator Help"),
 };
-constexpr MenuEntry kMenuM[] = {
+// "Game": one choice a game, in the order of Games(), made once from the games' rows.
+MenuEntry GamePopup() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> made;
+    for (const Game& game : Games()) made.push_back(GameItemText(game));
+    return made;
+  }();
+  static const std::vector<MenuEntry> items = [] {
+    std::vector<MenuEntry> made;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      made.push_back({texts[i], cmd::GameItem(static_cast<int>(i)), nullptr, 0, false, true});
+    return made;
+  }();
+  return {"Game", 0, items.data(), items.size(), false};
+}
+
+const MenuEntry kMenuM[] = {
     Popup("About", kMainAbout),
+    GamePopup(),
     HelpPopup(kMainHelp),
 };
 
@@ -162,6 +180,10 @@ constexpr MenuResource kMenus[] = {
 };
 
 }  // namespace
+
+std::string GameItemText(const Game& game) {
+  return std::string(game.name) + "  (" + std::string(game.years) + ")";
+}
 
 std::span<const MenuResource> MenuResources() {
   return kMenus;

@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "history/Game.h"
 
 namespace numerant {
 
@@ -13,6 +16,7 @@ struct MenuEntry {
   const MenuEntry* entries = nullptr;  // a pop-up's entries, in order
   std::size_t entryCount = 0;
   bool atRightEnd = false;  // a pop-up of the bar that stands at the bar's right end (Help)
+  bool choice = false;      // one of its pop-up's exclusive choices, checked while chosen
 
   bool IsPopup() const { return entries != nullptr; }
   std::span<const MenuEntry> Entries() const { return {entries, entryCount}; }
@@ -23,6 +27,9 @@ struct MenuResource {
   std::string_view name;
   std::span<const MenuEntry> popups;
 };
+
+// The text of a game's item in the main window's "Game" pop-up: "Texas 'Lotto 6/54'  (since 2000)".
+std::string GameItemText(const Game& game);
 
 // All fourteen menu resources.
 std::span<const MenuResource> MenuResources();

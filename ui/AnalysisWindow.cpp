@@ -83,6 +83,10 @@ void AnalysisWindow::EnableMenuItem(int id, bool enabled) {
   if (menu_) menu_->EnableMenuItem(id, enabled);
 }
 
+void AnalysisWindow::CheckMenuItem(int id, bool checked) {
+  if (menu_) menu_->CheckMenuItem(id, checked);
+}
+
 bool AnalysisWindow::IsMenuItemEnabled(int id) const {
   return menu_ && menu_->IsEnabled(id);
 }

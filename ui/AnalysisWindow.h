@@ -57,6 +57,7 @@ class AnalysisWindow : public QMainWindow {
 
   void EnableMenuItem(int id, bool enabled);
   bool IsMenuItemEnabled(int id) const;
+  void CheckMenuItem(int id, bool checked);
   MenuBar& Menu() const { return *menu_; }
   QPushButton* Button(int id) const;
   DrawingArea& Area() const { return *area_; }

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "history/DrawCalendar.h"
 #include "history/HistorySink.h"
+#include "pictures/DateSelectPicture.h"
 
 namespace numerant {
 
@@ -17,15 +17,11 @@ bool AppContext::StoreEnteredDraw(int r, const DrawRecord& numbers, std::string*
   if (r == DrawStore::kNewDrawRow) {
     if (!store_.AppendDraw(numbers)) {
       if (error == nullptr) return false;
-      const Game& game = store_.PlayedGame();
-      if (store_.MostDraws() < kMostDraws)
-        *error = "The history already holds every draw of " + std::string(game.name) +
-                 ", which ended with its draw of " +
-                 FormatDrawDate(DateOfDraw(game, store_.MostDraws() - 1)) +
-                 ". The new draw is not stored.";
-      else
+      if (store_.DrawCount() >= kMostDraws)
         *error = "The history already holds " + std::to_string(kMostDraws) +
                  " draws, the most this program can count. The new draw is not stored.";
+      else
+        *error = EndedGameText(store_.PlayedGame()) + ". The new draw is not stored.";
       return false;
     }
   } else {
@@ -37,6 +33,10 @@ bool AppContext::StoreEnteredDraw(int r, const DrawRecord& numbers, std::string*
   if (error != nullptr)
     *error = "The draw is stored for this session but could not be saved to disk:\n" + why;
   return false;
+}
+
+void AppContext::ChooseGame(const Game& game) {
+  store_ = gameLoader_ ? gameLoader_(game) : DrawStore(game);
 }
 
 void AppContext::WindowClosed(AnalysisWindow* window) {

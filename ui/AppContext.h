@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "history/DrawStore.h"
@@ -30,6 +31,13 @@ class AppContext {
     if (commands_ != nullptr) commands_(window, id);
   }
 
+  // Loads the history of the game the user chose; the composition root reads it from the game's
+  // stored file. Without one a chosen game plays its built-in history.
+  using GameLoader = std::function<DrawStore(const Game& game)>;
+  void SetGameLoader(GameLoader loader) { gameLoader_ = std::move(loader); }
+  // Plays the game's history from now on, in place of the store of the game played so far.
+  void ChooseGame(const Game& game);
+
   DrawStore& Store() { return store_; }
   SharedState& State() { return state_; }
   TimeOfDay Now() const { return clock_(); }
@@ -52,6 +60,7 @@ class AppContext {
   Clock clock_;
   HistorySink* history_;
   SharedCommands commands_ = nullptr;
+  GameLoader gameLoader_;
   std::vector<AnalysisWindow*> windows_;
 };
 

@@ -17,7 +17,7 @@ DataEntrySelectWindow::DataEntrySelectWindow(AppContext& app, AnalysisWindow& ow
 
 void DataEntrySelectWindow::Move(int id) {
   const CalendarSelection moved =
-      MoveEntryRow(id, {State().CalendarCursor, State().EntryRow}, Bound());
+      MoveEntryRow(id, {State().CalendarCursor, State().EntryRow}, Bound(), TakesNewDraws(Store()));
   State().CalendarCursor = moved.cursor;
   State().EntryRow = moved.entryRow;
 }

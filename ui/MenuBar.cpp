@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,12 +62,18 @@ MenuBar::MenuBar(QMainWindow& window, std::string_view resourceName,
 }
 
 void MenuBar::AddEntries(QMenu& menu, std::span<const MenuEntry> entries) {
+  QActionGroup* choices = nullptr;  // the pop-up's exclusive choices, one checked at a time
   for (const MenuEntry& entry : entries) {
     if (entry.IsPopup()) {
       AddEntries(*menu.addMenu(MenuText(entry.text)), entry.Entries());
       continue;
     }
     QAction* action = menu.addAction(MenuText(entry.text));
+    if (entry.choice) {
+      if (choices == nullptr) choices = new QActionGroup(&menu);
+      action->setCheckable(true);
+      choices->addAction(action);
+    }
     const int id = entry.id;
     // Each item shares the handler, so it stays callable whatever outlives what.
     QObject::connect(action, &QAction::triggered, action, [handler = onCommand_, id] {
@@ -78,6 +85,16 @@ void MenuBar::AddEntries(QMenu& menu, std::span<const MenuEntry> entries) {
 
 void MenuBar::EnableMenuItem(int id, bool enabled) {
   if (QAction* action = Item(id)) action->setEnabled(enabled);
+}
+
+void MenuBar::CheckMenuItem(int id, bool checked) {
+  if (QAction* action = Item(id); action != nullptr && action->isCheckable())
+    action->setChecked(checked);
+}
+
+bool MenuBar::IsChecked(int id) const {
+  const QAction* action = Item(id);
+  return action != nullptr && action->isChecked();
 }
 
 bool MenuBar::IsEnabled(int id) const {

@@ -32,6 +32,10 @@ class MenuBar {
   void EnableMenuItem(int id, bool enabled);
   // False for an id the menu does not hold.
   bool IsEnabled(int id) const;
+  // Checks the choice with that command id, which unchecks the other choices of its pop-up; an
+  // id the menu does not hold as a choice is ignored.
+  void CheckMenuItem(int id, bool checked);
+  bool IsChecked(int id) const;
   // The item with that command id, or nullptr.
   QAction* Item(int id) const;
 

@@ -14,6 +14,7 @@
 #include "app/SingleInstance.h"
 #include "history/DrawFile.h"
 #include "history/DrawStore.h"
+#include "history/Game.h"
 #include "support/FolderSnapshot.h"
 #include "support/WithoutRootRights.h"
 
@@ -438,6 +439,114 @@ TEST_F(CommandLineTest, HelpNamesEveryCommand) {
   EXPECT_EQ(Run({QStringLiteral("--help")}), 0);
   for (const char* option : {"--help", "--version", "--import <FILE>", "--export <FILE>"})
     EXPECT_NE(out_.str().find(option), std::string::npos) << option;
+  // Every game's id with its name; the parser may wrap the text between words.
+  QString help = QString::fromStdString(out_.str()).simplified();
+  EXPECT_NE(help.indexOf(QStringLiteral("--game <ID>")), -1) << out_.str();
+  for (const Game& game : Games()) {
+    const QString named =
+        QString::fromUtf8(game.id.data(), static_cast<qsizetype>(game.id.size())) +
+        QStringLiteral(" (") +
+        QString::fromUtf8(game.name.data(), static_cast<qsizetype>(game.name.size()));
+    EXPECT_NE(help.indexOf(named), -1) << named.toStdString() << " in " << out_.str();
+  }
+}
+
+// --game chooses the game of one run: the window's, or the stored history that --export and
+// --import act on.
+TEST_F(CommandLineTest, GameChoosesTheHistoryOfTheRun) {
+  struct Case {
+    QStringList arguments;
+    std::optional<int> status;
+    const Game* windowGame;  // for the window
+    std::string out, err;    // what is said, when it is checked
+  };
+  const Game* const g650 = GameById("lotto-texas-6-50");
+  const Game* const g654 = GameById("lotto-texas-6-54");
+  const std::string games =
+      "the games are lotto-texas-6-50 (Texas 'Lotto 6/50', 1992-2000), lotto-texas-6-54 (Texas "
+      "'Lotto 6/54', since 2000)\n";
+  const Case cases[] = {
+      {{}, std::nullopt, nullptr, "", ""},
+      {{"--game", "lotto-texas-6-50"}, std::nullopt, g650, "", ""},
+      {{"--game", "lotto-texas-6-54"}, std::nullopt, g654, "", ""},
+      {{"--game=lotto-texas-6-54", "-platform", "offscreen"}, std::nullopt, g654, "", ""},
+      {{"--game", "lotto-texas-6-99"},
+       1,
+       nullptr,
+       "",
+       "numerant: there is no game 'lotto-texas-6-99'; " + games},
+      {{"--game", ""}, 1, nullptr, "", "numerant: there is no game ''; " + games},
+      {{"--export", "-", "--game", "6/54"},
+       1,
+       nullptr,
+       "",
+       "numerant: there is no game '6/54'; " + games},
+      {{"--export", "-"},
+       0,
+       nullptr,
+       FormatDrawFile(DefaultGame(), DrawStore().DrawArchive()),
+       "numerant: standard output: exported 440 draws\n"},
+      {{"--game", "lotto-texas-6-50", "--export", "-"},
+       0,
+       nullptr,
+       FormatDrawFile(DefaultGame(), DrawStore().DrawArchive()),
+       "numerant: standard output: exported 440 draws\n"},
+      {{"--export", "-", "--game", "lotto-texas-6-54"},
+       0,
+       nullptr,
+       FormatDrawFile(*g654, DrawStore(*g654).DrawArchive()),
+       "numerant: standard output: exported 1722 draws\n"},
+      {{"--game"},
+       2,
+       nullptr,
+       "",
+       "numerant: Missing value after '--game'.\nTry 'numerant --help' for more information.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Game* windowGame = &DefaultGame();  // replaced when the window is to open
+    out_.str({});
+    err_.str({});
+    EXPECT_EQ(RunCommandLine(QStringList{QStringLiteral("numerant")} + c.arguments, places_, out_,
+                             err_, &windowGame),
+              c.status);
+    if (!c.status) {
+      EXPECT_EQ(windowGame, c.windowGame);
+    }
+    EXPECT_EQ(out_.str(), c.out);
+    EXPECT_EQ(err_.str(), c.err);
+  }
+  EXPECT_FALSE(QDir(places_.dataDirectory).exists()) << "nothing was stored";
+}
+
+// --import with --game acts on that game's stored file only.
+TEST_F(CommandLineTest, GameImportsIntoThatGamesFile) {
+  const QString path = Write(QStringLiteral("new.csv"), "Lotto Texas,2,1,1997,1,2,3,4,5,6\n");
+  EXPECT_EQ(Run({QStringLiteral("--game"), QStringLiteral("lotto-texas-6-50"),
+                 QStringLiteral("--import"), path}),
+            0);
+  EXPECT_EQ(StoredHistory(), BuiltInAnd({DrawRecord{{1, 2, 3, 4, 5, 6}}}));
+  EXPECT_FALSE(QFile::exists(QDir(places_.dataDirectory).filePath("draws-6-54.csv")));
+
+  // The six-of-54 game's damaged file is the one named, and both files stay as they are.
+  QFile damaged(QDir(places_.dataDirectory).filePath("draws-6-54.csv"));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("no history\n");
+  damaged.close();
+  const auto before = FolderSnapshot(places_.dataDirectory);
+  EXPECT_EQ(Run({QStringLiteral("--import"), path, QStringLiteral("--game"),
+                 QStringLiteral("lotto-texas-6-54")}),
+            1);
+  EXPECT_EQ(err_.str().rfind("numerant: The stored history " + damaged.fileName().toStdString() +
+                                 " is damaged (line 1: ",
+                             0),
+            0u)
+      << err_.str();
+  auto after = FolderSnapshot(places_.dataDirectory);
+  after.erase(QStringLiteral("numerant.lock"));
+  auto expected = before;
+  expected.erase(QStringLiteral("numerant.lock"));
+  EXPECT_EQ(after, expected);
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ TEST(StoreEnteredDraw, RefusesANewDrawAfterTheGamesLastOneWithAMessage) {
   std::string error;
   EXPECT_FALSE(app.StoreEnteredDraw(DrawStore::kNewDrawRow, kFirst, &error));
   EXPECT_EQ(error,
-            "The history already holds every draw of Texas 'Lotto 6/50', which ended with its "
-            "draw of Saturday July 15, 2000. The new draw is not stored.");
+            "Texas 'Lotto 6/50' ended on July 15, 2000: no new draws. The new draw is not "
+            "stored.");
   EXPECT_EQ(app.Store().DrawCount(), kAllDraws);
   EXPECT_EQ(app.Store().DrawArchive(), archive);
   EXPECT_FALSE(QFile::exists(history.Path()));  // nothing changed, so nothing was written

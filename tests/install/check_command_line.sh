@@ -67,6 +67,20 @@ run one --version
 expect 0 out "numerant $version"
 run one --help
 [ "$status" -eq 0 ] && grep -q -- '--import <FILE>' <<<"$out" || fail "--help: $status $out"
+grep -q -- '--game <ID>' <<<"$out" && grep -q 'lotto-texas-6-54' <<<"$out" ||
+  fail "--help does not list the games: $out"
+# --game for one run: each game's built-in draws, an unknown id, and the kept choice untouched.
+for game in "lotto-texas-6-50 440" "lotto-texas-6-54 1722"; do
+  set -- $game
+  run games --game "$1" --export -
+  [ "$status" -eq 0 ] && [ "$err" = "numerant: standard output: exported $2 draws" ] &&
+    [ "$(wc -l <"$work/out")" -eq $(($2 + 1)) ] || fail "--game $1 --export -: $status $err"
+done
+run games --game lotto-texas-6-99 --export -
+expect 1 err "numerant: there is no game 'lotto-texas-6-99'; the games are lotto-texas-6-50 (Texas 'Lotto 6/50', 1992-2000), lotto-texas-6-54 (Texas 'Lotto 6/54', since 2000)"
+run games --game lotto-texas-6-99
+[ "$status" -eq 1 ] && [ -z "$out" ] || fail "a window with an unknown game: $status $out"
+[ ! -e "$work/games/numerant" ] || fail "--game stored something: $(ls -R "$work/games")"
 run one --bogus
 [ "$status" -eq 2 ] && grep -q "Unknown option 'bogus'" <<<"$err" || fail "--bogus: $status $err"
 
@@ -88,6 +102,10 @@ expect 0 out "numerant: $work/first.csv: imported 360 draws from lines 442 to 80
 run two --export "$work/second.csv"
 cmp "$work/first.csv" "$work/second.csv" || fail "the round trip changed the history"
 cmp "$work/first.csv" "$work/two/numerant/draws.csv" || fail "the export is not the stored history"
+# The six-of-50 game's import went to draws.csv alone; the six-of-54 game still has its built-in draws.
+[ ! -e "$work/one/numerant/draws-6-54.csv" ] || fail "an import of the six-of-50 game wrote draws-6-54.csv"
+run one --game lotto-texas-6-54 --export "$work/654.csv"
+expect 0 out "numerant: $work/654.csv: exported 1722 draws"
 
 # "-" is standard output, into a pipe too; /dev/stdout names the pipe, which is not a file.
 status=0

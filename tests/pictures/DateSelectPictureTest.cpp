@@ -220,5 +220,69 @@ TEST(CalendarMoves, EntryRowWalksTheTwoYearTableAndTheNewDrawRow) {
     EXPECT_EQ(MoveEntryRow(id, {300, 69}, 440), (CalendarSelection{300, 69})) << id;
 }
 
+// The six-of-50 game's history up to its last draw, Saturday July 15, 2000: draw 800.
+DrawStore UpToTheLastDraw(int missing = 0) {
+  std::vector<DrawRecord> archive = DrawStore().DrawArchive();
+  while (static_cast<int>(archive.size()) < 801 - missing)
+    archive.push_back(archive[archive.size() % 440]);
+  return DrawStore(DefaultGame(), archive);
+}
+
+TEST(EndedGame, TheDataEntryCalendarSaysWhyItOffersNoNewDraw) {
+  const DrawStore ended = UpToTheLastDraw();
+  EXPECT_FALSE(TakesNewDraws(ended));
+  EXPECT_EQ(EndedGameText(DefaultGame()),
+            "Texas 'Lotto 6/50' ended on July 15, 2000: no new draws");
+  const std::vector<Call> said{
+      RecordingCanvas::Text(360, 214, "Texas 'Lotto 6/50' ended on", Color::Red),
+      RecordingCanvas::Text(360, 236, "July 15, 2000: no new draws", Color::Red)};
+  for (const View view : {View::DataEntrySelect, View::DataEntry}) {
+    RecordingCanvas canvas;
+    PaintDateSelect(canvas, ended, view, {800, 208});
+    const std::vector<Call> texts = canvas.Texts();
+    EXPECT_EQ(std::search(texts.begin(), texts.end(), said.begin(), said.end()) != texts.end(),
+              true);
+  }
+  // The other calendars, and the data-entry calendar while a new draw may come, draw no such line.
+  struct Case {
+    const char* what;
+    DrawStore store;
+    View view;
+  };
+  const Case quiet[] = {
+      {"the built-in draws", DrawStore(), View::DataEntrySelect},
+      {"the draw before the last", UpToTheLastDraw(1), View::DataEntrySelect},
+      {"the chart's calendar", UpToTheLastDraw(), View::FrequencyChartSelect},
+      {"the graph's calendar", UpToTheLastDraw(), View::TrendGraphSelect},
+      {"a game that goes on", DrawStore(*GameById("lotto-texas-6-54")), View::DataEntrySelect},
+  };
+  for (const Case& c : quiet) {
+    RecordingCanvas canvas;
+    PaintDateSelect(canvas, c.store, c.view, {c.store.DrawCount() - 1, 208});
+    for (const Call& text : canvas.Texts())
+      EXPECT_EQ(text.text.find("ended"), std::string::npos) << c.what << ": " << text.text;
+  }
+  EXPECT_TRUE(TakesNewDraws(UpToTheLastDraw(1)));
+  EXPECT_TRUE(TakesNewDraws(DrawStore(*GameById("lotto-texas-6-54"))));
+}
+
+TEST(EndedGame, TheEntryRowStopsAtTheNewestDraw) {
+  struct Case {
+    int id;
+    int fromRow, toRow;
+  };
+  const Case cases[] = {
+      {cmd::kOneDrawAhead, 208, 208},    {cmd::kOneDrawAhead, 207, 208},
+      {cmd::kEightDrawsAhead, 200, 208}, {cmd::kEightDrawsAhead, 201, 208},
+      {cmd::kEightDrawsAhead, 199, 207}, {cmd::kEightDrawsBack, 208, 200},
+      {cmd::kLastEnteredDraw, 3, 208},   {cmd::kOneDrawBack, 1, 1},
+  };
+  for (const Case& c : cases) {
+    const CalendarSelection to = MoveEntryRow(c.id, {801 - 209 + c.fromRow, c.fromRow}, 801, false);
+    EXPECT_EQ(to, (CalendarSelection{801 - 209 + c.toRow, c.toRow}))
+        << "id " << c.id << " from row " << c.fromRow;
+  }
+}
+
 }  // namespace
 }  // namespace numerant

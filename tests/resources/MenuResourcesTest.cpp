@@ -102,9 +102,9 @@ TEST(MenuResources, EveryMenuHoldsItsNumberOfItems) {
     const char* name;
     std::size_t items;
   };
-  // About plus ten help items; fifty numbers; four back, four forward; six periods.
+  // About, the two games and ten help items; fifty numbers; four back, four forward; six periods.
   const Case cases[] = {
-      {"MENUM", 11}, {"MENU0", 1},  {"MENU1", 1},   {"MENU2", 51}, {"MENU3", 1},
+      {"MENUM", 13}, {"MENU0", 1},  {"MENU1", 1},   {"MENU2", 51}, {"MENU3", 1},
       {"MENU4", 1},  {"MENU5", 9},  {"MENU6", 1},   {"MENU7", 1},  {"MENU8", 9},
       {"MENU9", 57}, {"MENU_1", 1}, {"MENU_2", 51}, {"MENU_3", 1},
   };
@@ -120,7 +120,7 @@ TEST(MenuResources, PopupsLeftToRightWithHelpLastAtTheRightEnd) {
     Captions popups;
   };
   const Case cases[] = {
-      {"MENUM", {"About", "Help"}},
+      {"MENUM", {"About", "Game", "Help"}},
       {"MENU0", {"Help"}},
       {"MENU1", {"Help"}},
       {"MENU2", {"Number to Test", "Help"}},
@@ -143,6 +143,22 @@ TEST(MenuResources, PopupsLeftToRightWithHelpLastAtTheRightEnd) {
       EXPECT_EQ(popup.atRightEnd, popup.text == "Help") << c.name << ' ' << popup.text;
     }
   }
+}
+
+// One choice a game, in the order of the games, named with its years; no other menu chooses.
+TEST(MenuResources, MainMenuChoosesOneGameOfTheGamesInTheirOrder) {
+  const MenuEntry* game = Popup(Menu("menum"), "Game");
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(ItemsOf(*game), (std::vector<Item>{{801, "Texas 'Lotto 6/50'  (1992-2000)"},
+                                               {802, "Texas 'Lotto 6/54'  (since 2000)"}}));
+  ASSERT_EQ(game->Entries().size(), Games().size());
+  for (std::size_t i = 0; i < Games().size(); ++i) {
+    EXPECT_TRUE(game->Entries()[i].choice);
+    EXPECT_EQ(game->Entries()[i].text, GameItemText(Games()[i]));
+  }
+  for (const MenuResource& menu : MenuResources())
+    for (const MenuEntry* item : MenuItems(menu))
+      EXPECT_EQ(item->choice, item->id >= 801 && item->id <= 802) << menu.name << ' ' << item->id;
 }
 
 TEST(MenuResources, MainMenuHoldsAboutAndTenHelpItemsInOrder) {

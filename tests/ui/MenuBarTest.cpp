@@ -80,7 +80,7 @@ TEST_F(MenuBarTest, PopupsRunLeftToRightAndHelpStandsAtTheRightEnd) {
     std::vector<std::string> titles;
   };
   const Case cases[] = {
-      {"menum", {"About", "Help"}},
+      {"menum", {"About", "Game", "Help"}},
       {"menu1", {"Help"}},
       {"menu5", {"Go Back", "Go Forward", "Help"}},
       {"menu9", {"Number to Test", "Time Period", "Help"}},

@@ -57,6 +57,7 @@ void ExpectButtons(const AnalysisWindow& window, const std::vector<ButtonRow>& e
 std::vector<int> MainMenuItemsGrayedWithAView() {
   std::vector<int> ids{cmd::kAbout};
   for (int id = 109; id <= 118; ++id) ids.push_back(id);
+  for (int id : {801, 802}) ids.push_back(id);  // the games
   return ids;
 }
 
