@@ -3,10 +3,12 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/HistoryFile.h"
 #include "app/SingleInstance.h"
@@ -165,23 +167,44 @@ int Import(const QString& path, const Game& game, const CommandLinePlaces& place
     case SingleInstance::Outcome::kAcquired:
       break;
   }
-  HistoryFile history(places.dataDirectory, game);
-  history.RemoveKilledSaves();
+  std::vector<HistoryFile> files;
+  for (const Game& each : Games()) files.emplace_back(places.dataDirectory, each);
+  for (const HistoryFile& each : files) each.RemoveKilledSaves();
   const WholeFile::Bytes file = WholeFile::Read(path);
   if (file.status == WholeFile::Bytes::Status::kAbsent)
     return NothingDone(err, name, kWhat, "no such file");
   if (file.status == WholeFile::Bytes::Status::kRefused)
     return NothingDone(err, name, kWhat, file.why);
-  const std::optional<DrawStore> stored = StoredHistory(history, name, kWhat, err);
-  if (!stored) return 1;
-  DrawImportResult result =
-      ImportDraws(stored->PlayedGame(), stored->DrawArchive(), file.bytes, name);
-  if (result.imported > 0) {
+  // Every game's history, for a published file spans the games; a stored file that is not one to
+  // work with only stops the import when the file holds draws of its game.
+  std::vector<std::vector<DrawRecord>> histories;
+  std::vector<std::string> unusable;
+  for (HistoryFile& each : files) {
+    HistoryFile::Loaded loaded = each.Load(HistoryFile::OnDamage::kLeave);
+    histories.push_back(loaded.store.DrawArchive());
+    unusable.push_back(std::move(loaded.message));
+  }
+  GamesImportResult result = ImportDrawsOfGames(game, histories, file.bytes, name);
+  for (const GameImportResult& one : result.games) {
+    const std::string& why = unusable[static_cast<std::size_t>(one.game - Games().data())];
+    if (why.empty()) continue;
+    err << "numerant: " << why << '\n';
+    return NothingDone(err, name, kWhat, "the stored history is not one to work with");
+  }
+  // Each game's file is written whole or not at all.
+  for (GameImportResult& one : result.games) {
+    if (one.result.imported == 0) continue;
     std::string error;
-    if (!history.Save(DrawStore(game, std::move(result.archive)), &error))
+    const auto g = static_cast<std::size_t>(one.game - Games().data());
+    if (!files[g].Save(DrawStore(*one.game, std::move(one.result.archive)), &error))
       return NothingDone(err, name, kWhat, "cannot write " + error);
   }
-  (result.status == 0 ? out : err) << "numerant: " << result.message << '\n';
+  std::ostream& told = result.status == 0 ? out : err;
+  for (std::size_t from = 0; from <= result.message.size();) {
+    const std::size_t end = std::min(result.message.find('\n', from), result.message.size());
+    told << "numerant: " << result.message.substr(from, end - from) << '\n';
+    from = end + 1;
+  }
   return result.status;
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/HistoryFile.h"
 #include "app/SingleInstance.h"
+#include "history/DrawCalendar.h"
 #include "history/DrawFile.h"
 #include "history/DrawStore.h"
 #include "history/Game.h"
@@ -124,6 +125,45 @@ TEST_F(CommandLineTest, ImportsWhatTheFileAddsAndSaysHowFarItGot) {
     // Nothing is written unless something was imported.
     EXPECT_EQ(Stored(), c.history.size() > 440) << c.what;
   }
+}
+
+// The lottery's published file from 1992 to today fills both games in one run: each line goes
+// to the game of its date, the bonus-ball years are skipped, and each game's file is written.
+TEST_F(CommandLineTest, ImportsAPublishedFileThatSpansBothGames) {
+  const Game& later = *GameById("lotto-texas-6-54");
+  const auto line = [](const Game& game, DrawIndex k, const DrawRecord& draw) {
+    const DrawDate date = DateOfDraw(game, k);
+    std::string text = "Lotto Texas," + std::to_string(date.month) + ',' +
+                       std::to_string(date.day) + ',' + std::to_string(date.year);
+    for (std::uint8_t n : draw.numbers) text += ',' + std::to_string(n);
+    return text + '\n';
+  };
+  const DrawRecord a{{1, 2, 3, 4, 5, 6}};
+  const DrawRecord b{{54, 7, 8, 9, 10, 11}};
+  const std::string text = line(DefaultGame(), 439, DrawStore().Draw(439)) +
+                           line(DefaultGame(), 440, a) + "Lotto Texas,5,7,2003,1,2,3,4,5,6\n" +
+                           line(later, 1721, later.builtIn()[1721]) + line(later, 1722, b);
+  const QString path = Write(QStringLiteral("all.csv"), QByteArray::fromStdString(text));
+  ASSERT_EQ(Run({QStringLiteral("--game"), QStringLiteral("lotto-texas-6-54"),
+                 QStringLiteral("--import"), path}),
+            0)
+      << err_.str();
+  const std::string name = path.toStdString();
+  EXPECT_EQ(out_.str(),
+            "numerant: " + name +
+                ": Texas 'Lotto 6/50': imported 1 draw from line 2, up to Saturday February 1, "
+                "1997; the history holds 441 draws\n"
+                "numerant: " +
+                name +
+                ": Texas 'Lotto 6/54': imported 1 draw from line 5, up to Wednesday January 1, "
+                "2020; the history holds 1723 draws; skipped 1 line of the bonus-ball game (May "
+                "7, 2003 to April 18, 2006)\n");
+  EXPECT_EQ(StoredHistory(), BuiltInAnd({a}));
+  HistoryFile laterFile(places_.dataDirectory, later);
+  const HistoryFile::Loaded loaded = laterFile.Load();
+  EXPECT_EQ(loaded.message, "");
+  ASSERT_EQ(loaded.store.DrawCount(), 1723);
+  EXPECT_EQ(loaded.store.Draw(1722), b);
 }
 
 TEST_F(CommandLineTest, RefusesToImportWhileTheProgramRuns) {
@@ -519,8 +559,8 @@ TEST_F(CommandLineTest, GameChoosesTheHistoryOfTheRun) {
   EXPECT_FALSE(QDir(places_.dataDirectory).exists()) << "nothing was stored";
 }
 
-// --import with --game acts on that game's stored file only.
-TEST_F(CommandLineTest, GameImportsIntoThatGamesFile) {
+// --import acts on the stored file of each game the file holds draws of, and on no other.
+TEST_F(CommandLineTest, ImportsIntoTheFileOfEachGameItHoldsDrawsOf) {
   const QString path = Write(QStringLiteral("new.csv"), "Lotto Texas,2,1,1997,1,2,3,4,5,6\n");
   EXPECT_EQ(Run({QStringLiteral("--game"), QStringLiteral("lotto-texas-6-50"),
                  QStringLiteral("--import"), path}),
@@ -528,15 +568,21 @@ TEST_F(CommandLineTest, GameImportsIntoThatGamesFile) {
   EXPECT_EQ(StoredHistory(), BuiltInAnd({DrawRecord{{1, 2, 3, 4, 5, 6}}}));
   EXPECT_FALSE(QFile::exists(QDir(places_.dataDirectory).filePath("draws-6-54.csv")));
 
-  // The six-of-54 game's damaged file is the one named, and both files stay as they are.
+  // A published line goes to the game of its date, whatever the game chosen: the six-of-54
+  // game's damaged file does not stop a file of six-of-50 draws ...
   QFile damaged(QDir(places_.dataDirectory).filePath("draws-6-54.csv"));
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
   damaged.write("no history\n");
   damaged.close();
-  const auto before = FolderSnapshot(places_.dataDirectory);
   EXPECT_EQ(Run({QStringLiteral("--import"), path, QStringLiteral("--game"),
                  QStringLiteral("lotto-texas-6-54")}),
-            1);
+            0)
+      << err_.str();
+  // ... but a file with a draw of the six-of-54 game names its damaged file, and both files stay
+  // as they are.
+  const QString later = Write(QStringLiteral("later.csv"), "Lotto Texas,1,1,2020,1,2,3,4,5,6\n");
+  const auto before = FolderSnapshot(places_.dataDirectory);
+  EXPECT_EQ(Run({QStringLiteral("--import"), later}), 1);
   EXPECT_EQ(err_.str().rfind("numerant: The stored history " + damaged.fileName().toStdString() +
                                  " is damaged (line 1: ",
                              0),

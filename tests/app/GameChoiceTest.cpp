@@ -81,7 +81,8 @@ TEST_F(GameChoiceTest, TheChoiceIsKeptForTheNextStart) {
 TEST_F(GameChoiceTest, EachGameReadsItsOwnStoredFile) {
   std::vector<DrawRecord> archive = DrawStore().DrawArchive();
   archive.push_back(DrawRecord{{1, 2, 3, 4, 5, 6}});
-  WriteData(QStringLiteral("draws.csv"), QByteArray::fromStdString(FormatDrawFile(Game650(), archive)));
+  WriteData(QStringLiteral("draws.csv"),
+            QByteArray::fromStdString(FormatDrawFile(Game650(), archive)));
   auto settings = Settings();
   GameChoice games(DataFolder(), *settings);
   EXPECT_EQ(games.FileOf(Game650()).Path(), QDir(DataFolder()).filePath("draws.csv"));
@@ -119,7 +120,8 @@ TEST_F(GameChoiceTest, ADamagedFileOfTheChosenGameIsSetAsideAndTold) {
 
 // A draw entered in the six-of-54 game goes to its own file; the six-of-50 file stays as it was.
 TEST_F(GameChoiceTest, SavingADrawWritesTheFileOfTheGamePlayed) {
-  const QByteArray old650 = QByteArray::fromStdString(FormatDrawFile(Game650(), DrawStore().DrawArchive()));
+  const QByteArray old650 =
+      QByteArray::fromStdString(FormatDrawFile(Game650(), DrawStore().DrawArchive()));
   WriteData(QStringLiteral("draws.csv"), old650);
   auto settings = Settings();
   GameChoice games(DataFolder(), *settings);
@@ -140,8 +142,9 @@ TEST_F(GameChoiceTest, SavingADrawWritesTheFileOfTheGamePlayed) {
   auto after = FolderSnapshot(DataFolder());
   ASSERT_EQ(after.count(QStringLiteral("draws-6-54.csv")), 1u);
   const QByteArray written = after.at(QStringLiteral("draws-6-54.csv"));
-  EXPECT_EQ(written.left(written.lastIndexOf(" mode ")),
-            "file " + QByteArray::fromStdString(FormatDrawFile(Game654(), app.Store().DrawArchive())));
+  EXPECT_EQ(
+      written.left(written.lastIndexOf(" mode ")),
+      "file " + QByteArray::fromStdString(FormatDrawFile(Game654(), app.Store().DrawArchive())));
   after.erase(QStringLiteral("draws-6-54.csv"));
   EXPECT_EQ(after, before) << "draws.csv is untouched";
   // A store is never written to another game's file.
