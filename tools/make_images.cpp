@@ -1,9 +1,9 @@
 // Run: g++ -std=c++20 tools/make_images.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/m&&/tmp/m
 //
-// Draws the main window's picture (a flag, 296 x 176, one for each game) and the application icon (32 x 32) with
-// anti-aliasing off, maps every pixel onto one 16-colour table and writes both as XPM files into
-// resources/ (or the folder given as first argument; run it from the repository root). With a
-// second folder it also writes PNG previews there, the flag at 2x and the icon at 4x.
+// Draws the main window's picture (a flag, 296 x 176, one for each game) and the application icon
+// (32 x 32) with anti-aliasing off, maps every pixel onto one 16-colour table and writes both as
+// XPM files into resources/ (or the folder given as first argument; run it from the repository
+// root). With a second folder it also writes PNG previews there, the flag at 2x and the icon at 4x.
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
