@@ -29,7 +29,7 @@ MainWindow::MainWindow(AppContext& app)
   LoadMenu(ViewRowOf(View::Main).menu);
   State().ViewState = View::Main;
   Store().BuildTwoYearTable();
-  State().randomSet = DrawRandomSet(App().Now());
+  State().randomSet = DrawRandomSet(App().Now(), Store().PlayedGame().highest);
   State().TestedNumber = 1;
 }
 

@@ -49,8 +49,8 @@ inline constexpr int kGoBackFirst = 301;  // 301 to 304: back 100, 200, 500, 100
 inline constexpr int kGoBackLast = 304;
 inline constexpr int kGoForwardFirst = 401;  // 401 to 404: ahead 100, 200, 500, 1000 draws
 inline constexpr int kGoForwardLast = 404;
-inline constexpr int kNumberToTestFirst = 601;  // 601 to 650: numbers 1 to 50
-inline constexpr int kNumberToTestLast = 650;
+inline constexpr int kNumberToTestFirst = 601;  // 601 to 600 + N: numbers 1 to N, N at most 56
+inline constexpr int kNumberToTestLast = 656;
 
 // The derived ids: item 600 + n tests number n; button 716 + p and item 100 + p choose period p.
 constexpr int NumberItem(int number) {
