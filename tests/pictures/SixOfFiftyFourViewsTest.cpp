@@ -11,6 +11,7 @@
 #include "pictures/MainPicture.h"
 #include "pictures/PatternsPicture.h"
 #include "pictures/RandomTicket.h"
+#include "pictures/RegressionAnalysis.h"
 #include "pictures/TrendGraph.h"
 #include "support/RecordingCanvas.h"
 #include "support/SixOfFiftyFour.h"
@@ -186,6 +187,16 @@ TEST(SixOfFiftyFourTrend, ClimbsEightAtADrawWithTheNumber) {
       [](int r) { return r % 9 == 0 ? Row(49, 50, 51, 52, 53, 54) : Row(1, 2, 3, 4, 5, 6); });
   const std::vector<TrendPoint> level = TrendLine(even, 0, 207, 54);
   EXPECT_EQ(level.back().y, 220);
+}
+
+TEST(SixOfFiftyFourRegression, ExpectedFrequencyIsSixInFiftyFour) {
+  EXPECT_EQ(ExpectedFrequencyText(kSixOfFiftyAxis), "{12.00%}");
+  EXPECT_EQ(ExpectedFrequencyText(kAxis54), "{11.11%}");
+  EXPECT_EQ(ExpectedFrequencyText(NumberAxisOf(40)), "{15.00%}");
+  RecordingCanvas canvas;
+  PaintRegressionAnalyzer(canvas, TopSixInRows(197, 208), 54);
+  for (int period = 1; period <= 5; ++period)
+    EXPECT_EQ(TextCallAt(canvas, 570, 15 * period + 3)->text, "{11.11%}") << period;
 }
 
 TEST(MainPicture, ShowsTheFlagOfItsGame) {
