@@ -62,20 +62,26 @@ void ExitSubView(AnalysisWindow& window, int) {
   window.CloseView();
 }
 
+// Down from 1 wraps to the game's highest number, up from it to 1.
 void NumberDown(AnalysisWindow& window, int) {
+  const int highest = window.Store().PlayedGame().highest;
   std::int16_t& number = window.State().TestedNumber;
-  number = number > 1 ? static_cast<std::int16_t>(number - 1) : std::int16_t{50};
+  number = static_cast<std::int16_t>(number > 1 ? number - 1 : highest);
   Redraw(window);
 }
 
 void NumberUp(AnalysisWindow& window, int) {
+  const int highest = window.Store().PlayedGame().highest;
   std::int16_t& number = window.State().TestedNumber;
-  number = number < 50 ? static_cast<std::int16_t>(number + 1) : std::int16_t{1};
+  number = static_cast<std::int16_t>(number < highest ? number + 1 : 1);
   Redraw(window);
 }
 
+// The menu holds items up to the game's highest number only; any other id names no number.
 void ChooseNumber(AnalysisWindow& window, int id) {
-  window.State().TestedNumber = static_cast<std::int16_t>(cmd::NumberOfItem(id));
+  const int number = cmd::NumberOfItem(id);
+  if (number > window.Store().PlayedGame().highest) return;
+  window.State().TestedNumber = static_cast<std::int16_t>(number);
   Redraw(window);
 }
 
@@ -91,7 +97,7 @@ void ChoosePeriodMenu(AnalysisWindow& window, int id) {
 
 void GenerateRandomNumbers(AnalysisWindow& window, int) {
   window.InvalidateViewArea();
-  window.State().randomSet = DrawRandomSet(window.App().Now());
+  window.State().randomSet = DrawRandomSet(window.App().Now(), window.Store().PlayedGame().highest);
 }
 
 void OpenFollowOnView(AnalysisWindow& window, int) {
@@ -189,7 +195,8 @@ void EnableMainMenuItems(AnalysisWindow& mainWindow, bool enabled) {
 
 void PrepareSharedData(AnalysisWindow& mainWindow) {
   mainWindow.Store().BuildTwoYearTable();
-  mainWindow.State().randomSet = DrawRandomSet(mainWindow.App().Now());
+  mainWindow.State().randomSet =
+      DrawRandomSet(mainWindow.App().Now(), mainWindow.Store().PlayedGame().highest);
   mainWindow.State().TestedNumber = 1;
 }
 

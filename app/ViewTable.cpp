@@ -43,8 +43,8 @@ AnalysisWindow* Construct(AppContext& app, AnalysisWindow& owner, const QString&
 
 // Each view's picture of its input; a view whose picture has a part drawn at once paints its
 // fixed parts and then that part, so that both paths draw the same picture.
-void MainPicture(Canvas& canvas, const ViewInput&) {
-  PaintMainPicture(canvas);
+void MainPicture(Canvas& canvas, const ViewInput& in) {
+  PaintMainPicture(canvas, in.store.PlayedGame());
 }
 void FrequencyAnalyzerPicture(Canvas& canvas, const ViewInput& in) {
   PaintFrequencyAnalyzer(canvas, in.store, in.state.SelectedPeriod);
@@ -81,7 +81,7 @@ void TrendGraphPicture(Canvas& canvas, const ViewInput& in) {
                   in.state.SelectedDateText);
 }
 void DataEntryPicture(Canvas& canvas, const ViewInput& in) {
-  PaintEntryFixedParts(canvas, in.state.SelectedDateText);
+  PaintEntryFixedParts(canvas, in.state.SelectedDateText, in.store.PlayedGame().highest);
   ShowEntry(canvas, in.entrySlots, std::nullopt);
 }
 

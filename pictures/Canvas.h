@@ -36,7 +36,8 @@ enum class LineStyle { Solid, Dotted };
 // The program's bitmaps, by id: the pictures name one and the surface that draws them holds its
 // pixels, so that the pictures need no image library.
 enum class Bitmap {
-  MainFlag,  // the flag picture of the main window, 298 x 198
+  MainFlag,     // the flag picture of the main window, 296 x 176: "Lotto 6/50"
+  MainFlag654,  // the same flag for the six-of-54 game: "Lotto 6/54"
 };
 
 // The one drawing interface of the pictures: coordinates are drawing-area pixels, (0,0) at the

@@ -17,11 +17,11 @@ void DrawVerticalAxis(Canvas& canvas) {
   canvas.DrawLine(40, 5, 40, 356, LineStyle::Solid, 3, Color::DarkGreen);
 }
 
-void DrawNumberLabel(Canvas& canvas, int n) {
+void DrawNumberLabel(Canvas& canvas, int n, const NumberAxis& axis) {
   const std::string label = FormatNumber(n, 2);
   const std::string_view characters = label;
-  canvas.TextOut(11 * n + 50, 363, characters.substr(0, 1), 1);
-  canvas.TextOut(11 * n + 50, 376, characters.substr(1, 1), 1);
+  canvas.TextOut(axis.LabelX(n), 363, characters.substr(0, 1), 1);
+  canvas.TextOut(axis.LabelX(n), 376, characters.substr(1, 1), 1);
 }
 
 }  // namespace numerant

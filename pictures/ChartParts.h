@@ -1,10 +1,11 @@
 #pragma once
 
 #include "pictures/Canvas.h"
+#include "pictures/NumberAxis.h"
 
 namespace numerant {
 
-// The parts that every chart over the fifty numbers draws in the same place.
+// The parts that every chart over the numbers of a game draws in the same place.
 
 // DrawFilledBox over nearly the whole drawing area.
 void DrawPictureBorder(Canvas& canvas);
@@ -12,7 +13,7 @@ void DrawPictureBorder(Canvas& canvas);
 void DrawHorizontalAxis(Canvas& canvas);
 // The count axis along column 40.
 void DrawVerticalAxis(Canvas& canvas);
-// FormatNumber(n, 2) under n's column, tens above units, in the current text colour.
-void DrawNumberLabel(Canvas& canvas, int n);
+// FormatNumber(n, 2) under n's column of the axis, tens above units, in the current text colour.
+void DrawNumberLabel(Canvas& canvas, int n, const NumberAxis& axis);
 
 }  // namespace numerant

@@ -49,8 +49,8 @@ inline constexpr int kGoBackFirst = 301;  // 301 to 304: back 100, 200, 500, 100
 inline constexpr int kGoBackLast = 304;
 inline constexpr int kGoForwardFirst = 401;  // 401 to 404: ahead 100, 200, 500, 1000 draws
 inline constexpr int kGoForwardLast = 404;
-inline constexpr int kNumberToTestFirst = 601;  // 601 to 650: numbers 1 to 50
-inline constexpr int kNumberToTestLast = 650;
+inline constexpr int kNumberToTestFirst = 601;  // 601 to 600 + N: numbers 1 to N, N at most 56
+inline constexpr int kNumberToTestLast = 656;
 inline constexpr int kGameFirst = 801;  // 801 on: the games in the order the program lists them
 inline constexpr int kGameLast = 832;
 

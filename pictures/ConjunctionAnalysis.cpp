@@ -8,26 +8,19 @@
 
 namespace numerant {
 
-namespace {
-
-constexpr int kFirstColumnX = 60;
-constexpr int kLastColumnX = 609;
-constexpr int kColumnWidth = 11;
-
-}  // namespace
-
-bool IsConjunctionClickAccepted(int x, int y) {
-  return x >= kFirstColumnX && x <= kLastColumnX && y >= 31 && y <= 392;
+bool IsConjunctionClickAccepted(int x, int y, const NumberAxis& axis) {
+  return x >= axis.FirstColumnX() && x <= axis.LastColumnX() && y >= 31 && y <= 392;
 }
 
-int ConjunctionClickAfter(int x, int y) {
-  return IsConjunctionClickAccepted(x, y) ? x : kNoConjunctionClick;
+int ConjunctionClickAfter(int x, int y, const NumberAxis& axis) {
+  return IsConjunctionClickAccepted(x, y, axis) ? x : kNoConjunctionClick;
 }
 
-std::optional<int> SelectedNumberOfClick(int conjunctionClickX) {
+std::optional<int> SelectedNumberOfClick(int conjunctionClickX, const NumberAxis& axis) {
   // Only an accepted x is ever pending; anything else outside the columns selects nothing.
-  if (conjunctionClickX < kFirstColumnX || conjunctionClickX > kLastColumnX) return std::nullopt;
-  return (conjunctionClickX - kFirstColumnX) / kColumnWidth + 1;
+  if (conjunctionClickX < axis.FirstColumnX() || conjunctionClickX > axis.LastColumnX())
+    return std::nullopt;
+  return axis.NumberOfColumnAt(conjunctionClickX);
 }
 
 ConjunctionCounts CountConjunctions(const DrawStore& store, int period, int testedNumber) {
@@ -45,14 +38,15 @@ ConjunctionCounts CountConjunctions(const DrawStore& store, int period, int test
 
 void PaintConjunctionAnalyzer(Canvas& canvas, const DrawStore& store, int period,
                               int testedNumber) {
+  const NumberAxis axis = NumberAxisOf(store.PlayedGame());
   canvas.SetBkColor(Color::LightGrey);
   DrawPictureBorder(canvas);
   DrawHorizontalAxis(canvas);
   const int tested = testedNumber;
 
-  for (int n = 1; n <= 50; ++n) {
+  for (int n = 1; n <= axis.highest; ++n) {
     canvas.SetTextColor(n == tested ? Color::Yellow : Color::DarkRed);
-    DrawNumberLabel(canvas, n);
+    DrawNumberLabel(canvas, n, axis);
   }
   DrawVerticalAxis(canvas);
   canvas.SetTextColor(Color::DarkRed);
@@ -68,7 +62,7 @@ void PaintConjunctionAnalyzer(Canvas& canvas, const DrawStore& store, int period
   canvas.TextOut(510, 5, "Drawn:");
   canvas.TextOut(590, 5, counted.TestedNumberDraws == 1 ? "Time" : "Times");
 
-  DrawCountBarChart(canvas, counted.counts, tested, kConjunctionBarChart);
+  DrawCountBarChart(canvas, counted.counts, tested, kConjunctionBarChart, axis);
 }
 
 }  // namespace numerant

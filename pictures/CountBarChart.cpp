@@ -47,9 +47,10 @@ void DrawCountAxis(Canvas& canvas, const CountScale& scale, const CountBarChart&
 
 }  // namespace
 
-CountScale ComputeCountScale(const NumberCounts& counts, int excluded, const CountBarChart& chart) {
+CountScale ComputeCountScale(const NumberCounts& counts, int excluded, const CountBarChart& chart,
+                             const NumberAxis& axis) {
   CountScale scale;
-  for (int n = 1; n <= 50; ++n) {
+  for (int n = 1; n <= axis.highest; ++n) {
     if (n == excluded) continue;
     const int count = counts[static_cast<std::size_t>(n)];
     if (count > scale.highest) scale.highest = count;
@@ -69,13 +70,13 @@ CountScale ComputeCountScale(const NumberCounts& counts, int excluded, const Cou
 }
 
 void DrawCountBarChart(Canvas& canvas, const NumberCounts& counts, int excluded,
-                       const CountBarChart& chart) {
-  const CountScale scale = ComputeCountScale(counts, excluded, chart);
+                       const CountBarChart& chart, const NumberAxis& axis) {
+  const CountScale scale = ComputeCountScale(counts, excluded, chart, axis);
   DrawCountAxis(canvas, scale, chart);
-  for (int n = 50; n >= 1; --n) {
+  for (int n = axis.highest; n >= 1; --n) {
     if (n == excluded) continue;
     const int count = counts[static_cast<std::size_t>(n)];
-    const int x = 11 * n + 54;
+    const int x = axis.BarX(n);
     const int top = BarTopOfHeight(BarHeight(scale, count));
     canvas.DrawLine(x, kAxisRow, x, top, LineStyle::Solid, 3, chart.barColor);
     if (count != scale.lowest)

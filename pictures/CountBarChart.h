@@ -3,11 +3,12 @@
 #include <optional>
 
 #include "pictures/Canvas.h"
+#include "pictures/NumberAxis.h"
 #include "pictures/NumberCounts.h"
 
 namespace numerant {
 
-// Where a chart of fifty count bars puts its count axis, its labels and its bars: the
+// Where a chart of one count bar per number puts its count axis, its labels and its bars: the
 // frequency analyzer's, the conjunction analyzer's and the frequency chart's differ only here.
 struct CountBarChart {
   int K;                // pixels that the spread from lowest to highest may take
@@ -34,14 +35,17 @@ struct CountScale {
   int labelStep = 1;    // every how many counts the axis gets a label
 };
 
-// The scale of the counts; the excluded number (0 for none) takes no part.
-CountScale ComputeCountScale(const NumberCounts& counts, int excluded, const CountBarChart& chart);
+// The scale of the counts of the numbers 1 to N of the axis; the excluded number (0 for none)
+// takes no part.
+CountScale ComputeCountScale(const NumberCounts& counts, int excluded, const CountBarChart& chart,
+                             const NumberAxis& axis = kSixOfFiftyAxis);
 
-// The count axis with its labels, then the bars from 50 down to 1, the excluded number (0 for
-// none) left out, each followed by its dotted guide line from guideStart to its top, so that a
-// guide runs under the bars of the lower numbers; a number at the lowest count gets no guide.
+// The count axis with its labels, then the bars from N down to 1 in the columns of the number
+// axis, the excluded number (0 for none) left out, each followed by its dotted guide line from
+// guideStart to its top, so that a guide runs under the bars of the lower numbers; a number at
+// the lowest count gets no guide.
 void DrawCountBarChart(Canvas& canvas, const NumberCounts& counts, int excluded,
-                       const CountBarChart& chart);
+                       const CountBarChart& chart, const NumberAxis& axis = kSixOfFiftyAxis);
 
 inline constexpr CountBarChart kFrequencyBarChart{
     .K = 331,

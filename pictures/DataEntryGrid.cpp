@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kColumns = 8;
 constexpr int kRows = 7;
-constexpr int kHighestNumber = 50;
 constexpr int kSelectionPen = 4;
 
 void DrawSelectionFrame(Canvas& canvas, int number, Color color) {
@@ -28,12 +27,12 @@ bool AcceptEntryClick(int x, int y) {
   return x >= 20 && x <= 344 && y >= 143 && y <= 410;
 }
 
-std::optional<int> EntryNumberAt(int clickX, int clickY) {
+std::optional<int> EntryNumberAt(int clickX, int clickY, int highest) {
   const int column = (clickX - 20) / 41;
   const int row = (clickY - 140) / 39;
   if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return std::nullopt;
   const int index = kRows * column + row;
-  if (index >= kHighestNumber) return std::nullopt;  // the empty cells of the last column
+  if (index >= highest) return std::nullopt;  // the empty cells of the last column
   return index + 1;
 }
 
@@ -53,8 +52,8 @@ bool ToggleEntryNumber(DrawRecord& entrySlots, int number) {
   return takenOut;
 }
 
-std::optional<int> ApplyEntryClick(DrawRecord& entrySlots, int clickX, int clickY) {
-  const std::optional<int> number = EntryNumberAt(clickX, clickY);
+std::optional<int> ApplyEntryClick(DrawRecord& entrySlots, int clickX, int clickY, int highest) {
+  const std::optional<int> number = EntryNumberAt(clickX, clickY, highest);
   if (!number || !ToggleEntryNumber(entrySlots, *number)) return std::nullopt;
   return number;
 }
@@ -64,7 +63,7 @@ bool EntryValid(const DrawRecord& entrySlots) {
                       [](std::uint8_t slot) { return slot == 0; });
 }
 
-void PaintEntryFixedParts(Canvas& canvas, std::string_view selectedDateText) {
+void PaintEntryFixedParts(Canvas& canvas, std::string_view selectedDateText, int highest) {
   canvas.DrawFrame(1, 1, 636, 438, 3, Color::Red);
   canvas.DrawFilledBox(355, 244, 630, 332, 5, Color::Red);
   canvas.SetBkColor(Color::LightGrey);
@@ -81,7 +80,7 @@ void PaintEntryFixedParts(Canvas& canvas, std::string_view selectedDateText) {
   for (int i = 0; i < kRows; ++i) {
     for (int j = 0; j < kColumns; ++j) {
       const int index = kRows * j + i;
-      if (index >= kHighestNumber) continue;
+      if (index >= highest) continue;
       canvas.DrawFrame(41 * j + 21, 39 * i + 141, 41 * j + 58, 39 * i + 176, 3, Color::DarkBlue);
       canvas.TextOut(41 * j + 32, 39 * i + 151, FormatNumber(index + 1, 2), 2);
     }

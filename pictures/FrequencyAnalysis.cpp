@@ -11,16 +11,17 @@ NumberCounts CountPeriodNumbers(const DrawStore& store, int period) {
 }
 
 void PaintFrequencyAnalyzer(Canvas& canvas, const DrawStore& store, int period) {
+  const NumberAxis axis = NumberAxisOf(store.PlayedGame());
   canvas.SetBkColor(Color::LightGrey);
   DrawPictureBorder(canvas);
   DrawHorizontalAxis(canvas);
   canvas.SetTextColor(Color::Yellow);
-  for (int n = 1; n <= 50; ++n) DrawNumberLabel(canvas, n);
+  for (int n = 1; n <= axis.highest; ++n) DrawNumberLabel(canvas, n, axis);
   DrawVerticalAxis(canvas);
   canvas.SetTextColor(Color::DarkRed);
   canvas.TextOut(450, 5, TimePeriodOf(store.PlayedGame(), period).heading);
   const NumberCounts counts = CountPeriodNumbers(store, period);
-  DrawCountBarChart(canvas, counts, 0, kFrequencyBarChart);
+  DrawCountBarChart(canvas, counts, 0, kFrequencyBarChart, axis);
 }
 
 }  // namespace numerant

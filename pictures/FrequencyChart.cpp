@@ -17,11 +17,12 @@ NumberCounts CountDrawsUpTo(const DrawStore& store, DrawIndex lastDraw) {
 
 void PaintFrequencyChart(Canvas& canvas, const DrawStore& store, DrawIndex cursor,
                          std::string_view selectedDateCountText) {
+  const NumberAxis axis = NumberAxisOf(store.PlayedGame());
   canvas.SetBkColor(Color::LightGrey);
   DrawPictureBorder(canvas);
   DrawHorizontalAxis(canvas);
   canvas.SetTextColor(Color::Yellow);
-  for (int n = 1; n <= 50; ++n) DrawNumberLabel(canvas, n);
+  for (int n = 1; n <= axis.highest; ++n) DrawNumberLabel(canvas, n, axis);
   canvas.SetTextColor(Color::DarkBlue);
   canvas.TextOut(50, 5, "Number of Times Numbers Drawn");
   canvas.TextOut(5, 395, "From:");
@@ -30,7 +31,7 @@ void PaintFrequencyChart(Canvas& canvas, const DrawStore& store, DrawIndex curso
   canvas.TextOut(51, 395, FormatDrawDate(FirstDrawDate(store.PlayedGame())));
   canvas.TextOut(51, 415, selectedDateCountText);
   DrawVerticalAxis(canvas);
-  DrawCountBarChart(canvas, CountDrawsUpTo(store, cursor), 0, kFrequencyChartBars);
+  DrawCountBarChart(canvas, CountDrawsUpTo(store, cursor), 0, kFrequencyChartBars, axis);
 }
 
 }  // namespace numerant

@@ -2,8 +2,12 @@
 
 namespace numerant {
 
-void PaintMainPicture(Canvas& canvas) {
-  canvas.DrawBitmap(Bitmap::MainFlag, 171, 35);
+Bitmap FlagOfGame(const Game& game) {
+  return game.highest == 54 ? Bitmap::MainFlag654 : Bitmap::MainFlag;
+}
+
+void PaintMainPicture(Canvas& canvas, const Game& game) {
+  canvas.DrawBitmap(FlagOfGame(game), 171, 35);
 }
 
 }  // namespace numerant

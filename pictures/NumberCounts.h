@@ -4,11 +4,13 @@
 #include <cstdint>
 
 #include "history/DrawStore.h"
+#include "pictures/NumberAxis.h"
 
 namespace numerant {
 
-// One counter per lottery number 1 to 50; entry 0 collects the empty cells and is never shown.
-using NumberCounts = std::array<std::int16_t, 51>;
+// One counter per lottery number 1 to N, room for the most numbers a game has; entry 0 collects
+// the empty cells and is never shown.
+using NumberCounts = std::array<std::int16_t, kNumberSlots>;
 
 // How often each number stands in TwoYearTable rows firstRow to lastRow; none when firstRow is
 // past lastRow.

@@ -4,27 +4,21 @@ namespace numerant {
 
 namespace {
 
-constexpr int kFirstBandY = 34;
-constexpr int kLastBandY = 333;
-constexpr int kBandHeight = 6;
 constexpr int kDrawsShown = 208;
 
 int DrawColumnX(int row) {
   return 3 * row + 5;
 }
-int BandTopY(int number) {
-  return kBandHeight * number + 28;
-}
 
 }  // namespace
 
-std::optional<int> AcceptPatternsClick(int y) {
-  if (y < kFirstBandY || y > kLastBandY) return std::nullopt;
+std::optional<int> AcceptPatternsClick(int y, const NumberAxis& axis) {
+  if (y < NumberAxis::FirstBandY() || y > axis.LastBandY()) return std::nullopt;
   return y;
 }
 
-int PatternsNumberAt(int clickY) {
-  return (clickY - kFirstBandY) / kBandHeight + 1;
+int PatternsNumberAt(int clickY, const NumberAxis& axis) {
+  return axis.NumberOfBandAt(clickY);
 }
 
 void PaintPatternsFixedParts(Canvas& canvas) {
@@ -42,6 +36,7 @@ void PaintPatternsFixedParts(Canvas& canvas) {
 }
 
 void ShowPatterns(Canvas& canvas, const DrawStore& store, int testedNumber) {
+  const NumberAxis axis = NumberAxisOf(store.PlayedGame());
   canvas.SetBkColor(Color::LightGrey);
   canvas.SetTextColor(Color::Yellow);
   canvas.TextOut(604, 5, FormatNumber(testedNumber, 2) + " ", 3);
@@ -50,8 +45,8 @@ void ShowPatterns(Canvas& canvas, const DrawStore& store, int testedNumber) {
     for (int i = 1; i <= 6; ++i) {
       const int b = store.TwoYearNumber(k, i);
       if (b == 0) continue;  // a row of a history shorter than two years holds no draw
-      canvas.DrawFilledBox(DrawColumnX(k), BandTopY(b), DrawColumnX(k) + 1, BandTopY(b) + 5, 1,
-                           b == testedNumber ? Color::Yellow : Color::Purple);
+      canvas.DrawFilledBox(DrawColumnX(k), axis.BandTop(b), DrawColumnX(k) + 1, axis.BandBottom(b),
+                           1, b == testedNumber ? Color::Yellow : Color::Purple);
     }
   }
 }

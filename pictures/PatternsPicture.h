@@ -4,6 +4,7 @@
 
 #include "history/DrawStore.h"
 #include "pictures/Canvas.h"
+#include "pictures/NumberAxis.h"
 
 namespace numerant {
 
@@ -11,18 +12,20 @@ namespace numerant {
 inline constexpr int kNoPatternsClick = -1;
 
 // The PatternsClickY that a left click at height y records: y itself when it lies on one of the
-// fifty number bands (34 to 333), nothing when the click is to be ignored.
-std::optional<int> AcceptPatternsClick(int y);
+// bands of the numbers 1 to N (34 to 333 for six of 50, 34 to 303 for six of 54), nothing when
+// the click is to be ignored.
+std::optional<int> AcceptPatternsClick(int y, const NumberAxis& axis = kSixOfFiftyAxis);
 
-// The number whose band holds the height of an accepted click: 34 to 39 is 1, 328 to 333 is 50.
-int PatternsNumberAt(int clickY);
+// The number whose band holds the height of an accepted click: 34 to 39 is 1 and 328 to 333 is
+// 50 for six of 50; 34 to 38 is 1 and 299 to 303 is 54 for six of 54.
+int PatternsNumberAt(int clickY, const NumberAxis& axis = kSixOfFiftyAxis);
 
 // The parts of the Patterns picture that never change: frame, the tick under every draw and the
 // four texts.
 void PaintPatternsFixedParts(Canvas& canvas);
 
-// The cmShowPatterns redraw: writes the indicated number and every mark of the 208 draws, the
-// tested number's marks in yellow.
+// The cmShowPatterns redraw: writes the indicated number and every mark of the 208 draws in the
+// bands of the store's game, the tested number's marks in yellow.
 void ShowPatterns(Canvas& canvas, const DrawStore& store, int testedNumber);
 
 }  // namespace numerant

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "pictures/NumberAxis.h"
 #include "pictures/SharedState.h"
 
 namespace numerant {
@@ -18,18 +19,21 @@ struct TimeOfDay {
 // increment 1, modulo 2^32.
 class RandomSeedGenerator {
  public:
-  explicit RandomSeedGenerator(TimeOfDay time);
+  // Candidates from 1 to highest, the highest number of the game.
+  explicit RandomSeedGenerator(TimeOfDay time, int highest = kSixOfFiftyAxis.highest);
 
   std::uint32_t RandomSeed() const { return seed_; }
-  // Advances the seed and returns a candidate number from 1 to 50.
+  // Advances the seed and returns a candidate number from 1 to highest: the seed, read as a
+  // fraction of 2^32, times highest, truncated, plus 1.
   int NextCandidate();
 
  private:
   std::uint32_t seed_;
+  std::uint32_t highest_;
 };
 
-// Six different numbers seeded from the time of day, in the order they were drawn: a candidate
-// equal to one drawn before is simply drawn again.
-RandomSet DrawRandomSet(TimeOfDay time);
+// Six different numbers of 1 to highest seeded from the time of day, in the order they were
+// drawn: a candidate equal to one drawn before is simply drawn again.
+RandomSet DrawRandomSet(TimeOfDay time, int highest = kSixOfFiftyAxis.highest);
 
 }  // namespace numerant

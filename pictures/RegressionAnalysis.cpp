@@ -124,7 +124,12 @@ RegressionLine RegressionLineOf(const PeriodRegression& regression, int period) 
   return {LineStartX(period), base + yE - yA, 629, base};
 }
 
+std::string ExpectedFrequencyText(const NumberAxis& axis) {
+  return "{" + Widened(FixedText(axis.evenRate * 100, 2), 5) + "%}";
+}
+
 void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, int testedNumber) {
+  const std::string expectedFrequency = ExpectedFrequencyText(NumberAxisOf(store.PlayedGame()));
   canvas.SetBkColor(Color::LightGrey);
   DrawPictureBorder(canvas);
   canvas.SetTextColor(Color::DarkRed);
@@ -160,7 +165,7 @@ void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, int testedN
     canvas.TextOut(205, y, texts.regression, 7);
     canvas.TextOut(470, y, "Freq=", 5);
     canvas.TextOut(510, y, texts.frequency, 6);
-    canvas.TextOut(570, y, "{12.00%}", 8);
+    canvas.TextOut(570, y, expectedFrequency, 8);
     const RegressionLine line = RegressionLineOf(regression, period);
     canvas.DrawLine(line.x1, line.y1, line.x2, line.y2, LineStyle::Solid, 3, color);
   }

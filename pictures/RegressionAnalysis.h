@@ -7,6 +7,7 @@
 
 #include "history/DrawStore.h"
 #include "pictures/Canvas.h"
+#include "pictures/NumberAxis.h"
 
 namespace numerant {
 
@@ -46,6 +47,10 @@ struct RegressionTexts {
 };
 
 RegressionTexts RegressionTextsOf(const PeriodRegression& regression);
+
+// The frequency that an even lottery gives every number, 6 in N, in per cent with two decimals
+// between braces, 8 characters: "{12.00%}" for six of 50, "{11.11%}" for six of 54.
+std::string ExpectedFrequencyText(const NumberAxis& axis);
 
 struct RegressionLine {
   int x1, y1, x2, y2;

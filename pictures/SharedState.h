@@ -8,7 +8,7 @@
 
 namespace numerant {
 
-// Six different numbers from 1 to 50: the suggested ticket of the random generator.
+// Six different numbers of the game's 1 to N: the suggested ticket of the random generator.
 using RandomSet = std::array<std::uint8_t, 6>;
 
 // The state that the windows share: which view is open, the number under test, the period
@@ -16,7 +16,7 @@ using RandomSet = std::array<std::uint8_t, 6>;
 // application and handed to every window, so a test can start from a fresh one.
 struct SharedState {
   View ViewState = View::Main;      // the open view
-  std::int16_t TestedNumber = 1;    // 1 to 50, kept from view to view
+  std::int16_t TestedNumber = 1;    // 1 to N, kept from view to view
   std::int16_t SelectedPeriod = 1;  // TimePeriod code, 1 to 6
   int CalendarCursor = 0;           // DrawIndex selected in a date-selection view
   int EntryRow = 0;                 // TwoYearTable row selected for data entry, 1 to 209

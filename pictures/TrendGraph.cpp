@@ -4,6 +4,7 @@
 
 #include "history/DrawCalendar.h"
 #include "pictures/ChartParts.h"
+#include "pictures/NumberAxis.h"
 
 namespace numerant {
 
@@ -29,13 +30,15 @@ std::string TrendCountText(int drawCount) {
 
 std::vector<TrendPoint> TrendLine(const DrawStore& store, DrawIndex start, int bound,
                                   int testedNumber) {
+  // Up (N - 6) / 6 against down 1.0 balances a number drawn at the expected rate of 6 in N:
+  // 7.33 for six of 50, 8.0 for six of 54.
+  const double climb = NumberAxisOf(store.PlayedGame()).trendClimb;
   std::vector<TrendPoint> points{{7, kZeroRow}};
   double y = kZeroRow;
   int x = 7;
   for (DrawIndex k = start; k < start + kMostTrendDraws && k < bound; ++k) {
     ++x;
-    // Up 7.33 against down 1.0 balances a number drawn at the expected rate of 6 in 50.
-    y += store.Draw(k).Holds(testedNumber) ? -7.33 : 1.0;
+    y += store.Draw(k).Holds(testedNumber) ? -climb : 1.0;
     points.push_back({x, static_cast<int>(y)});
   }
   return points;

@@ -26,8 +26,8 @@ struct TrendPoint {
 };
 
 // The corners of the trend line: (7,220) and then one point per draw from start to E, one
-// pixel to the right each, 7.33 pixels up for a draw that holds the number and one down for
-// one that does not; not clipped.
+// pixel to the right each, the game's climb (7.33 pixels for six of 50) up for a draw that holds
+// the number and one down for one that does not; not clipped.
 std::vector<TrendPoint> TrendLine(const DrawStore& store, DrawIndex start, int bound,
                                   int testedNumber);
 

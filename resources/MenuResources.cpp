@@ -4,7 +4,9 @@
 #include "resources/ResourceName.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace numerant {
@@ -70,6 +72,30 @@ constexpr MenuEntry kNumbers43To49[] = {
 constexpr MenuEntry kNumber50[] = {
     Item(cmd::NumberItem(50), "50"),
 };
+// "Number to Test" as a pop-up of the bar, whose entries follow the window's game.
+template <std::size_t N>
+constexpr MenuEntry NumbersPopup(const MenuEntry (&entries)[N]) {
+  return {.text = "Number to Test", .entries = entries, .entryCount = N, .numbersOfGame = true};
+}
+
+// The items of every number a game may have, for the menus built for a game.
+constexpr int kMostNumberItems = 56;
+constexpr std::array<std::string_view, kMostNumberItems> kNumberItemTexts{
+    "1",  "2",  "3",  "4",  "5",  "6",  "7",  "  8", "  9", "10", "11", "12", "13", "14",
+    "15", "16", "17", "18", "19", "20", "21", "22",  "23",  "24", "25", "26", "27", "28",
+    "29", "30", "31", "32", "33", "34", "35", "36",  "37",  "38", "39", "40", "41", "42",
+    "43", "44", "45", "46", "47", "48", "49", "50",  "51",  "52", "53", "54", "55", "56",
+};
+constexpr std::array<MenuEntry, kMostNumberItems> NumberItems() {
+  std::array<MenuEntry, kMostNumberItems> items{};
+  for (int n = 1; n <= kMostNumberItems; ++n)
+    items[static_cast<std::size_t>(n - 1)] =
+        Item(cmd::NumberItem(n), kNumberItemTexts[static_cast<std::size_t>(n - 1)]);
+  return items;
+}
+constexpr std::array<MenuEntry, kMostNumberItems> kNumberItems = NumberItems();
+constexpr int kNumbersPerPopup = 7;
+
 constexpr MenuEntry kNumberToTest[] = {
     Popup("   1    2    3    4    5    6    7", kNumbers1To7),
     Popup("   8    9  10  11  12  13  14", kNumbers8To14),
@@ -156,7 +182,7 @@ constexpr MenuEntry kHelpSub2[] = {Item(1162, "Trend Graph Help")};
 constexpr MenuEntry kHelpSub3[] = {Item(1152, "Enter New or Change Old Data Help")};
 
 constexpr MenuEntry kMenu1[] = {HelpPopup(kHelp1)};
-constexpr MenuEntry kMenu2[] = {Popup("Number to Test", kNumberToTest), HelpPopup(kHelp2)};
+constexpr MenuEntry kMenu2[] = {NumbersPopup(kNumberToTest), HelpPopup(kHelp2)};
 constexpr MenuEntry kMenu3[] = {HelpPopup(kHelp3)};
 constexpr MenuEntry kMenu4[] = {HelpPopup(kHelp4)};
 constexpr MenuEntry kMenu5[] = {Popup("Go Back", kGoBack), Popup("Go Forward", kGoForward),
@@ -165,11 +191,11 @@ constexpr MenuEntry kMenu6[] = {HelpPopup(kHelp6)};
 constexpr MenuEntry kMenu7[] = {HelpPopup(kHelp7)};
 constexpr MenuEntry kMenu8[] = {Popup("Go Back", kGoBack), Popup("Go Forward", kGoForward),
                                 HelpPopup(kHelp8)};
-constexpr MenuEntry kMenu9[] = {Popup("Number to Test", kNumberToTest),
-                                Popup("Time Period", kTimePeriod), HelpPopup(kHelp9)};
+constexpr MenuEntry kMenu9[] = {NumbersPopup(kNumberToTest), Popup("Time Period", kTimePeriod),
+                                HelpPopup(kHelp9)};
 constexpr MenuEntry kMenu0[] = {HelpPopup(kHelp0)};
 constexpr MenuEntry kMenuSub1[] = {HelpPopup(kHelpSub1)};
-constexpr MenuEntry kMenuSub2[] = {Popup("Number to Test", kNumberToTest), HelpPopup(kHelpSub2)};
+constexpr MenuEntry kMenuSub2[] = {NumbersPopup(kNumberToTest), HelpPopup(kHelpSub2)};
 constexpr MenuEntry kMenuSub3[] = {HelpPopup(kHelpSub3)};
 
 constexpr MenuResource kMenus[] = {
@@ -194,6 +220,27 @@ const MenuResource* FindMenuResource(std::string_view name) {
     if (SameResourceName(menu.name, name)) return &menu;
   }
   return nullptr;
+}
+
+NumberToTestMenu::NumberToTestMenu(int highest) {
+  const int last = std::clamp(highest, 0, kMostNumberItems);
+  for (int first = 1; first <= last; first += kNumbersPerPopup) {
+    const int count = std::min(kNumbersPerPopup, last - first + 1);
+    std::string& caption = captions_[count_];
+    for (int n = first; n < first + count; ++n) {
+      caption += n == first ? " " : "  ";
+      // A digit is as wide as two blanks: a one-digit number keeps the place of its tens digit.
+      if (n < 10) caption += "  ";
+      caption += std::to_string(n);
+    }
+    popups_[count_] = {caption,
+                       0,
+                       &kNumberItems[static_cast<std::size_t>(first - 1)],
+                       static_cast<std::size_t>(count),
+                       false,
+                       false};
+    ++count_;
+  }
 }
 
 }  // namespace numerant

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -17,6 +18,9 @@ struct MenuEntry {
   std::size_t entryCount = 0;
   bool atRightEnd = false;  // a pop-up of the bar that stands at the bar's right end (Help)
   bool choice = false;      // one of its pop-up's exclusive choices, checked while chosen
+  // The "Number to Test" pop-up: its entries are those of the six-of-50 game; a window of
+  // another game shows the NumberToTestMenu of its own game in their place.
+  bool numbersOfGame = false;
 
   bool IsPopup() const { return entries != nullptr; }
   std::span<const MenuEntry> Entries() const { return {entries, entryCount}; }
@@ -37,5 +41,26 @@ std::span<const MenuResource> MenuResources();
 // The resource of that name, matched without regard to case ("menum", "menu_1"); nullptr when
 // there is none.
 const MenuResource* FindMenuResource(std::string_view name);
+
+// The entries of the "Number to Test" pop-up for a game of the numbers 1 to highest (up to 56):
+// sub-pop-ups of seven items, item n carrying command 600 + n, the last one holding the numbers
+// left (" 50  51  52  53  54" for six of 54). Each caption lists its numbers as the six-of-50
+// captions do: one blank before the first, two before each other, and two more in place of the
+// missing tens digit of 1 to 9. For highest 50 the entries read exactly as in the resources.
+class NumberToTestMenu {
+ public:
+  explicit NumberToTestMenu(int highest);
+  // The entries point into the object's own captions.
+  NumberToTestMenu(const NumberToTestMenu&) = delete;
+  NumberToTestMenu& operator=(const NumberToTestMenu&) = delete;
+
+  std::span<const MenuEntry> Popups() const { return {popups_.data(), count_}; }
+
+ private:
+  static constexpr std::size_t kMostPopups = 8;
+  std::array<std::string, kMostPopups> captions_;
+  std::array<MenuEntry, kMostPopups> popups_{};
+  std::size_t count_ = 0;
+};
 
 }  // namespace numerant

@@ -115,7 +115,8 @@ void AnalysisWindow::AddButtons(std::span<const ButtonSpec> buttons) {
 }
 
 void AnalysisWindow::LoadMenu(std::string_view resourceName) {
-  menu_ = std::make_unique<MenuBar>(*this, resourceName, [this](int id) { Command(id); });
+  menu_ = std::make_unique<MenuBar>(
+      *this, resourceName, [this](int id) { Command(id); }, Store().PlayedGame().highest);
   // The bar is the only background the drawing area leaves; on the window the palette would give
   // every view's buttons new keys in Qt's pixmap cache, which keeps the keys of evicted pixmaps.
   QPalette background = menuBar()->palette();

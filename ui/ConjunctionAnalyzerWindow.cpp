@@ -15,13 +15,15 @@ ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(AppContext& app, AnalysisWi
 
 void ConjunctionAnalyzerWindow::PrepareInput() {
   // The click stays pending, so every paint selects its number again.
-  if (const std::optional<int> chosen = SelectedNumberOfClick(conjunctionClickX_))
+  if (const std::optional<int> chosen =
+          SelectedNumberOfClick(conjunctionClickX_, NumberAxisOf(Store().PlayedGame())))
     State().TestedNumber = static_cast<std::int16_t>(*chosen);
 }
 
 void ConjunctionAnalyzerWindow::LeftButtonDown(int x, int y) {
-  conjunctionClickX_ = ConjunctionClickAfter(x, y);
-  if (IsConjunctionClickAccepted(x, y)) InvalidateViewArea();
+  const NumberAxis axis = NumberAxisOf(Store().PlayedGame());
+  conjunctionClickX_ = ConjunctionClickAfter(x, y, axis);
+  if (IsConjunctionClickAccepted(x, y, axis)) InvalidateViewArea();
 }
 
 }  // namespace numerant

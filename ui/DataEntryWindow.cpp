@@ -39,7 +39,8 @@ void DataEntryWindow::LeftButtonDown(int x, int y) {
 }
 
 void DataEntryWindow::RunEntryClick(Canvas& canvas) {
-  const std::optional<int> takenOut = ApplyEntryClick(entrySlots_, entryClickX_, entryClickY_);
+  const std::optional<int> takenOut =
+      ApplyEntryClick(entrySlots_, entryClickX_, entryClickY_, Store().PlayedGame().highest);
   entryValid_ = numerant::EntryValid(entrySlots_);
   ShowEntry(canvas, entrySlots_, takenOut);
 }

@@ -36,7 +36,7 @@ class RightEndStyle final : public QProxyStyle {
 }  // namespace
 
 MenuBar::MenuBar(QMainWindow& window, std::string_view resourceName,
-                 std::function<void(int id)> onCommand)
+                 std::function<void(int id)> onCommand, int highest)
     : bar_(new QMenuBar(&window)),
       onCommand_(std::make_shared<const std::function<void(int id)>>(std::move(onCommand))) {
   // The bar stays inside the window, above the fixed drawing area, even under a global menu.
@@ -57,7 +57,12 @@ MenuBar::MenuBar(QMainWindow& window, std::string_view resourceName,
       rightEnd = true;
     }
     QMenu* menu = bar_->addMenu(MenuText(popup.text));
-    AddEntries(*menu, popup.Entries());
+    if (popup.numbersOfGame) {
+      const NumberToTestMenu numbers(highest);
+      AddEntries(*menu, numbers.Popups());
+    } else {
+      AddEntries(*menu, popup.Entries());
+    }
   }
 }
 

@@ -22,9 +22,10 @@ struct MenuEntry;
 // id to the window's command handler.
 class MenuBar {
  public:
-  // An unknown resource name leaves the bar empty.
-  MenuBar(QMainWindow& window, std::string_view resourceName,
-          std::function<void(int id)> onCommand);
+  // An unknown resource name leaves the bar empty. The "Number to Test" pop-up holds the numbers
+  // 1 to highest, the highest number of the window's game.
+  MenuBar(QMainWindow& window, std::string_view resourceName, std::function<void(int id)> onCommand,
+          int highest = 50);
   MenuBar(const MenuBar&) = delete;
   MenuBar& operator=(const MenuBar&) = delete;
 

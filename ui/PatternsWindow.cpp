@@ -21,13 +21,14 @@ void PatternsWindow::PrepareInput() {
 
 void PatternsWindow::TakePendingClick() {
   // Only a height on a band names a number; anything else pending is dropped unread.
-  if (AcceptPatternsClick(patternsClickY_))
-    State().TestedNumber = static_cast<std::int16_t>(PatternsNumberAt(patternsClickY_));
+  const NumberAxis axis = NumberAxisOf(Store().PlayedGame());
+  if (AcceptPatternsClick(patternsClickY_, axis))
+    State().TestedNumber = static_cast<std::int16_t>(PatternsNumberAt(patternsClickY_, axis));
   patternsClickY_ = kNoPatternsClick;
 }
 
 void PatternsWindow::LeftButtonDown(int, int y) {
-  const std::optional<int> accepted = AcceptPatternsClick(y);
+  const std::optional<int> accepted = AcceptPatternsClick(y, NumberAxisOf(Store().PlayedGame()));
   if (!accepted) return;
   patternsClickY_ = *accepted;
   SendCommand(cmShowPatterns);

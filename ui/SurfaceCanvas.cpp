@@ -363,9 +363,13 @@ const QImage& BitmapImage(Bitmap bitmap) {
   // flag has no transparent pixels, so its 32-bit form is what the canvas copies.
   static const QImage mainFlag =
       QImage(QStringLiteral(":/MainBitmap.xpm")).convertToFormat(QImage::Format_RGB32);
+  static const QImage mainFlag654 =
+      QImage(QStringLiteral(":/MainBitmap654.xpm")).convertToFormat(QImage::Format_RGB32);
   switch (bitmap) {
     case Bitmap::MainFlag:
       break;
+    case Bitmap::MainFlag654:
+      return mainFlag654;
   }
   return mainFlag;
 }

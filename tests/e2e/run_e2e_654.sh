@@ -114,7 +114,7 @@ wait_gone "Frequency Chart"
 exit_view 473 400 "Frequency Chart - Select Date"
 
 open_view 473 347 "Archives - Trend Graph Select Date" "255,0,0" trend-graph-select
-until_true 'red_cell 3 3' "view 8 did not open on the first draw, Wednesday July 19, 2000"
+until_true 'red_cell 4 3' "view 8 did not open on the first draw, Wednesday July 19, 2000"
 click 473 340
 wait_for_window "Trend Graph"
 sleep 0.5

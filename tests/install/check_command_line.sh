@@ -84,7 +84,9 @@ run games --game lotto-texas-6-99
 run one --bogus
 [ "$status" -eq 2 ] && grep -q "Unknown option 'bogus'" <<<"$err" || fail "--bogus: $status $err"
 
-"$here/make_published_draws.sh" 360 3 >"$work/published.csv"
+# The last line, Saturday July 15, 2000, is the six-of-50 game's last draw day: one of 1 to 54 there
+# ends its import.
+"$here/make_published_draws.sh" 360 1 >"$work/published.csv"
 run one --import "$work/published.csv"
 expect 0 out "numerant: $work/published.csv: imported 360 draws from lines 1 to 360, up to Wednesday July 12, 2000; the history holds 800 draws; stopped at line 361: the number 52 is beyond 50: not a draw of this game"
 [ "$(wc -l <"$work/one/numerant/draws.csv")" -eq 801 ] || fail "the stored history does not hold 800 draws"

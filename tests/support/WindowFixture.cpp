@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTest>
 #include <QtMath>
+#include <utility>
 
 #include "app/ViewTable.h"
 #include "ui/DrawingArea.h"
@@ -11,7 +12,10 @@
 
 namespace numerant {
 
-WindowFixture::WindowFixture() : app_(DrawStore(), [] { return kClockReading; }) {
+WindowFixture::WindowFixture() : WindowFixture(DrawStore()) {}
+
+WindowFixture::WindowFixture(DrawStore store)
+    : app_(std::move(store), [] { return kClockReading; }) {
   main_ = std::make_unique<MainWindow>(app_);
   main_->show();
   Settle();

@@ -21,6 +21,8 @@ class WindowFixture : public testing::Test {
   static constexpr TimeOfDay kClockReading{12, 34, 56, 78};
 
   WindowFixture();
+  // The same run on another history, of any game.
+  explicit WindowFixture(DrawStore store);
   ~WindowFixture() override;
 
   SharedState& State() { return app_.State(); }
