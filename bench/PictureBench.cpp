@@ -34,7 +34,7 @@ QImage Surface(int ratio) {
 // A repaint as a window runs it: a canvas made for the surface with the window's font, the
 // picture, the canvas released.
 void PaintPicture(benchmark::State& bench, const Picture& picture, int ratio) {
-  PictureInput input;
+  PictureInput input = picture.Input();
   QImage surface = Surface(ratio);
   PictureFont font;
   for (auto _ : bench) {
@@ -49,7 +49,7 @@ void PaintPicture(benchmark::State& bench, const Picture& picture, int ratio) {
 
 // The first paint of a newly opened window, whose font has written no text yet.
 void PaintFirst(benchmark::State& bench, const Picture& picture) {
-  PictureInput input;
+  PictureInput input = picture.Input();
   QImage surface = Surface(1);
   for (auto _ : bench) {
     {

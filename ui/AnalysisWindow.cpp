@@ -116,7 +116,7 @@ void AnalysisWindow::AddButtons(std::span<const ButtonSpec> buttons) {
 
 void AnalysisWindow::LoadMenu(std::string_view resourceName) {
   menu_ = std::make_unique<MenuBar>(
-      *this, resourceName, [this](int id) { Command(id); }, Store().PlayedGame().highest);
+      *this, resourceName, [this](int id) { Command(id); }, Store().PlayedGame());
   // The bar is the only background the drawing area leaves; on the window the palette would give
   // every view's buttons new keys in Qt's pixmap cache, which keeps the keys of evicted pixmaps.
   QPalette background = menuBar()->palette();

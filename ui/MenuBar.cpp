@@ -11,6 +11,7 @@
 #include <QProxyStyle>
 #include <QString>
 
+#include "pictures/CommandIds.h"
 #include "resources/MenuResources.h"
 
 namespace numerant {
@@ -36,7 +37,7 @@ class RightEndStyle final : public QProxyStyle {
 }  // namespace
 
 MenuBar::MenuBar(QMainWindow& window, std::string_view resourceName,
-                 std::function<void(int id)> onCommand, int highest)
+                 std::function<void(int id)> onCommand, const Game& game)
     : bar_(new QMenuBar(&window)),
       onCommand_(std::make_shared<const std::function<void(int id)>>(std::move(onCommand))) {
   // The bar stays inside the window, above the fixed drawing area, even under a global menu.
@@ -58,22 +59,26 @@ MenuBar::MenuBar(QMainWindow& window, std::string_view resourceName,
     }
     QMenu* menu = bar_->addMenu(MenuText(popup.text));
     if (popup.numbersOfGame) {
-      const NumberToTestMenu numbers(highest);
-      AddEntries(*menu, numbers.Popups());
+      const NumberToTestMenu numbers(game.highest);
+      AddEntries(*menu, numbers.Popups(), game);
     } else {
-      AddEntries(*menu, popup.Entries());
+      AddEntries(*menu, popup.Entries(), game);
     }
   }
 }
 
-void MenuBar::AddEntries(QMenu& menu, std::span<const MenuEntry> entries) {
+void MenuBar::AddEntries(QMenu& menu, std::span<const MenuEntry> entries, const Game& game) {
   QActionGroup* choices = nullptr;  // the pop-up's exclusive choices, one checked at a time
   for (const MenuEntry& entry : entries) {
     if (entry.IsPopup()) {
-      AddEntries(*menu.addMenu(MenuText(entry.text)), entry.Entries());
+      AddEntries(*menu.addMenu(MenuText(entry.text)), entry.Entries(), game);
       continue;
     }
-    QAction* action = menu.addAction(MenuText(entry.text));
+    // A period's item names it as the game does.
+    const int period = cmd::PeriodOfItem(entry.id);
+    const bool periodItem = period >= 1 && period <= kPeriodCount;
+    QAction* action =
+        menu.addAction(MenuText(periodItem ? TimePeriodOf(game, period).menuText : entry.text));
     if (entry.choice) {
       if (choices == nullptr) choices = new QActionGroup(&menu);
       action->setCheckable(true);

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "history/Game.h"
+
 class QMainWindow;
 class QMenu;
 
@@ -23,9 +25,9 @@ struct MenuEntry;
 class MenuBar {
  public:
   // An unknown resource name leaves the bar empty. The "Number to Test" pop-up holds the numbers
-  // 1 to highest, the highest number of the window's game.
+  // 1 to the highest of the window's game, and the "Time Period" items name the game's periods.
   MenuBar(QMainWindow& window, std::string_view resourceName, std::function<void(int id)> onCommand,
-          int highest = 50);
+          const Game& game = DefaultGame());
   MenuBar(const MenuBar&) = delete;
   MenuBar& operator=(const MenuBar&) = delete;
 
@@ -44,7 +46,7 @@ class MenuBar {
   QMenuBar* Bar() const { return bar_; }
 
  private:
-  void AddEntries(QMenu& menu, std::span<const MenuEntry> entries);
+  void AddEntries(QMenu& menu, std::span<const MenuEntry> entries, const Game& game);
 
   QPointer<QMenuBar> bar_;
   std::unordered_map<int, QPointer<QAction>> items_;

@@ -35,7 +35,7 @@ QImage FreshSurface(int ratio) {
 }
 
 QImage Painted(const Picture& picture, int ratio, const QRegion& clip = QRegion()) {
-  PictureInput input;
+  PictureInput input = picture.Input();
   QImage surface = FreshSurface(ratio);
   {
     SurfaceCanvas canvas(surface, clip);

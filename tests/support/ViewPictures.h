@@ -12,6 +12,8 @@
 // (see tests/references/README.md).
 
 #include <cstddef>
+#include <deque>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,8 +26,9 @@
 
 namespace numerant {
 
-// What a paint reads: the built-in history and a fresh shared state, as on start-up.
+// What a paint reads: the game's built-in history and a fresh shared state, as on start-up.
 struct PictureInput {
+  explicit PictureInput(const Game& game) : store(game) {}
   DrawStore store;
   SharedState state;
   bool selected = false;  // the view's selection is set up, so that a repaint only paints
@@ -34,6 +37,10 @@ struct PictureInput {
 struct Picture {
   const char* name;  // also the reference image's file name: letters and digits only
   void (*paint)(Canvas& canvas, PictureInput& input);
+  const Game* game = nullptr;  // the game whose built-in history it shows; none: the default
+
+  const Game& PlayedGame() const { return game != nullptr ? *game : DefaultGame(); }
+  PictureInput Input() const { return PictureInput(PlayedGame()); }
 };
 
 namespace view_pictures {
@@ -61,8 +68,9 @@ inline void Select(View code, PictureInput& input) {
     default:
       break;
   }
-  state.SelectedDateText = SelectedDateText(DefaultGame(), state.CalendarCursor);
-  state.SelectedDateCountText = SelectedDateCountText(DefaultGame(), state.CalendarCursor);
+  const Game& game = input.store.PlayedGame();
+  state.SelectedDateText = SelectedDateText(game, state.CalendarCursor);
+  state.SelectedDateCountText = SelectedDateCountText(game, state.CalendarCursor);
   input.selected = true;
 }
 
@@ -75,14 +83,30 @@ void Paint(Canvas& canvas, PictureInput& input) {
   ViewRowOf(code).picture(canvas, in);
 }
 
+// The name of a picture of the game: the row's name, and for a game other than the default the
+// digits of its highest number after it ("FrequencyAnalyzer54"). The names live as long as the
+// program.
+inline const char* NameOf(View code, const Game& game) {
+  static std::deque<std::string> names;
+  if (&game == &DefaultGame()) return ViewRowOf(code).name;
+  return names.emplace_back(std::string(ViewRowOf(code).name) + std::to_string(game.highest))
+      .c_str();
+}
+
 template <std::size_t... Code>
 std::vector<Picture> Pictures(std::index_sequence<Code...>) {
-  return {Picture{ViewRowOf(static_cast<View>(Code)).name, Paint<static_cast<int>(Code)>}...};
+  std::vector<Picture> pictures;
+  for (const Game& game : Games())
+    for (const Picture& picture :
+         {Picture{NameOf(static_cast<View>(Code), game), Paint<static_cast<int>(Code)>, &game}...})
+      pictures.push_back(picture);
+  return pictures;
 }
 
 }  // namespace view_pictures
 
-// One picture per row of the table of views, in the table's order.
+// One picture per row of the table of views, for every game: the six-of-50 game's in the
+// table's order, then each other game's.
 inline const std::vector<Picture> kPictures =
     view_pictures::Pictures(std::make_index_sequence<static_cast<std::size_t>(kViewCount)>());
 

@@ -126,9 +126,29 @@ TEST_F(SixOfFiftyFourWindows, GeneratedTicketIsOfOneToFiftyFour) {
 TEST(MenuBarOfAGame, SixOfFiftyBuildsTheResourcesOwnPopup) {
   QMainWindow window;
   MenuBar menu(
-      window, "menu_2", [](int) {}, 50);
+      window, "menu_2", [](int) {}, DefaultGame());
   EXPECT_NE(menu.Item(650), nullptr);
   EXPECT_EQ(menu.Item(651), nullptr);
+}
+
+// The skipping table's "Time Period" items name the periods as the game does.
+TEST(MenuBarOfAGame, TimePeriodItemsNameTheGamesPeriods) {
+  struct Case {
+    const Game& game;
+    const char* first;
+    const char* whole;
+  };
+  const Case cases[] = {{DefaultGame(), "Past 2 Years", "Since November 14, 1992"},
+                        {*GameById("lotto-texas-6-54"), "Past 208 Draws", "Since July 19, 2000"}};
+  for (const Case& c : cases) {
+    QMainWindow window;
+    MenuBar menu(
+        window, "menu9", [](int) {}, c.game);
+    ASSERT_NE(menu.Item(cmd::PeriodItem(1)), nullptr);
+    ASSERT_NE(menu.Item(cmd::PeriodItem(6)), nullptr);
+    EXPECT_EQ(menu.Item(cmd::PeriodItem(1))->text().toStdString(), c.first);
+    EXPECT_EQ(menu.Item(cmd::PeriodItem(6))->text().toStdString(), c.whole);
+  }
 }
 
 }  // namespace
