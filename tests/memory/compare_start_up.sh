@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Starts the program and a bare Qt window RUNS times each under a private Xvfb, on the platform
+# users run, and prints the median time until each window is shown and the median resident
+# memory once it is, and the program's figures as a share of the bare window's. With GAME, the
+# program starts on that game.
+#   compare_start_up.sh NUMERANT BARE_WINDOW [RUNS] [GAME]
+set -euo pipefail
+program=$1 bare=$2 runs=${3:-15} game=${4:-}
+pid=
+stop_programs() { [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; }
+name=start-up
+tools=
+source "$(dirname "$0")/../e2e/private_display.sh"
+export QT_QPA_PLATFORM=xcb
+
+# One start: milliseconds until a window of that title is shown, then its resident KiB.
+measure() {  # title command...
+  local title=$1
+  shift
+  local began shown
+  began=$(date +%s%N)
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  # Polled every few milliseconds: xdotool's own --sync waits half a second between looks.
+  local tries=0
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 4000 ] || { echo "$name: no window \"$title\" from $1" >&2; exit 1; }
+    sleep 0.002
+  done
+  shown=$(date +%s%N)
+  sleep 0.3
+  local rss
+  rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=
+  echo "$(((shown - began) / 1000000)) $rss"
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+args=()
+[ -z "$game" ] || args=(--game "$game")
+: >"$work/bare" && : >"$work/numerant"
+for _ in $(seq "$runs"); do
+  measure Bare "$bare" >>"$work/bare"
+  measure Numerant "$program" "${args[@]}" >>"$work/numerant"
+done
+bare_ms=$(cut -d' ' -f1 "$work/bare" | median)
+bare_kib=$(cut -d' ' -f2 "$work/bare" | median)
+ms=$(cut -d' ' -f1 "$work/numerant" | median)
+kib=$(cut -d' ' -f2 "$work/numerant" | median)
+echo "bare Qt window: shown after $bare_ms ms, $bare_kib KiB resident (median of $runs)"
+echo "numerant${game:+ --game $game}: shown after $ms ms ($((100 * ms / bare_ms)) %), $kib KiB resident ($((100 * kib / bare_kib)) %)"
