@@ -13,36 +13,7 @@ name=e2e
 tools="import convert"
 source "$(dirname "$0")/private_display.sh"
 
-fail() { echo "e2e: $*" >&2; exit 1; }
-# Passes as soon as the condition holds, so that a slow repaint on a busy machine is waited for.
-until_true() {
-  for _ in $(seq 30); do eval "$1" && return 0; sleep 0.1; done
-  fail "$2"
-}
-windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
-wait_for_window() {
-  for _ in $(seq 100); do [ -n "$(windows_named "$1")" ] && return 0; sleep 0.1; done
-  fail "no window \"$1\" appeared"
-}
-wait_gone() {
-  for _ in $(seq 50); do [ -z "$(windows_named "$1")" ] && return 0; sleep 0.1; done
-  fail "window \"$1\" did not go"
-}
-start() {
-  "$program" >>"$work/numerant.log" 2>&1 &
-  app=$!
-  pids+=("$app")
-}
-# The colour of a screen pixel as r,g,b.
-pixel() {
-  import -window root -crop "1x1+$1+$2" "$work/pixel.png"
-  convert "$work/pixel.png" -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
-}
-# Clicks a drawing-area point of the window at (0,0), whose menu bar is $menu pixels tall.
-click() {
-  xdotool mousemove --sync "$1" $(($2 + menu)) click 1
-  sleep 0.5
-}
+source "$(dirname "$0")/window_helpers.sh"
 
 start
 wait_for_window Numerant
@@ -103,31 +74,6 @@ took=$((($(date +%s%N) - began) / 1000000))
 [ "$took" -lt 1000 ] || fail "the second start took $took ms"
 [ "$(windows_named Numerant | wc -l)" -eq 1 ] || fail "the second start left another window"
 
-# A fingerprint of a drawing-area rectangle of the screen, and how many of its pixels have a
-# colour (given as RRGGBB).
-region() {
-  import -window root -crop "$3x$4+$1+$(($2 + menu))" +repage "$work/region.png"
-  convert "$work/region.png" rgb:- | md5sum | cut -d' ' -f1
-}
-count_colour() {
-  import -window root -crop "$3x$4+$1+$(($2 + menu))" +repage "$work/region.png"
-  convert "$work/region.png" -format %c histogram:info:- |
-    awk -v c="#$5" 'toupper($0) ~ toupper(c) { sub(":", "", $1); n += $1 } END { print n + 0 }'
-}
-# Opens a view with its main-window button, checks its title and place and its picture's
-# frame colour at (1,1).
-open_view() {
-  click "$1" "$2"
-  wait_for_window "$3"
-  eval "$(xdotool getwindowgeometry --shell "$(windows_named "$3")")"
-  [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] || fail "\"$3\" at ($X,$Y), not (0,0)"
-  until_true "$(printf '[ "$(pixel 1 %d)" = "%s" ]' $((1 + menu)) "$4")" "\"$3\" shows no picture at its frame"
-}
-exit_view() {
-  click "$1" "$2"
-  wait_gone "$3"
-}
-
 # Frequency analyses: a period button changes the heading and the bars.
 open_view 124 277 "Frequency Analyzer" "255,0,0"
 before=$(region 3 3 634 350)
@@ -186,11 +132,6 @@ exit_view 524 411 "Random Numbers Generator"
 open_view 184 382 "'OVERDUE' Chart" "255,0,0"
 exit_view 320 415 "'OVERDUE' Chart"
 
-# The date-selection views: the calendar cell of week w, column j is red when its day is the
-# selected draw's.
-red_cell() {  # week column
-  [ "$(pixel $((40 * $2 + 25)) $((36 * $1 + 55 + menu)))" = "255,0,0" ]
-}
 choose_first_item() {  # x of the pop-up's title on the menu bar
   xdotool mousemove --sync "$1" 8 click 1
   sleep 0.5
@@ -257,9 +198,6 @@ click 235 330
 until_true 'red_cell 1 6' "\"1 Draw Ahead\" did not select February 1, 1997"
 click 473 340
 wait_for_window "Enter New Data"
-grid_click() {  # the centre of number $1's cell
-  click $((41 * (($1 - 1) / 7) + 40)) $((39 * (($1 - 1) % 7) + 158))
-}
 for n in 3 9 17 28 33 44; do grid_click "$n"; done
 until_true '[ "$(count_colour 62 114 290 13 0000FF)" -gt 0 ]' "six numbers chosen, the entry is not VALID"
 click 492 180

@@ -14,56 +14,7 @@ name=e2e-654
 tools="import convert"
 source "$(dirname "$0")/private_display.sh"
 
-fail() { echo "$name: $*" >&2; exit 1; }
-until_true() {
-  for _ in $(seq 30); do eval "$1" && return 0; sleep 0.1; done
-  fail "$2"
-}
-windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
-wait_for_window() {
-  for _ in $(seq 100); do [ -n "$(windows_named "$1")" ] && return 0; sleep 0.1; done
-  fail "no window \"$1\" appeared"
-}
-wait_gone() {
-  for _ in $(seq 50); do [ -z "$(windows_named "$1")" ] && return 0; sleep 0.1; done
-  fail "window \"$1\" did not go"
-}
-start() {
-  "$program" >>"$work/numerant.log" 2>&1 &
-  app=$!
-  pids+=("$app")
-}
-pixel() {
-  import -window root -crop "1x1+$1+$2" "$work/pixel.png"
-  convert "$work/pixel.png" -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
-}
-click() {
-  xdotool mousemove --sync "$1" $(($2 + menu)) click 1
-  sleep 0.5
-}
-region() {
-  import -window root -crop "$3x$4+$1+$(($2 + menu))" +repage "$work/region.png"
-  convert "$work/region.png" rgb:- | md5sum | cut -d' ' -f1
-}
-shot() {
-  [ -n "${NUMERANT_E2E_SHOTS:-}" ] || return 0
-  mkdir -p "$NUMERANT_E2E_SHOTS"
-  import -window root -crop "640x$((440 + menu))+0+0" +repage "$NUMERANT_E2E_SHOTS/$1.png"
-}
-open_view() {  # x y title frame-colour shot-name
-  click "$1" "$2"
-  wait_for_window "$3"
-  until_true "$(printf '[ "$(pixel 1 %d)" = "%s" ]' $((1 + menu)) "$4")" "\"$3\" shows no picture at its frame"
-  sleep 0.3
-  shot "$5"
-}
-exit_view() {
-  click "$1" "$2"
-  wait_gone "$3"
-}
-red_cell() {  # week column
-  [ "$(pixel $((40 * $2 + 25)) $((36 * $1 + 55 + menu)))" = "255,0,0" ]
-}
+source "$(dirname "$0")/window_helpers.sh"
 
 start
 wait_for_window Numerant
@@ -131,9 +82,6 @@ until_true 'red_cell 1 3' "\"1 Draw Ahead\" did not select January 1, 2020"
 shot data-entry-select-new
 click 473 340
 wait_for_window "Enter New Data"
-grid_click() {  # the centre of number $1's cell
-  click $((41 * (($1 - 1) / 7) + 40)) $((39 * (($1 - 1) % 7) + 158))
-}
 for n in 3 9 17 28 33 54; do grid_click "$n"; done
 sleep 0.3
 shot data-entry
