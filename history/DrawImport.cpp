@@ -294,19 +294,6 @@ std::size_t IndexOfGame(const Game& game) {
 
 }  // namespace
 
-DrawImportResult ImportDraws(const Game& game, const std::vector<DrawRecord>& history,
-                             std::string_view bytes, std::string_view fileName) {
-  std::vector<std::vector<DrawRecord>> histories(Games().size());
-  histories[IndexOfGame(game)] = history;
-  GamesImportResult routed = ImportDrawsOfGames(game, histories, bytes, fileName);
-  for (GameImportResult& one : routed.games)
-    if (one.game == &game) return std::move(one.result);
-  return {history, 0,
-          std::string(fileName) + ": nothing imported: the file holds no draw of " +
-              std::string(game.name),
-          1};
-}
-
 GamesImportResult ImportDrawsOfGames(const Game& chosen,
                                      const std::vector<std::vector<DrawRecord>>& histories,
                                      std::string_view bytes, std::string_view fileName) {

@@ -18,15 +18,6 @@ struct DrawImportResult {
   int status = 0;
 };
 
-// Adds to the history of the game the draws of a file that come after the history's newest
-// draw. The file holds either the program's own layout (FormatDrawFile) or the lottery's
-// published one, a draw a line, oldest first: "Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6". Draws
-// that both hold must be the same six numbers, in any order, or nothing is imported. A line that
-// is not the next draw of the game ends the import there, keeping the draws before it. Lines of
-// the published layout dated in another game are left out.
-DrawImportResult ImportDraws(const Game& game, const std::vector<DrawRecord>& history,
-                             std::string_view bytes, std::string_view fileName);
-
 struct GameImportResult {
   const Game* game = nullptr;
   DrawImportResult result;
@@ -41,10 +32,14 @@ struct GamesImportResult {
   int status = 0;       // 1 when any game's import was refused or took nothing before a stop
 };
 
-// The same for every game at once: each line of the published layout goes to the game whose
-// schedule holds its date, with the rules above for each game; the lines of the bonus-ball years
-// are skipped and counted. The own layout goes to the chosen game. histories[g] is the history
-// of Games()[g].
+// Adds to the history of each game the draws of a file that come after the history's newest
+// draw. The file holds either the program's own layout (FormatDrawFile), which goes to the chosen
+// game, or the lottery's published one, a draw a line, oldest first:
+// "Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6", each line going to the game whose schedule holds its
+// date; the lines of the bonus-ball years are skipped and counted. For each game: draws that the
+// file and its history both hold must be the same six numbers, in any order, or nothing is
+// imported into it; a line that is not the next draw of the game ends its import there, keeping
+// the draws before it. histories[g] is the history of Games()[g].
 GamesImportResult ImportDrawsOfGames(const Game& chosen,
                                      const std::vector<std::vector<DrawRecord>>& histories,
                                      std::string_view bytes, std::string_view fileName);

@@ -12,6 +12,7 @@
 #include "history/DrawFile.h"
 #include "history/DrawImport.h"
 #include "history/DrawStore.h"
+#include "history/Game.h"
 
 namespace {
 
@@ -21,11 +22,11 @@ void Require(bool holds) {
   if (!holds) __builtin_trap();
 }
 
-void RequireValidDraws(const std::vector<numerant::DrawRecord>& archive) {
+void RequireValidDraws(const std::vector<numerant::DrawRecord>& archive, int highest = 50) {
   Require(archive.size() <= static_cast<std::size_t>(numerant::kMostDraws));
   for (const numerant::DrawRecord& draw : archive)
     for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
-      Require(draw.numbers[i] >= 1 && draw.numbers[i] <= 50);
+      Require(draw.numbers[i] >= 1 && draw.numbers[i] <= highest);
       for (std::size_t j = 0; j < i; ++j) Require(draw.numbers[j] != draw.numbers[i]);
     }
 }
@@ -69,18 +70,36 @@ void CheckResult(std::string_view text, const ParsedDrawFile& parsed, int minimu
   Require(start.problem == ParsedDrawFile::Problem::kNone && start.archive == parsed.archive);
 }
 
+// The import into every game at once, each from its built-in history.
 void CheckImport(std::string_view text) {
-  static const std::vector<numerant::DrawRecord> builtIn(numerant::BuiltInDraws().begin(),
-                                                         numerant::BuiltInDraws().end());
-  const numerant::DrawImportResult result =
-      numerant::ImportDraws(numerant::DefaultGame(), builtIn, text, "f");
-  RequireValidDraws(result.archive);
-  // The history is kept as it was and only added to.
-  Require(result.archive.size() >= builtIn.size());
-  Require(std::equal(builtIn.begin(), builtIn.end(), result.archive.begin()));
-  Require(result.imported == static_cast<int>(result.archive.size() - builtIn.size()));
-  Require(result.status == 0 || (result.status == 1 && result.imported == 0));
-  Require(result.message.rfind("f", 0) == 0 && result.message.find('\n') == std::string::npos);
+  static const std::vector<std::vector<numerant::DrawRecord>> histories = [] {
+    std::vector<std::vector<numerant::DrawRecord>> built;
+    for (const numerant::Game& game : numerant::Games())
+      built.emplace_back(game.builtIn().begin(), game.builtIn().end());
+    return built;
+  }();
+  const numerant::GamesImportResult result =
+      numerant::ImportDrawsOfGames(numerant::DefaultGame(), histories, text, "f");
+  Require(!result.games.empty());
+  bool anyImported = false;
+  for (const numerant::GameImportResult& one : result.games) {
+    const auto& builtIn = histories[static_cast<std::size_t>(one.game - numerant::Games().data())];
+    const numerant::DrawImportResult& imported = one.result;
+    RequireValidDraws(imported.archive, one.game->highest);
+    // Each history is kept as it was and only added to.
+    Require(imported.archive.size() >= builtIn.size());
+    Require(std::equal(builtIn.begin(), builtIn.end(), imported.archive.begin()));
+    Require(imported.imported == static_cast<int>(imported.archive.size() - builtIn.size()));
+    Require(imported.status == 0 || (imported.status == 1 && imported.imported == 0));
+    anyImported = anyImported || imported.imported > 0;
+  }
+  // A file that added nothing says so with status 1, unless every draw of it was held already.
+  Require(result.status == 0 || result.status == 1);
+  if (anyImported) Require(result.status == 0 || result.games.size() > 1);
+  // One line a game the file holds draws of, each naming the file.
+  const auto lines =
+      static_cast<std::size_t>(std::count(result.message.begin(), result.message.end(), '\n')) + 1;
+  Require(lines == result.games.size() && result.message.rfind("f", 0) == 0);
 }
 
 }  // namespace

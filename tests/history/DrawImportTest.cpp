@@ -12,6 +12,18 @@
 namespace numerant {
 namespace {
 
+// The import of a file into one game's history, the other games' histories empty.
+DrawImportResult ImportDraws(const Game& game, const std::vector<DrawRecord>& history,
+                             std::string_view bytes, std::string_view fileName) {
+  std::vector<std::vector<DrawRecord>> histories(Games().size());
+  histories[static_cast<std::size_t>(&game - Games().data())] = history;
+  GamesImportResult routed = ImportDrawsOfGames(game, histories, bytes, fileName);
+  for (GameImportResult& one : routed.games)
+    if (one.game == &game) return std::move(one.result);
+  return {history, 0, std::string(fileName) + ": nothing imported into " + std::string(game.name),
+          1};
+}
+
 const std::vector<DrawRecord>& BuiltIn() {
   static const std::vector<DrawRecord> archive = DrawStore().DrawArchive();
   return archive;
