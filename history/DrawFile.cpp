@@ -42,7 +42,7 @@ std::string FormatDrawFile(const Game& game, const std::vector<DrawRecord>& arch
 }
 
 ParsedDrawFile ParseDrawFile(const Game& game, std::string_view bytes, int minimumDraws) {
-  const int mostDraws = std::min(kMostDraws, DrawsUpToLast(game).value_or(kMostDraws));
+  const int mostDraws = MostDrawsOf(game);
   ParsedDrawFile result;
   auto stop = [&result](int line, std::string why,
                         ParsedDrawFile::Problem problem = ParsedDrawFile::Problem::kDamaged) {

@@ -7,6 +7,7 @@
 #include "history/DrawCalendar.h"
 #include "history/DrawFile.h"
 #include "history/DrawFileText.h"
+#include "history/DrawStore.h"
 
 namespace numerant {
 
@@ -198,7 +199,7 @@ std::string LinesText(int first, int last) {
 // to the most draws a history may hold.
 DrawImportResult Merge(const Game& game, const std::vector<DrawRecord>& history,
                        const FileDraws& file, const std::string& name) {
-  const int mostDraws = std::min(kMostDraws, DrawsUpToLast(game).value_or(kMostDraws));
+  const int mostDraws = MostDrawsOf(game);
   const auto historyCount = static_cast<DrawIndex>(history.size());
   std::vector<DrawRecord> archive = history;
   std::optional<Stop> stop = file.stop;

@@ -43,8 +43,12 @@ void DrawStore::ChangeDraw(int r, const DrawRecord& numbers) {
   table_[static_cast<std::size_t>(r - 1)] = numbers;
 }
 
+int MostDrawsOf(const Game& game) {
+  return std::min(kMostDraws, DrawsUpToLast(game).value_or(kMostDraws));
+}
+
 int DrawStore::MostDraws() const {
-  return std::min(kMostDraws, DrawsUpToLast(*game_).value_or(kMostDraws));
+  return MostDrawsOf(*game_);
 }
 
 bool DrawStore::AppendDraw(const DrawRecord& numbers) {

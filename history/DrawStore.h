@@ -12,6 +12,10 @@ namespace numerant {
 // length, DrawCount itself) is a signed 16-bit value, and this leaves them room below 32767.
 inline constexpr int kMostDraws = 32000;
 
+// The most draws a history of the game may hold: kMostDraws, or every draw up to the last one of
+// a game that has ended.
+int MostDrawsOf(const Game& game);
+
 // The draw history in its four parts: DrawArchive (every draw), RecentRing (the latest 208
 // draws in a ring of 208 slots), DrawCount, and TwoYearTable (the latest 208 draws oldest
 // first, plus row 209 for the next draw to be entered). Every operation leaves the four in
