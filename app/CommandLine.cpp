@@ -186,7 +186,7 @@ int Import(const QString& path, const Game& game, const CommandLinePlaces& place
   }
   GamesImportResult result = ImportDrawsOfGames(game, histories, file.bytes, name);
   for (const GameImportResult& one : result.games) {
-    const std::string& why = unusable[static_cast<std::size_t>(one.game - Games().data())];
+    const std::string& why = unusable[PlaceOfGame(*one.game)];
     if (why.empty()) continue;
     err << "numerant: " << why << '\n';
     return NothingDone(err, name, kWhat, "the stored history is not one to work with");
@@ -195,8 +195,8 @@ int Import(const QString& path, const Game& game, const CommandLinePlaces& place
   for (GameImportResult& one : result.games) {
     if (one.result.imported == 0) continue;
     std::string error;
-    const auto g = static_cast<std::size_t>(one.game - Games().data());
-    if (!files[g].Save(DrawStore(*one.game, std::move(one.result.archive)), &error))
+    if (!files[PlaceOfGame(*one.game)].Save(DrawStore(*one.game, std::move(one.result.archive)),
+                                            &error))
       return NothingDone(err, name, kWhat, "cannot write " + error);
   }
   std::ostream& told = result.status == 0 ? out : err;

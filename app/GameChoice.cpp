@@ -5,14 +5,6 @@
 
 namespace numerant {
 
-namespace {
-
-std::size_t PlaceOf(const Game& game) {
-  return static_cast<std::size_t>(&game - Games().data());
-}
-
-}  // namespace
-
 GameChoice::GameChoice(QString dataDirectory, QSettings& settings) : settings_(settings) {
   for (const Game& game : Games()) files_.emplace_back(dataDirectory, game);
 }
@@ -47,11 +39,11 @@ bool GameChoice::Save(const DrawStore& store, std::string* error) const {
 }
 
 const HistoryFile& GameChoice::FileOf(const Game& game) const {
-  return files_.at(PlaceOf(game));
+  return files_.at(PlaceOfGame(game));
 }
 
 HistoryFile& GameChoice::File(const Game& game) {
-  return files_.at(PlaceOf(game));
+  return files_.at(PlaceOfGame(game));
 }
 
 }  // namespace numerant

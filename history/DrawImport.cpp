@@ -289,10 +289,6 @@ std::string PauseText() {
   return text;
 }
 
-std::size_t IndexOfGame(const Game& game) {
-  return static_cast<std::size_t>(&game - Games().data());
-}
-
 }  // namespace
 
 GamesImportResult ImportDrawsOfGames(const Game& chosen,
@@ -301,7 +297,7 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
   const std::string name(fileName);
   GamesImportResult result;
   const auto refuse = [&](std::string message) {
-    result.games.push_back({&chosen, Refused(histories[IndexOfGame(chosen)], message)});
+    result.games.push_back({&chosen, Refused(histories[PlaceOfGame(chosen)], message)});
     result.message = std::move(message);
     result.status = 1;
     return std::move(result);
@@ -312,7 +308,7 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
   DrawFileText::SplitFields(text.Line(), fields);
   // The first line that is not blank tells the layout; the own layout is the chosen game's.
   if (DrawFileText::Trimmed(fields[0]) == kOwnHeadingField) {
-    const std::vector<DrawRecord>& history = histories[IndexOfGame(chosen)];
+    const std::vector<DrawRecord>& history = histories[PlaceOfGame(chosen)];
     DrawImportResult own = Merge(chosen, history, ReadOwn(chosen, bytes), name);
     result.message = own.message;
     result.status = own.status;
@@ -344,17 +340,17 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
         continue;
       }
     }
-    lines[IndexOfGame(*current)].push_back({text.LineNumber(), text.Line()});
+    lines[PlaceOfGame(*current)].push_back({text.LineNumber(), text.Line()});
   } while (text.NextFilledLine());
   for (const Game& game : Games()) {
-    const std::size_t g = IndexOfGame(game);
+    const std::size_t g = PlaceOfGame(game);
     if (lines[g].empty()) continue;
     const std::vector<DrawRecord>& history = histories[g];
     const FileDraws file = ReadPublished(game, lines[g], static_cast<DrawIndex>(history.size()));
     result.games.push_back({&game, Merge(game, history, file, name)});
   }
   if (result.games.empty()) {
-    result.games.push_back({&chosen, DrawImportResult{histories[IndexOfGame(chosen)], 0, {}, 1}});
+    result.games.push_back({&chosen, DrawImportResult{histories[PlaceOfGame(chosen)], 0, {}, 1}});
     result.message =
         name + ": nothing imported: the file holds no draw of a game this program keeps";
     result.status = 1;

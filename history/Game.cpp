@@ -110,6 +110,10 @@ const Game* GameById(std::string_view id) {
   return found == kGames.end() ? nullptr : &*found;
 }
 
+std::size_t PlaceOfGame(const Game& game) {
+  return static_cast<std::size_t>(&game - kGames.data());
+}
+
 int DrawDay(const Game& game, DrawIndex k) {
   int left = k;
   for (std::size_t s = 0; s < game.schedule.size(); ++s) {

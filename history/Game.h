@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -63,6 +64,8 @@ std::span<const Game> Games();
 const Game& DefaultGame();
 // The game of that id, or nullptr.
 const Game* GameById(std::string_view id);
+// The game's place in Games(), from 0: the index of what is kept a game.
+std::size_t PlaceOfGame(const Game& game);
 
 // The day of draw k (0 is the game's first draw) by the game's schedule. Draws after the game's
 // last one follow the schedule too; the game refuses to hold them.

@@ -83,7 +83,7 @@ void CheckImport(std::string_view text) {
   Require(!result.games.empty());
   bool anyImported = false;
   for (const numerant::GameImportResult& one : result.games) {
-    const auto& builtIn = histories[static_cast<std::size_t>(one.game - numerant::Games().data())];
+    const auto& builtIn = histories[numerant::PlaceOfGame(*one.game)];
     const numerant::DrawImportResult& imported = one.result;
     RequireValidDraws(imported.archive, one.game->highest);
     // Each history is kept as it was and only added to.

@@ -16,7 +16,7 @@ namespace {
 DrawImportResult ImportDraws(const Game& game, const std::vector<DrawRecord>& history,
                              std::string_view bytes, std::string_view fileName) {
   std::vector<std::vector<DrawRecord>> histories(Games().size());
-  histories[static_cast<std::size_t>(&game - Games().data())] = history;
+  histories[PlaceOfGame(game)] = history;
   GamesImportResult routed = ImportDrawsOfGames(game, histories, bytes, fileName);
   for (GameImportResult& one : routed.games)
     if (one.game == &game) return std::move(one.result);
