@@ -58,12 +58,23 @@ DrawDate FirstDrawDate(const Game& game) {
   return DateOfDraw(game, 0);
 }
 
-std::optional<DrawIndex> DrawOnDate(const Game& game, int year, int month, int day) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
-    return std::nullopt;
+std::optional<CalendarDay> ExistingDay(int year, int month, int day) {
   // A day beyond its month's end is no date at all, not a day of the next month.
-  if (day > DaysInMonth(year, month)) return std::nullopt;
-  return DrawOnDay(game, DayNumber({year, month, day}));
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(year, month))
+    return std::nullopt;
+  return CalendarDay{year, month, day};
+}
+
+std::string PlainDateText(const CalendarDay& day) {
+  return std::string(MonthName(day.month)) + ' ' + std::to_string(day.day) + ", " +
+         std::to_string(day.year);
+}
+
+std::optional<DrawIndex> DrawOnDate(const Game& game, int year, int month, int day) {
+  const std::optional<CalendarDay> date = ExistingDay(year, month, day);
+  if (!date) return std::nullopt;
+  return DrawOnDay(game, DayNumber(*date));
 }
 
 std::string IsoDateOfDraw(const Game& game, DrawIndex i) {

@@ -29,6 +29,11 @@ DrawDate DateOfDraw(const Game& game, DrawIndex i);
 // The date of the game's first draw, which its texts name ("Saturday November 14, 1992").
 DrawDate FirstDrawDate(const Game& game);
 
+// The day of that year, month and day of the month, when the calendar has such a day.
+std::optional<CalendarDay> ExistingDay(int year, int month, int day);
+// "July 15, 2000": the month's name, the day without a blank before it, the year.
+std::string PlainDateText(const CalendarDay& day);
+
 // The draw of the game held on a date; none when the game holds no draw that day or the date
 // does not exist.
 std::optional<DrawIndex> DrawOnDate(const Game& game, int year, int month, int day);

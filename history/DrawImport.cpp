@@ -39,9 +39,8 @@ struct PublishedLine {
 
 // "Wednesday January 29, 1997", without the padding of the pictures' date texts.
 std::string DateText(const Game& game, DrawIndex k) {
-  const DrawDate date = DateOfDraw(game, k);
-  return std::string(date.weekday) + ' ' + std::string(MonthName(date.month)) + ' ' +
-         std::to_string(date.day) + ", " + std::to_string(date.year);
+  const int day = DrawDay(game, k);
+  return std::string(WeekdayName(WeekdayOf(day))) + ' ' + PlainDateText(CalendarDayOf(day));
 }
 
 std::string NumbersText(const DrawRecord& draw) {
@@ -79,20 +78,29 @@ std::string ScheduleText(const ScheduleStep& step) {
     if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
     text += names[i];
   }
-  return text + " from " + std::string(MonthName(step.from.month)) + ' ' +
-         std::to_string(step.from.day) + ", " + std::to_string(step.from.year);
+  return text + " from " + PlainDateText(step.from);
 }
 
-// The date of a published line, when its first four fields are the game's name and a date.
-std::optional<CalendarDay> PublishedDate(const std::vector<std::string_view>& fields) {
+// The month, day and year fields of a line of the published form, as they are written.
+struct WrittenDate {
+  int month = 0;
+  int day = 0;
+  int year = 0;
+};
+std::optional<WrittenDate> WrittenDateOf(const std::vector<std::string_view>& fields) {
   if (fields.size() != 10 || fields[0] != kPublishedGame) return std::nullopt;
   const std::optional<int> month = DrawFileText::Count(fields[1]);
   const std::optional<int> day = DrawFileText::Count(fields[2]);
   const std::optional<int> year = DrawFileText::Count(fields[3]);
-  if (!month || !day || !year || *month < 1 || *month > 12 || *day < 1 || *year < 1 ||
-      *year > 9999 || *day > DaysInMonth(*year, *month))
-    return std::nullopt;
-  return CalendarDay{*year, *month, *day};
+  if (!month || !day || !year) return std::nullopt;
+  return WrittenDate{*month, *day, *year};
+}
+
+// The date of a published line, when it has the form and names a day of the calendar.
+std::optional<CalendarDay> PublishedDate(const std::vector<std::string_view>& fields) {
+  const std::optional<WrittenDate> written = WrittenDateOf(fields);
+  if (!written) return std::nullopt;
+  return ExistingDay(written->year, written->month, written->day);
 }
 
 // Why a published line is not the draw `expected` of the game (or, for the file's first draw,
@@ -102,17 +110,14 @@ std::optional<std::string> PublishedDraw(const Game& game,
                                          DrawIndex expected, bool first, DrawIndex& k,
                                          DrawRecord& draw) {
   const std::string form = "the line is not a draw of the form " + std::string(kPublishedForm);
-  if (fields.size() != 10 || fields[0] != kPublishedGame) return form;
-  const std::optional<int> month = DrawFileText::Count(fields[1]);
-  const std::optional<int> day = DrawFileText::Count(fields[2]);
-  const std::optional<int> year = DrawFileText::Count(fields[3]);
-  if (!month || !day || !year) return form;
-  const std::optional<CalendarDay> date = PublishedDate(fields);
-  if (!date || *year < game.schedule.front().from.year)
+  const std::optional<WrittenDate> writtenDate = WrittenDateOf(fields);
+  if (!writtenDate) return form;
+  const std::optional<CalendarDay> date =
+      ExistingDay(writtenDate->year, writtenDate->month, writtenDate->day);
+  if (!date || date->year < game.schedule.front().from.year)
     return std::string(fields[1]) + '/' + std::string(fields[2]) + '/' + std::string(fields[3]) +
            " is not a date of a draw of this game";
-  const std::string written =
-      std::string(MonthName(*month)) + ' ' + std::to_string(*day) + ", " + std::to_string(*year);
+  const std::string written = PlainDateText(*date);
   const int dayNumber = DayNumber(*date);
   const std::optional<DrawIndex> onDate = DrawOnDay(game, dayNumber);
   if (!onDate)
@@ -278,12 +283,9 @@ std::string PauseText() {
   for (const Game& game : Games()) {
     for (std::size_t s = 0; s + 1 < game.schedule.size(); ++s) {
       if (game.schedule[s].weekdays != 0) continue;
-      const CalendarDay from = game.schedule[s].from;
       const CalendarDay to = CalendarDayOf(DayNumber(game.schedule[s + 1].from) - 1);
       if (!text.empty()) text += " and ";
-      text += std::string(MonthName(from.month)) + ' ' + std::to_string(from.day) + ", " +
-              std::to_string(from.year) + " to " + std::string(MonthName(to.month)) + ' ' +
-              std::to_string(to.day) + ", " + std::to_string(to.year);
+      text += PlainDateText(game.schedule[s].from) + " to " + PlainDateText(to);
     }
   }
   return text;

@@ -36,12 +36,20 @@ constexpr int kMenuSteps[] = {100, 200, 500, 1000};
 
 // Between the number boxes and the instruction of the data-entry calendar, in two lines that fit
 // the numbers half: the name and the end, then what it means.
+struct EndedGameLines {
+  std::string name;  // "Texas 'Lotto 6/50' ended on"
+  std::string date;  // "July 15, 2000: no new draws"
+};
+EndedGameLines EndedGameLinesOf(const Game& game) {
+  if (!game.lastDraw) return {};
+  return {std::string(game.name) + " ended on", PlainDateText(*game.lastDraw) + ": no new draws"};
+}
+
 void PaintNoNewDraws(Canvas& canvas, const Game& game) {
-  const std::string text = EndedGameText(game);
-  const std::size_t split = text.find(" ended on ") + 10;
+  const EndedGameLines lines = EndedGameLinesOf(game);
   canvas.SetTextColor(Color::Red);
-  canvas.TextOut(kNoNewDrawsX, 214, text.substr(0, split - 1));
-  canvas.TextOut(kNoNewDrawsX, 236, text.substr(split));
+  canvas.TextOut(kNoNewDrawsX, 214, lines.name);
+  canvas.TextOut(kNoNewDrawsX, 236, lines.date);
 }
 
 }  // namespace
@@ -100,9 +108,8 @@ bool TakesNewDraws(const DrawStore& store) {
 
 std::string EndedGameText(const Game& game) {
   if (!game.lastDraw) return {};
-  const CalendarDay& last = *game.lastDraw;
-  return std::string(game.name) + " ended on " + std::string(MonthName(last.month)) + ' ' +
-         std::to_string(last.day) + ", " + std::to_string(last.year) + ": no new draws";
+  const EndedGameLines lines = EndedGameLinesOf(game);
+  return lines.name + ' ' + lines.date;
 }
 
 void PaintDateSelect(Canvas& canvas, const DrawStore& store, View view,
