@@ -344,28 +344,27 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
     }
     lines[PlaceOfGame(*current)].push_back({text.LineNumber(), text.Line()});
   } while (text.NextFilledLine());
+  // A file of several games names the game before each game's message.
+  const bool several = std::count_if(lines.begin(), lines.end(),
+                                     [](const auto& ofGame) { return !ofGame.empty(); }) > 1;
   for (const Game& game : Games()) {
     const std::size_t g = PlaceOfGame(game);
     if (lines[g].empty()) continue;
     const std::vector<DrawRecord>& history = histories[g];
     const FileDraws file = ReadPublished(game, lines[g], static_cast<DrawIndex>(history.size()));
-    result.games.push_back({&game, Merge(game, history, file, name)});
+    const std::string label = several ? name + ": " + std::string(game.name) : name;
+    result.games.push_back({&game, Merge(game, history, file, label)});
   }
   if (result.games.empty()) {
     result.games.push_back({&chosen, DrawImportResult{histories[PlaceOfGame(chosen)], 0, {}, 1}});
     result.message =
         name + ": nothing imported: the file holds no draw of a game this program keeps";
     result.status = 1;
-  } else if (result.games.size() == 1) {
-    result.message = result.games.front().result.message;
-    result.status = result.games.front().result.status;
   } else {
-    // One line a game, each after the game's name.
+    // One line a game.
     for (const GameImportResult& one : result.games) {
       if (!result.message.empty()) result.message += '\n';
-      std::string message = one.result.message;
-      message.insert(name.size(), ": " + std::string(one.game->name));
-      result.message += message;
+      result.message += one.result.message;
       result.status = std::max(result.status, one.result.status);
     }
   }
