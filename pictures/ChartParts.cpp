@@ -24,4 +24,8 @@ void DrawNumberLabel(Canvas& canvas, int n, const NumberAxis& axis) {
   canvas.TextOut(axis.LabelX(n), 376, characters.substr(1, 1), 1);
 }
 
+void DrawNumberLabels(Canvas& canvas, const NumberAxis& axis) {
+  for (int n = 1; n <= axis.highest; ++n) DrawNumberLabel(canvas, n, axis);
+}
+
 }  // namespace numerant

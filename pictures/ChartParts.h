@@ -15,5 +15,7 @@ void DrawHorizontalAxis(Canvas& canvas);
 void DrawVerticalAxis(Canvas& canvas);
 // FormatNumber(n, 2) under n's column of the axis, tens above units, in the current text colour.
 void DrawNumberLabel(Canvas& canvas, int n, const NumberAxis& axis);
+// The labels of every number of the axis, 1 to its highest, in the current text colour.
+void DrawNumberLabels(Canvas& canvas, const NumberAxis& axis);
 
 }  // namespace numerant

@@ -16,7 +16,7 @@ void PaintFrequencyAnalyzer(Canvas& canvas, const DrawStore& store, int period) 
   DrawPictureBorder(canvas);
   DrawHorizontalAxis(canvas);
   canvas.SetTextColor(Color::Yellow);
-  for (int n = 1; n <= axis.highest; ++n) DrawNumberLabel(canvas, n, axis);
+  DrawNumberLabels(canvas, axis);
   DrawVerticalAxis(canvas);
   canvas.SetTextColor(Color::DarkRed);
   canvas.TextOut(450, 5, TimePeriodOf(store.PlayedGame(), period).heading);

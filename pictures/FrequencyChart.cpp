@@ -22,7 +22,7 @@ void PaintFrequencyChart(Canvas& canvas, const DrawStore& store, DrawIndex curso
   DrawPictureBorder(canvas);
   DrawHorizontalAxis(canvas);
   canvas.SetTextColor(Color::Yellow);
-  for (int n = 1; n <= axis.highest; ++n) DrawNumberLabel(canvas, n, axis);
+  DrawNumberLabels(canvas, axis);
   canvas.SetTextColor(Color::DarkBlue);
   canvas.TextOut(50, 5, "Number of Times Numbers Drawn");
   canvas.TextOut(5, 395, "From:");

@@ -74,7 +74,7 @@ void PaintOverdueChart(Canvas& canvas, const DrawStore& store) {
   canvas.SetBkColor(Color::LightGrey);
   DrawHorizontalAxis(canvas);
   canvas.SetTextColor(Color::Yellow);
-  for (int n = 1; n <= axis.highest; ++n) DrawNumberLabel(canvas, n, axis);
+  DrawNumberLabels(canvas, axis);
   DrawVerticalAxis(canvas);
   canvas.SetTextColor(Color::DarkBlue);
   for (int k = 0; k <= 10; ++k) canvas.TextOut(18, 347 - 33 * k, FormatNumber(k, 2), 2);
