@@ -51,15 +51,17 @@ QString GameList() {
 
 ProgramOptions AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
-      QStringLiteral("Statistics of the Texas 'Lotto 6/50' draws. Without options it opens its "
-                     "window."));
+      QStringLiteral("Statistics of the draws of Texas 'Lotto 6/50' and Texas 'Lotto 6/54'. "
+                     "Without options it opens its window."));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   ProgramOptions options{
       parser.addHelpOption(), parser.addVersionOption(),
       QCommandLineOption(QStringLiteral("import"),
                          QStringLiteral("Adds to the stored history the draws of FILE that come "
                                         "after its newest draw, then ends. FILE holds the layout "
-                                        "of draws.csv or the lottery's published layout."),
+                                        "of draws.csv, for the game of --game, or the lottery's "
+                                        "published layout, whose lines go to the game of their "
+                                        "date."),
                          QStringLiteral("FILE")),
       QCommandLineOption(
           QStringLiteral("export"),
@@ -69,8 +71,8 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
       QCommandLineOption(
           QStringLiteral("game"),
           QStringLiteral("Plays the game ID for this run, without changing the game the next start "
-                         "opens; --import and --export then act on that game's stored history. "
-                         "ID is one of ") +
+                         "opens; --import and --export then act on that game's stored history "
+                         "(without --game, on that of Texas 'Lotto 6/50'). ID is one of ") +
               GameList() + QLatin1Char('.'),
           QStringLiteral("ID"))};
   parser.addOption(options.importFrom);
