@@ -13,6 +13,11 @@ namespace numerant {
 
 namespace {
 
+// A ticket drawn from the clock now, of the numbers of the game played.
+RandomSet NewTicket(AnalysisWindow& window) {
+  return DrawRandomSet(window.App().Now(), window.Store().PlayedGame().highest);
+}
+
 bool GuardHolds(Guard guard, View viewState) {
   switch (guard) {
     case Guard::None:
@@ -97,7 +102,7 @@ void ChoosePeriodMenu(AnalysisWindow& window, int id) {
 
 void GenerateRandomNumbers(AnalysisWindow& window, int) {
   window.InvalidateViewArea();
-  window.State().randomSet = DrawRandomSet(window.App().Now(), window.Store().PlayedGame().highest);
+  window.State().randomSet = NewTicket(window);
 }
 
 void OpenFollowOnView(AnalysisWindow& window, int) {
@@ -195,8 +200,7 @@ void EnableMainMenuItems(AnalysisWindow& mainWindow, bool enabled) {
 
 void PrepareSharedData(AnalysisWindow& mainWindow) {
   mainWindow.Store().BuildTwoYearTable();
-  mainWindow.State().randomSet =
-      DrawRandomSet(mainWindow.App().Now(), mainWindow.Store().PlayedGame().highest);
+  mainWindow.State().randomSet = NewTicket(mainWindow);
   mainWindow.State().TestedNumber = 1;
 }
 
