@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <utility>
@@ -117,13 +118,13 @@ bool HistoryFile::Save(const DrawStore& store, std::string* error) const {
 
 void HistoryFile::RemoveKilledSaves() const {
   const QString target = StoredFileName();
-  const QFileInfoList entries =
-      QDir(directory_)
-          .entryInfoList({target + QStringLiteral(".*")},
-                         QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-  for (const QFileInfo& entry : entries)
+  // Every name is checked here rather than by a name filter, which would compile a pattern.
+  QDirIterator entries(directory_, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+  while (entries.hasNext()) {
+    const QFileInfo entry = entries.nextFileInfo();
     if (WholeFile::IsTemporaryNameOf(entry.fileName(), target) && entry.ownerId() == ::geteuid())
       QFile::remove(entry.filePath());
+  }
 }
 
 }  // namespace numerant

@@ -13,6 +13,7 @@
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "ui/AppContext.h"
+#include "ui/BuiltInImages.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication application(argc, argv);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/AppIcon.xpm")));
+  QApplication::setWindowIcon(numerant::ApplicationIcon());
 
   // The game chosen in the menu is kept here for the next start.
   QSettings settings(QStringLiteral("numerant"), QStringLiteral("numerant"));

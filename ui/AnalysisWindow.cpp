@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "pictures/CommandIds.h"
+#include "ui/BuiltInImages.h"
 #include "ui/DrawingArea.h"
 #include "ui/MenuBar.h"
 
@@ -30,7 +31,7 @@ AnalysisWindow::AnalysisWindow(AppContext& app, AnalysisWindow* owner, const QSt
       picture_(picture) {
   setWindowTitle(title);
   // One icon for the run: Qt caches pixmaps per icon and keeps the keys of those it evicts.
-  setWindowIcon(owner != nullptr ? owner->windowIcon() : QIcon(QStringLiteral(":/AppIcon.xpm")));
+  setWindowIcon(owner != nullptr ? owner->windowIcon() : ApplicationIcon());
   setAttribute(Qt::WA_DeleteOnClose, false);
   area_ = new DrawingArea([this](Canvas& canvas) { Paint(canvas); },
                           [this](int x, int y) { LeftButtonDown(x, y); }, this);

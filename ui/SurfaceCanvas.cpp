@@ -1,5 +1,7 @@
 #include "ui/SurfaceCanvas.h"
 
+#include "ui/BuiltInImages.h"
+
 #include <QImage>
 #include <QPen>
 #include <QPolygon>
@@ -359,19 +361,19 @@ void SurfaceCanvas::DrawDots(int x1, int y1, int dx, int dy, int steps, Color co
 }
 
 const QImage& BitmapImage(Bitmap bitmap) {
-  // Read once from the program's resources and never changed: constant data, not state. The
-  // flag has no transparent pixels, so its 32-bit form is what the canvas copies.
-  static const QImage mainFlag =
-      QImage(QStringLiteral(":/MainBitmap.xpm")).convertToFormat(QImage::Format_RGB32);
-  static const QImage mainFlag654 =
-      QImage(QStringLiteral(":/MainBitmap654.xpm")).convertToFormat(QImage::Format_RGB32);
+  // Made once, on first use, from the compiled-in image and never changed: constant data, not
+  // state. A flag has no transparent pixels, so its 32-bit form is what the canvas copies.
   switch (bitmap) {
     case Bitmap::MainFlag:
       break;
-    case Bitmap::MainFlag654:
-      return mainFlag654;
+    case Bitmap::MainFlag654: {
+      static const QImage flag654 =
+          FlagImage(Bitmap::MainFlag654).convertToFormat(QImage::Format_RGB32);
+      return flag654;
+    }
   }
-  return mainFlag;
+  static const QImage flag = FlagImage(Bitmap::MainFlag).convertToFormat(QImage::Format_RGB32);
+  return flag;
 }
 
 }  // namespace numerant

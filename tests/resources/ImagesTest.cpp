@@ -1,5 +1,5 @@
-// The main window's flag picture and the application icon, as the program loads them from its
-// resources: their size, their colours and the layout that makes them recognisable.
+// The main window's flag picture and the application icon, as the program reads them from its
+// compiled-in images: their size, their colours and the layout that makes them recognisable.
 #include <gtest/gtest.h>
 
 #include <QIcon>
@@ -12,6 +12,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+
+#include "ui/BuiltInImages.h"
 
 namespace {
 
@@ -40,8 +42,7 @@ constexpr double kStarInnerRadius = kStarRadius * 0.38196601125;  // sin 18 deg 
 constexpr int kTextLeft = 107;
 constexpr int kTextRight = 286;
 
-QImage load(const char* path) {
-  QImage image{QString::fromLatin1(path)};
+QImage argb(const QImage& image) {
   return image.convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -83,8 +84,8 @@ void expectOnly(const QImage& image, const Region& r, const std::set<QRgb>& allo
 class MainBitmapTest : public testing::Test {
  protected:
   void SetUp() override {
-    flag = load(":/MainBitmap.xpm");
-    ASSERT_FALSE(flag.isNull()) << "no :/MainBitmap.xpm";
+    flag = argb(numerant::FlagImage(numerant::Bitmap::MainFlag));
+    ASSERT_FALSE(flag.isNull()) << "no flag";
   }
   QImage flag;
 };
@@ -95,7 +96,7 @@ TEST_F(MainBitmapTest, Is296By176WithAtMost16OpaqueColours) {
   EXPECT_LE(used.size(), 16u);
   for (QRgb c : used) EXPECT_EQ(qAlpha(c), 255) << std::hex << c;
   // The file keeps its small palette: Qt reads it as an indexed image.
-  const QImage raw{QStringLiteral(":/MainBitmap.xpm")};
+  const QImage raw = numerant::FlagImage(numerant::Bitmap::MainFlag);
   EXPECT_EQ(raw.format(), QImage::Format_Indexed8);
   EXPECT_LE(raw.colorCount(), 16);
 }
@@ -217,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Bands, StripeTest,
 class AppIconTest : public testing::Test {
  protected:
   void SetUp() override {
-    icon = load(":/AppIcon.xpm");
-    ASSERT_FALSE(icon.isNull()) << "no :/AppIcon.xpm";
+    icon = argb(numerant::ApplicationIconImage());
+    ASSERT_FALSE(icon.isNull()) << "no icon";
   }
   QImage icon;
 };
@@ -226,7 +227,7 @@ class AppIconTest : public testing::Test {
 TEST_F(AppIconTest, Is32By32WithAtMost16Colours) {
   EXPECT_EQ(icon.size(), QSize(32, 32));
   EXPECT_LE(colours(icon).size(), 16u);
-  const QIcon appIcon(QStringLiteral(":/AppIcon.xpm"));
+  const QIcon appIcon = numerant::ApplicationIcon();
   EXPECT_EQ(appIcon.actualSize(QSize(32, 32)), QSize(32, 32));
 }
 
