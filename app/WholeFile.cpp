@@ -18,6 +18,7 @@ namespace {
 
 constexpr char kNameLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kNameLetterCount = 6;
+constexpr char kNameMark[] = ".numerant-";
 
 std::string Because(const char* what, int error) {
   return std::string(what) + " (" + std::strerror(error) + ")";
@@ -105,7 +106,7 @@ int MakeTemporary(const std::string& target, std::string& temporary) {
   std::mt19937 random(seed());
   std::uniform_int_distribution<std::size_t> letter(0, sizeof kNameLetters - 2);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = target + '.';
+    temporary = target + kNameMark;
     for (int i = 0; i < kNameLetterCount; ++i) temporary += kNameLetters[letter(random)];
     // The umask gives a new file the user's usual rights.
     const int fd =
@@ -177,9 +178,9 @@ bool WholeFile::Write(const QString& path, std::string_view bytes, std::string* 
 }
 
 bool WholeFile::IsTemporaryNameOf(const QString& name, const QString& target) {
-  if (name.size() != target.size() + 1 + kNameLetterCount || !name.startsWith(target + '.'))
-    return false;
-  for (qsizetype i = target.size() + 1; i < name.size(); ++i) {
+  const QString start = target + QLatin1String(kNameMark);
+  if (name.size() != start.size() + kNameLetterCount || !name.startsWith(start)) return false;
+  for (qsizetype i = start.size(); i < name.size(); ++i) {
     const QChar c = name[i];
     if (c.unicode() > 127 || !c.isLetterOrNumber()) return false;
   }

@@ -29,8 +29,8 @@ class WholeFile {
   // large)", when nothing was replaced.
   static bool Write(const QString& path, std::string_view bytes, std::string* why);
 
-  // The name of the new file that a write makes beside `target`: its name, a dot and six
-  // letters or digits, as Qt's own save files are named.
+  // The name of the new file that a write makes beside `target`: its name, ".numerant-" and six
+  // letters or digits, a name no user's own copy has ("draws.csv.backup" is left alone).
   static bool IsTemporaryNameOf(const QString& name, const QString& target);
 };
 

@@ -372,17 +372,23 @@ TEST(HistoryFileFolder, TakesOnlyAbsolutePathsFromTheEnvironment) {
 TEST_F(HistoryFileTest, RemovesOnlyTheFilesOfKilledSaves) {
   Write(StoredText());
   const QDir folder(folder_.path());
-  const QStringList killed{QStringLiteral("draws.csv.Ab12Cd"), QStringLiteral("draws.csv.zzzzzz"),
-                           QStringLiteral("draws.csv.000000")};
+  const QStringList killed{QStringLiteral("draws.csv.numerant-Ab12Cd"),
+                           QStringLiteral("draws.csv.numerant-zzzzzz"),
+                           QStringLiteral("draws.csv.numerant-000000")};
+  // A user's own copies stay, even of the shape of a save file of another program.
   const QStringList others{QStringLiteral("draws.csv.damaged-20270101-120000-000"),
-                           QStringLiteral("draws.csv.Ab12C"),
-                           QStringLiteral("draws.csv.Ab12Cde"),
-                           QStringLiteral("draws.csv.Ab-2Cd"),
-                           QStringLiteral("other.csv.Ab12Cd"),
+                           QStringLiteral("draws.csv.backup"),
+                           QStringLiteral("draws.csv.Ab12Cd"),
+                           QStringLiteral("draws.csv.numerant-Ab12C"),
+                           QStringLiteral("draws.csv.numerant-Ab12Cde"),
+                           QStringLiteral("draws.csv.numerant-Ab-2Cd"),
+                           QStringLiteral("draws.csv.numerant.Ab12Cd"),
+                           QStringLiteral("other.csv.numerant-Ab12Cd"),
                            QStringLiteral("numerant.lock")};
   for (const QString& name : killed + others) WriteFile(folder.filePath(name), "x");
-  ASSERT_TRUE(QDir().mkdir(folder.filePath(QStringLiteral("draws.csv.Folder"))));
-  ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere"), folder.filePath("draws.csv.Link00")));
+  ASSERT_TRUE(QDir().mkdir(folder.filePath(QStringLiteral("draws.csv.numerant-Folder"))));
+  ASSERT_TRUE(
+      QFile::link(QStringLiteral("elsewhere"), folder.filePath("draws.csv.numerant-Link00")));
   auto expected = FolderSnapshot(folder_.path());
   for (const QString& name : killed) expected.erase(name);
 
