@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Starts the program and a bare Qt window RUNS times each under a private Xvfb, on the platform
-# users run, and prints the median time until each window is shown and the median resident
-# memory once it is, and the program's figures as a share of the bare window's. With GAME, the
-# program starts on that game.
+# Starts the program and the two yardsticks of BARE_WINDOW (an empty Qt window, and the same
+# window furnished with the program's menu bar, buttons and picture from stock Qt parts) RUNS
+# times each, in turn, under a private Xvfb on the platform users run. Prints the median time
+# until each window is shown, the median resident memory once it is, and the program's figures
+# as a share of each yardstick's. With GAME, the program starts on that game.
 #   compare_start_up.sh NUMERANT BARE_WINDOW [RUNS] [GAME]
 set -euo pipefail
 program=$1 bare=$2 runs=${3:-15} game=${4:-}
@@ -41,14 +42,18 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 args=()
 [ -z "$game" ] || args=(--game "$game")
-: >"$work/bare" && : >"$work/numerant"
+: >"$work/bare" && : >"$work/furnished" && : >"$work/numerant"
 for _ in $(seq "$runs"); do
   measure Bare "$bare" >>"$work/bare"
+  measure Bare "$bare" --furnished >>"$work/furnished"
   measure Numerant "$program" "${args[@]}" >>"$work/numerant"
 done
-bare_ms=$(cut -d' ' -f1 "$work/bare" | median)
-bare_kib=$(cut -d' ' -f2 "$work/bare" | median)
 ms=$(cut -d' ' -f1 "$work/numerant" | median)
 kib=$(cut -d' ' -f2 "$work/numerant" | median)
-echo "bare Qt window: shown after $bare_ms ms, $bare_kib KiB resident (median of $runs)"
-echo "numerant${game:+ --game $game}: shown after $ms ms ($((100 * ms / bare_ms)) %), $kib KiB resident ($((100 * kib / bare_kib)) %)"
+echo "numerant${game:+ --game $game}: shown after $ms ms, $kib KiB resident (median of $runs)"
+for yardstick in bare furnished; do
+  their_ms=$(cut -d' ' -f1 "$work/$yardstick" | median)
+  their_kib=$(cut -d' ' -f2 "$work/$yardstick" | median)
+  echo "$yardstick Qt window: shown after $their_ms ms, $their_kib KiB resident;" \
+    "numerant $((100 * ms / their_ms)) % of its time, $((100 * kib / their_kib)) % of its memory"
+done
