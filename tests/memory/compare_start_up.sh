@@ -3,9 +3,16 @@
 # window furnished with the program's menu bar, buttons and picture from stock Qt parts) RUNS
 # times each, in turn, under a private Xvfb on the platform users run. Prints the median time
 # until each window is shown, the median resident memory once it is, and the program's figures
-# as a share of each yardstick's. With GAME, the program starts on that game.
-#   compare_start_up.sh NUMERANT BARE_WINDOW [RUNS] [GAME]
+# as a share of each yardstick's. With GAME, the program starts on that game. With --most-memory,
+# it fails when the program's memory is more than PERCENT % of the furnished window's; the times
+# vary too much from one loaded machine to the next for such a bound.
+#   compare_start_up.sh [--most-memory PERCENT] NUMERANT BARE_WINDOW [RUNS] [GAME]
 set -euo pipefail
+most=
+if [ "${1:-}" = "--most-memory" ]; then
+  most=$2
+  shift 2
+fi
 program=$1 bare=$2 runs=${3:-15} game=${4:-}
 pid=
 stop_programs() { [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; }
@@ -57,3 +64,7 @@ for yardstick in bare furnished; do
   echo "$yardstick Qt window: shown after $their_ms ms, $their_kib KiB resident;" \
     "numerant $((100 * ms / their_ms)) % of its time, $((100 * kib / their_kib)) % of its memory"
 done
+if [ -n "$most" ] && [ $((100 * kib)) -gt $((most * their_kib)) ]; then
+  echo "$name: the program holds more than $most % of the furnished window's memory" >&2
+  exit 1
+fi
