@@ -33,15 +33,25 @@ inline constexpr std::array<TimePeriod, kPeriodCount> kTimePeriods{{
     {6, "", "Since November 14, 1992", "Draws since November 14, 1992", 209, 0, 0},
 }};
 
+// A period of the table above under other names: the rows and lengths are those of every game.
+constexpr TimePeriod Renamed(const TimePeriod& period, std::string_view buttonCaption,
+                             std::string_view menuText, std::string_view heading) {
+  TimePeriod renamed = period;
+  renamed.buttonCaption = buttonCaption;
+  renamed.menuText = menuText;
+  renamed.heading = heading;
+  return renamed;
+}
+
 // The same periods named by their draws, for a game that draws three times a week, where 208
 // draws are no longer two years.
 inline constexpr std::array<TimePeriod, kPeriodCount> kTimePeriodsByDraws{{
-    {1, "208 Draws", "Past 208 Draws", "Past 208 Draws", 1, 208, 104},
-    {2, "104 Draws", "Past 104 Draws", "Past 104 Draws", 105, 104, 52},
-    {3, "52 Draws", "Past 52 Draws", "Past 52 Draws", 157, 52, 26},
-    {4, "26 Draws", "Past 26 Draws", "Past 26 Draws", 183, 26, 13},
-    {5, "12 Draws", "Past 12 Draws", "Past 12 Draws", 197, 12, 6},
-    {6, "", "Since July 19, 2000", "Draws since July 19, 2000", 209, 0, 0},
+    Renamed(kTimePeriods[0], "208 Draws", "Past 208 Draws", "Past 208 Draws"),
+    Renamed(kTimePeriods[1], "104 Draws", "Past 104 Draws", "Past 104 Draws"),
+    Renamed(kTimePeriods[2], "52 Draws", "Past 52 Draws", "Past 52 Draws"),
+    Renamed(kTimePeriods[3], "26 Draws", "Past 26 Draws", "Past 26 Draws"),
+    Renamed(kTimePeriods[4], "12 Draws", "Past 12 Draws", "Past 12 Draws"),
+    Renamed(kTimePeriods[5], "", "Since July 19, 2000", "Draws since July 19, 2000"),
 }};
 
 // Code 1 to 6. The rows and lengths are those of every game; only the texts are the game's.
