@@ -64,7 +64,8 @@ for yardstick in bare furnished; do
   echo "$yardstick Qt window: shown after $their_ms ms, $their_kib KiB resident;" \
     "numerant $((100 * ms / their_ms)) % of its time, $((100 * kib / their_kib)) % of its memory"
 done
-if [ -n "$most" ] && [ $((100 * kib)) -gt $((most * their_kib)) ]; then
+furnished_kib=$(cut -d' ' -f2 "$work/furnished" | median)
+if [ -n "$most" ] && [ $((100 * kib)) -gt $((most * furnished_kib)) ]; then
   echo "$name: the program holds more than $most % of the furnished window's memory" >&2
   exit 1
 fi
