@@ -7,7 +7,9 @@ for tool in Xvfb xdotool $tools; do
 done
 work=$(mktemp -d)
 # The server picks a free display itself, so that tests running side by side never share one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# Without -noreset it starts afresh whenever its last client goes, and a program that connects
+# meanwhile, as the next one of a series does, finds no display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() {
   stop_programs

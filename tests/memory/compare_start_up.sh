@@ -21,19 +21,26 @@ tools=
 source "$(dirname "$0")/../e2e/private_display.sh"
 export QT_QPA_PLATFORM=xcb
 
+# Whether the process runs still: a child that has ended stays a zombie until it is waited for.
+running() { [ -e "/proc/$1" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null)" != Z ]; }
+
 # One start: milliseconds until a window of that title is shown, then its resident KiB.
 measure() {  # title command...
   local title=$1
   shift
   local began shown
   began=$(date +%s%N)
-  "$@" >/dev/null 2>&1 &
+  "$@" >"$work/output" 2>&1 &
   pid=$!
   # Polled every few milliseconds: xdotool's own --sync waits half a second between looks.
   local tries=0
   until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
     tries=$((tries + 1))
-    [ "$tries" -lt 4000 ] || { echo "$name: no window \"$title\" from $1" >&2; exit 1; }
+    if [ "$tries" -ge 4000 ] || ! running "$pid"; then
+      echo "$name: no window \"$title\" from $*; what it wrote:" >&2
+      cat "$work/output" >&2
+      exit 1
+    fi
     sleep 0.002
   done
   shown=$(date +%s%N)
