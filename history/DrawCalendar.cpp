@@ -1,6 +1,9 @@
 #include "history/DrawCalendar.h"
 
+#include <cctype>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace numerant {
 
@@ -36,6 +39,18 @@ std::string Centred(std::string text, std::size_t width) {
   return text;
 }
 
+bool IsWordCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+// The name stands at `at` in the text, not as part of a longer word.
+bool WholeNameAt(std::string_view text, std::size_t at, std::string_view name) {
+  if (name.empty() || !text.substr(at).starts_with(name)) return false;
+  const std::size_t end = at + name.size();
+  return (at == 0 || !IsWordCharacter(text[at - 1])) &&
+         (end == text.size() || !IsWordCharacter(text[end]));
+}
+
 }  // namespace
 
 std::string_view WeekdayName(int weekday) {
@@ -69,6 +84,11 @@ std::optional<CalendarDay> ExistingDay(int year, int month, int day) {
 std::string PlainDateText(const CalendarDay& day) {
   return std::string(MonthName(day.month)) + ' ' + std::to_string(day.day) + ", " +
          std::to_string(day.year);
+}
+
+std::string PlainDrawDateText(const Game& game, DrawIndex k) {
+  const int day = DrawDay(game, k);
+  return std::string(WeekdayName(WeekdayOf(day))) + ' ' + PlainDateText(CalendarDayOf(day));
 }
 
 std::optional<DrawIndex> DrawOnDate(const Game& game, int year, int month, int day) {
@@ -148,13 +168,32 @@ std::string SelectedDateCountText(const Game& game, DrawIndex cursor) {
   return text;
 }
 
-std::string TextOfGame(std::string_view text, const Game& game) {
-  const std::string from = FormatDrawDate(FirstDrawDate(DefaultGame()));
-  const std::string to = FormatDrawDate(FirstDrawDate(game));
-  std::string result(text);
-  for (std::size_t at = result.find(from); at != std::string::npos;
-       at = result.find(from, at + to.size()))
-    result.replace(at, from.size(), to);
+std::string TextOfGame(std::string_view text, const Game& writtenFor, const Game& game) {
+  std::vector<std::pair<std::string, std::string>> names{
+      {FormatDrawDate(FirstDrawDate(writtenFor)), FormatDrawDate(FirstDrawDate(game))}};
+  for (int code = 1; code <= kPeriodCount; ++code) {
+    const TimePeriod& from = TimePeriodOf(writtenFor, code);
+    const TimePeriod& to = TimePeriodOf(game, code);
+    names.emplace_back(from.menuText, to.menuText);
+    if (!from.spanInHelp.empty()) names.emplace_back(from.spanInHelp, to.spanInHelp);
+  }
+  // One pass from the front: a name put in is never read again, and of two names starting at the
+  // same place the longer one wins.
+  std::string result;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::pair<std::string, std::string>* found = nullptr;
+    for (const auto& name : names) {
+      if (WholeNameAt(text, at, name.first) &&
+          (found == nullptr || name.first.size() > found->first.size()))
+        found = &name;
+    }
+    if (found == nullptr) {
+      result += text[at++];
+      continue;
+    }
+    result += found->second;
+    at += found->first.size();
+  }
   return result;
 }
 

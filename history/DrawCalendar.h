@@ -33,6 +33,8 @@ DrawDate FirstDrawDate(const Game& game);
 std::optional<CalendarDay> ExistingDay(int year, int month, int day);
 // "July 15, 2000": the month's name, the day without a blank before it, the year.
 std::string PlainDateText(const CalendarDay& day);
+// "Wednesday January 29, 1997": the weekday and plain date of draw k, for messages.
+std::string PlainDrawDateText(const Game& game, DrawIndex k);
 
 // The draw of the game held on a date; none when the game holds no draw that day or the date
 // does not exist.
@@ -76,9 +78,11 @@ std::string SelectedDateCountText(const Game& game, DrawIndex cursor);
 // "January  1997" centred in 30 (31).
 std::string CentredDateText(const std::string& dateText);
 
-// A text written for the six-of-50 game with the date of its first draw ("Saturday November 14,
-// 1992") replaced by the game's own.
-std::string TextOfGame(std::string_view text, const Game& game);
+// A text written in the names of one game (writtenFor) in those of another: the date of the
+// first draw ("Saturday November 14, 1992") and the names of the periods (their menu texts,
+// "Past 2 Years", and the help's name of the latest 208 draws, "Past Two Year Draws") become the
+// game's own. A name is replaced only as a whole word or phrase.
+std::string TextOfGame(std::string_view text, const Game& writtenFor, const Game& game);
 std::string MonthHeading(const DrawDate& date);
 
 }  // namespace numerant

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -23,11 +25,80 @@ void SplitTrimmed(std::string_view line, std::vector<std::string_view>& fields) 
   for (std::string_view& field : fields) field = DrawFileText::Trimmed(field);
 }
 
+std::string IsoDate(const CalendarDay& day) {
+  std::array<char, 16> text{};
+  std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", day.year, day.month, day.day);
+  return text.data();
+}
+
+bool SameNumbers(DrawRecord a, DrawRecord b) {
+  std::sort(a.numbers.begin(), a.numbers.end());
+  std::sort(b.numbers.begin(), b.numbers.end());
+  return a == b;
+}
+
+// The withdrawn draw that a line of eight fields is, or nullptr: its date and its numbers, and
+// the index an earlier version gave it, `index`; it stands after the line of the day `after` and
+// before the day of the next draw kept, `before`.
+const Game::WithdrawnDraw* WithdrawnOnLine(const Game& game,
+                                           const std::vector<std::string_view>& fields,
+                                           DrawIndex index, int after, int before) {
+  if (DrawFileText::Count(fields[0]) != index) return nullptr;
+  for (const Game::WithdrawnDraw& withdrawn : game.withdrawnDraws) {
+    const int day = DayNumber(withdrawn.day);
+    if (day <= after || day >= before || fields[1] != IsoDate(withdrawn.day)) continue;
+    DrawRecord draw;
+    for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
+      const std::optional<int> n = DrawFileText::Count(fields[i + 2]);
+      if (!n || *n < 1 || *n > game.highest) return nullptr;
+      draw.numbers[i] = static_cast<std::uint8_t>(*n);
+    }
+    return SameNumbers(draw, withdrawn.draw) ? &withdrawn : nullptr;
+  }
+  return nullptr;
+}
+
+// "April 19 and April 22, 2006": the year once when all the days fall in one.
+std::string DaysText(const std::vector<const Game::WithdrawnDraw*>& draws) {
+  const bool oneYear = std::all_of(draws.begin(), draws.end(), [&](const auto* draw) {
+    return draw->day.year == draws.front()->day.year;
+  });
+  std::string text;
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    if (i > 0) text += i + 1 == draws.size() ? " and " : ", ";
+    std::string day = PlainDateText(draws[i]->day);
+    if (oneYear && i + 1 < draws.size()) day.resize(day.find(','));
+    text += day;
+  }
+  return text;
+}
+
+std::string WithdrawnNote(const Game& game, const std::vector<const Game::WithdrawnDraw*>& draws,
+                          bool renumbered) {
+  const bool one = draws.size() == 1;
+  const std::string count = one                 ? "the draw"
+                            : draws.size() == 2 ? "the two draws"
+                                                : "the " + std::to_string(draws.size()) + " draws";
+  std::string note = count + " of " + DaysText(draws) +
+                     (one ? " was a draw of " : " were draws of ") +
+                     std::string(draws.front()->drawnIn) + ", not of " + std::string(game.name) +
+                     (one ? ", and is left out" : ", and are left out");
+  if (renumbered) note += "; the later draws are renumbered";
+  return note;
+}
+
 }  // namespace
 
 std::string ParsedDrawFile::Error() const {
   if (problem == Problem::kNone) return {};
   return "line " + std::to_string(line) + ": " + why;
+}
+
+int ParsedDrawFile::LineOfDraw(DrawIndex k) const {
+  int at = firstDrawLine + k;
+  for (int left : withdrawnLines)
+    if (left <= at) ++at;
+  return at;
 }
 
 std::string FormatDrawFile(const Game& game, const std::vector<DrawRecord>& archive) {
@@ -44,12 +115,18 @@ std::string FormatDrawFile(const Game& game, const std::vector<DrawRecord>& arch
 ParsedDrawFile ParseDrawFile(const Game& game, std::string_view bytes, int minimumDraws) {
   const int mostDraws = MostDrawsOf(game);
   ParsedDrawFile result;
-  auto stop = [&result](int line, std::string why,
-                        ParsedDrawFile::Problem problem = ParsedDrawFile::Problem::kDamaged) {
+  std::vector<const Game::WithdrawnDraw*> withdrawn;
+  bool renumbered = false;  // a draw was kept after a withdrawn one
+  auto done = [&]() {
+    if (!withdrawn.empty()) result.withdrawnNote = WithdrawnNote(game, withdrawn, renumbered);
+    return std::move(result);
+  };
+  auto stop = [&](int line, std::string why,
+                  ParsedDrawFile::Problem problem = ParsedDrawFile::Problem::kDamaged) {
     result.problem = problem;
     result.line = line;
     result.why = std::move(why);
-    return std::move(result);
+    return done();
   };
   DrawFileText text(bytes);
   // Blank lines before the heading and after the last draw are what editors leave; between
@@ -60,7 +137,8 @@ ParsedDrawFile ParseDrawFile(const Game& game, std::string_view bytes, int minim
   if (!std::equal(fields.begin(), fields.end(), kHeadingFields.begin(), kHeadingFields.end()))
     return stop(text.LineNumber(), "the heading is not \"" + std::string(kHeading) + "\"");
   result.firstDrawLine = text.LineNumber() + 1;
-  int firstBlankLine = 0;  // 0 while no blank line has been seen
+  int firstBlankLine = 0;                             // 0 while no blank line has been seen
+  int previousDay = std::numeric_limits<int>::min();  // of the line before, kept or withdrawn
   while (text.NextLine()) {
     const int line = text.LineNumber();
     if (text.LineIsBlank()) {
@@ -74,8 +152,18 @@ ParsedDrawFile ParseDrawFile(const Game& game, std::string_view bytes, int minim
     SplitTrimmed(text.Line(), fields);
     if (fields.size() != 8) return stop(line, "a draw needs 8 fields");
     const auto k = static_cast<DrawIndex>(result.archive.size());
-    if (DrawFileText::Count(fields[0]) != k)
-      return stop(line, "expected draw " + std::to_string(k));
+    // An earlier version numbered every draw after a withdrawn one one higher.
+    const DrawIndex index = k + result.withdrawn;
+    const int day = DrawDay(game, k);
+    if (const Game::WithdrawnDraw* left = WithdrawnOnLine(game, fields, index, previousDay, day)) {
+      withdrawn.push_back(left);
+      ++result.withdrawn;
+      result.withdrawnLines.push_back(line);
+      previousDay = DayNumber(left->day);
+      continue;
+    }
+    if (DrawFileText::Count(fields[0]) != index)
+      return stop(line, "expected draw " + std::to_string(index));
     const std::string date = IsoDateOfDraw(game, k);
     if (fields[1] != date) return stop(line, "expected the date " + date);
     DrawRecord draw;
@@ -87,10 +175,12 @@ ParsedDrawFile ParseDrawFile(const Game& game, std::string_view bytes, int minim
       draw.numbers[i] = static_cast<std::uint8_t>(*n);
     }
     result.archive.push_back(draw);
+    previousDay = day;
+    renumbered = renumbered || result.withdrawn > 0;
   }
   if (static_cast<int>(result.archive.size()) < minimumDraws)
     return stop(text.LineNumber(), "fewer than " + std::to_string(minimumDraws) + " draws");
-  return result;
+  return done();
 }
 
 }  // namespace numerant

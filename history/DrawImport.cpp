@@ -23,25 +23,24 @@ struct Stop {
   std::string why;
 };
 
-// What a file holds, in draw order: draws[j] is draw first + j and stands on lines[j].
+// What a file holds, in draw order: draws[j] is draw first + j and stands on lines[j]. Lines
+// j - 1 and j follow each other in the file, with no other line that says something between
+// them, when places[j] is places[j - 1] + 1.
 struct FileDraws {
   DrawIndex first = 0;
   std::vector<DrawRecord> draws;
   std::vector<int> lines;
+  std::vector<int> places;
   std::optional<Stop> stop;
 };
 
-// A line of the published layout, as it stands in the file.
+// A line of the published layout, as it stands in the file; place counts the lines that are not
+// blank.
 struct PublishedLine {
   int number = 0;
+  int place = 0;
   std::string_view text;
 };
-
-// "Wednesday January 29, 1997", without the padding of the pictures' date texts.
-std::string DateText(const Game& game, DrawIndex k) {
-  const int day = DrawDay(game, k);
-  return std::string(WeekdayName(WeekdayOf(day))) + ' ' + PlainDateText(CalendarDayOf(day));
-}
 
 std::string NumbersText(const DrawRecord& draw) {
   std::string text;
@@ -125,9 +124,9 @@ std::optional<std::string> PublishedDraw(const Game& game,
            ")";
   if (first && *onDate > expected)
     return written + " does not follow the stored history, whose next draw is " +
-           DateText(game, expected);
+           PlainDrawDateText(game, expected);
   if (!first && *onDate != expected)
-    return written + " is not the next draw day, " + DateText(game, expected);
+    return written + " is not the next draw day, " + PlainDrawDateText(game, expected);
   k = *onDate;
   draw = DrawRecord{};
   const std::string highest = std::to_string(game.highest);
@@ -170,34 +169,54 @@ FileDraws ReadPublished(const Game& game, const std::vector<PublishedLine>& line
     if (first) file.first = k;
     file.draws.push_back(draw);
     file.lines.push_back(line.number);
+    file.places.push_back(line.place);
   }
   return file;
 }
 
 // The own layout is read by the stored history's own reader, so that both take the same files;
-// it gives the draws up to its first line that is not right.
-FileDraws ReadOwn(const Game& game, std::string_view bytes) {
+// it gives the draws up to its first line that is not right. A withdrawn draw's line splits the
+// ranges of lines around it.
+FileDraws ReadOwn(const Game& game, std::string_view bytes, std::string& withdrawnNote) {
   ParsedDrawFile parsed = ParseDrawFile(game, bytes, 0);
   FileDraws file;
   file.draws = std::move(parsed.archive);
-  for (std::size_t j = 0; j < file.draws.size(); ++j)
-    file.lines.push_back(parsed.firstDrawLine + static_cast<int>(j));
+  for (std::size_t j = 0; j < file.draws.size(); ++j) {
+    file.lines.push_back(parsed.LineOfDraw(static_cast<DrawIndex>(j)));
+    file.places.push_back(file.lines.back());
+  }
   if (parsed.problem != ParsedDrawFile::Problem::kNone)
     file.stop = Stop{parsed.line, std::move(parsed.why)};
+  withdrawnNote = std::move(parsed.withdrawnNote);
   return file;
 }
 
 DrawImportResult Refused(const std::vector<DrawRecord>& history, std::string message) {
-  return {history, 0, std::move(message), 1};
+  return {history, 0, std::move(message), kImportNothing};
 }
 
 std::string DrawsText(int count) {
   return std::to_string(count) + (count == 1 ? " draw" : " draws");
 }
 
-std::string LinesText(int first, int last) {
-  if (first == last) return "line " + std::to_string(first);
-  return "lines " + std::to_string(first) + " to " + std::to_string(last);
+// The lines of the file's draws `from` to `to`, one range for each run of them that follows each
+// other in the file: "lines 802 to 1093 and 1404 to 2831".
+std::string LinesText(const FileDraws& file, std::size_t from, std::size_t to) {
+  std::vector<std::string> ranges;
+  for (std::size_t start = from; start <= to;) {
+    std::size_t end = start;
+    while (end < to && file.places[end + 1] == file.places[end] + 1) ++end;
+    ranges.push_back(end == start ? std::to_string(file.lines[start])
+                                  : std::to_string(file.lines[start]) + " to " +
+                                        std::to_string(file.lines[end]));
+    start = end + 1;
+  }
+  std::string text = from == to ? "line " : "lines ";
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    if (i > 0) text += i + 1 == ranges.size() ? " and " : ", ";
+    text += ranges[i];
+  }
+  return text;
 }
 
 // Puts the file's draws after the history's: those both hold must agree, the rest are added up
@@ -217,7 +236,7 @@ DrawImportResult Merge(const Game& game, const std::vector<DrawRecord>& history,
       const DrawRecord& stored = history[static_cast<std::size_t>(k)];
       if (!SameNumbers(draw, stored))
         return Refused(history, name + " line " + std::to_string(file.lines[j]) + ": the draw of " +
-                                    DateText(game, k) + " is " + NumbersText(draw) +
+                                    PlainDrawDateText(game, k) + " is " + NumbersText(draw) +
                                     " in the file but " + NumbersText(stored) +
                                     " in the stored history; nothing imported");
       ++held;
@@ -236,26 +255,27 @@ DrawImportResult Merge(const Game& game, const std::vector<DrawRecord>& history,
   if (result.imported > 0) {
     const std::size_t last = *firstNew + static_cast<std::size_t>(result.imported) - 1;
     result.message = name + ": imported " + DrawsText(result.imported) + " from " +
-                     LinesText(file.lines[*firstNew], file.lines[last]) + ", up to " +
-                     DateText(game, static_cast<DrawIndex>(archive.size()) - 1) +
+                     LinesText(file, *firstNew, last) + ", up to " +
+                     PlainDrawDateText(game, static_cast<DrawIndex>(archive.size()) - 1) +
                      "; the history holds " + DrawsText(static_cast<int>(archive.size()));
-    if (stop)
+    if (stop) {
       result.message += "; stopped at line " + std::to_string(stop->line) + ": " + stop->why;
+      result.status = kImportPartly;
+    }
   } else if (stop) {
     result.message = name + ": nothing imported";
     if (held > 0)
-      result.message += ": the stored history holds " +
-                        LinesText(file.lines[0], file.lines[held - 1]) + " already";
+      result.message += ": the stored history holds " + LinesText(file, 0, held - 1) + " already";
     result.message += "; stopped at line " + std::to_string(stop->line) + ": " + stop->why;
-    result.status = 1;
+    result.status = kImportNothing;
   } else if (file.draws.empty()) {
     result.message = name + ": nothing imported: the file holds no draw";
-    result.status = 1;
+    result.status = kImportNothing;
   } else {
-    result.message = name + ": nothing to import: the stored history holds every draw of it, " +
-                     "up to line " + std::to_string(file.lines[file.draws.size() - 1]) + " (" +
-                     DateText(game, file.first + static_cast<DrawIndex>(file.draws.size()) - 1) +
-                     ")";
+    result.message =
+        name + ": nothing to import: the stored history holds every draw of it, " + "up to line " +
+        std::to_string(file.lines[file.draws.size() - 1]) + " (" +
+        PlainDrawDateText(game, file.first + static_cast<DrawIndex>(file.draws.size()) - 1) + ")";
   }
   result.archive = std::move(archive);
   return result;
@@ -277,21 +297,18 @@ const Game* GameOfDay(int dayNumber, bool& paused) {
   return nullptr;
 }
 
-// The first and the last day of the pauses of the games, for the message on skipped lines.
-std::string PauseText() {
-  std::string text;
-  for (const Game& game : Games()) {
-    for (std::size_t s = 0; s + 1 < game.schedule.size(); ++s) {
-      if (game.schedule[s].weekdays != 0) continue;
-      const CalendarDay to = CalendarDayOf(DayNumber(game.schedule[s + 1].from) - 1);
-      if (!text.empty()) text += " and ";
-      text += PlainDateText(game.schedule[s].from) + " to " + PlainDateText(to);
-    }
-  }
-  return text;
-}
-
 }  // namespace
+
+int ImportStatus(const std::vector<GameImportResult>& games) {
+  bool written = false;
+  bool troubled = false;
+  for (const GameImportResult& one : games) {
+    written = written || (one.result.imported > 0 && !one.writeFailed);
+    troubled = troubled || one.result.status != kImportDone || one.writeFailed;
+  }
+  if (!troubled) return kImportDone;
+  return written ? kImportPartly : kImportNothing;
+}
 
 GamesImportResult ImportDrawsOfGames(const Game& chosen,
                                      const std::vector<std::vector<DrawRecord>>& histories,
@@ -301,7 +318,7 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
   const auto refuse = [&](std::string message) {
     result.games.push_back({&chosen, Refused(histories[PlaceOfGame(chosen)], message)});
     result.message = std::move(message);
-    result.status = 1;
+    result.status = kImportNothing;
     return std::move(result);
   };
   DrawFileText text(bytes);
@@ -311,10 +328,13 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
   // The first line that is not blank tells the layout; the own layout is the chosen game's.
   if (DrawFileText::Trimmed(fields[0]) == kOwnHeadingField) {
     const std::vector<DrawRecord>& history = histories[PlaceOfGame(chosen)];
-    DrawImportResult own = Merge(chosen, history, ReadOwn(chosen, bytes), name);
+    std::string withdrawnNote;
+    const FileDraws file = ReadOwn(chosen, bytes, withdrawnNote);
+    DrawImportResult own = Merge(chosen, history, file, name);
+    if (!withdrawnNote.empty()) own.message += "; " + withdrawnNote;
     result.message = own.message;
-    result.status = own.status;
     result.games.push_back({&chosen, std::move(own)});
+    result.status = ImportStatus(result.games);
     return result;
   }
   if (fields.size() <= 1 || fields[0] != kPublishedGame) {
@@ -330,7 +350,11 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
   // of the game of the line before it. A blank line, as at the end of many files, says nothing.
   std::vector<std::vector<PublishedLine>> lines(Games().size());
   const Game* current = &chosen;
+  int place = 0;
+  std::optional<CalendarDay> firstSkipped;
+  std::optional<CalendarDay> lastSkipped;
   do {
+    ++place;
     fields.clear();
     if (DrawFileText::IsText(text.Line())) DrawFileText::SplitFields(text.Line(), fields);
     if (const std::optional<CalendarDay> date = PublishedDate(fields)) {
@@ -339,10 +363,12 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
         current = game;
       } else if (paused) {
         ++result.skipped;
+        if (!firstSkipped) firstSkipped = date;
+        lastSkipped = date;
         continue;
       }
     }
-    lines[PlaceOfGame(*current)].push_back({text.LineNumber(), text.Line()});
+    lines[PlaceOfGame(*current)].push_back({text.LineNumber(), place, text.Line()});
   } while (text.NextFilledLine());
   // A file of several games names the game before each game's message.
   const bool several = std::count_if(lines.begin(), lines.end(),
@@ -356,22 +382,25 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
     result.games.push_back({&game, Merge(game, history, file, label)});
   }
   if (result.games.empty()) {
-    result.games.push_back({&chosen, DrawImportResult{histories[PlaceOfGame(chosen)], 0, {}, 1}});
     result.message =
         name + ": nothing imported: the file holds no draw of a game this program keeps";
-    result.status = 1;
+    result.games.push_back({&chosen, DrawImportResult{histories[PlaceOfGame(chosen)], 0,
+                                                      result.message, kImportNothing}});
   } else {
     // One line a game.
     for (const GameImportResult& one : result.games) {
       if (!result.message.empty()) result.message += '\n';
       result.message += one.result.message;
-      result.status = std::max(result.status, one.result.status);
     }
   }
-  if (result.skipped > 0)
+  result.status = ImportStatus(result.games);
+  if (result.skipped > 0) {
     result.message += "; skipped " + std::to_string(result.skipped) +
                       (result.skipped == 1 ? " line" : " lines") + " of the bonus-ball game (" +
-                      PauseText() + ")";
+                      PlainDateText(*firstSkipped);
+    if (*lastSkipped != *firstSkipped) result.message += " to " + PlainDateText(*lastSkipped);
+    result.message += ")";
+  }
   return result;
 }
 

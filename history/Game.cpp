@@ -17,12 +17,20 @@ constexpr std::uint8_t kWednesdaysAndSaturdays = kWednesdays | kSaturdays;
 constexpr std::array<ScheduleStep, 1> kSchedule650{{
     {{1992, 11, 14}, kWednesdaysAndSaturdays},
 }};
-// The bonus-ball years of May 7, 2003 to April 15, 2006 belong to another game: a pause here.
+// The bonus-ball game was drawn from May 7, 2003 to April 22, 2006: a pause here up to and
+// including April 25, 2006.
 constexpr std::array<ScheduleStep, 4> kSchedule654{{
     {{2000, 7, 19}, kWednesdaysAndSaturdays},
     {{2003, 5, 7}, 0},
-    {{2006, 4, 19}, kWednesdaysAndSaturdays},
+    {{2006, 4, 26}, kWednesdaysAndSaturdays},
     {{2021, 8, 23}, kMondays | kWednesdaysAndSaturdays},
+}};
+
+// The earlier version of this program took the bonus-ball game's last two draws, whose numbers
+// all lie in 1 to 44, for six-of-54 ones.
+constexpr std::array<Game::WithdrawnDraw, 2> kWithdrawn654{{
+    {{2006, 4, 19}, {{39, 14, 8, 35, 7, 17}}, "the bonus-ball game"},
+    {{2006, 4, 22}, {{6, 21, 31, 28, 26, 13}}, "the bonus-ball game"},
 }};
 
 constexpr std::array<Game, 2> kGames{{
@@ -33,7 +41,8 @@ constexpr std::array<Game, 2> kGames{{
      .schedule = kSchedule650,
      .lastDraw = CalendarDay{2000, 7, 15},
      .builtIn = [] { return std::span<const DrawRecord>(BuiltInDraws()); },
-     .storedFile = "draws.csv"},
+     .storedFile = "draws.csv",
+     .periods = kTimePeriods},
     {.id = "lotto-texas-6-54",
      .name = "Texas 'Lotto 6/54'",
      .years = "since 2000",
@@ -42,7 +51,8 @@ constexpr std::array<Game, 2> kGames{{
      .lastDraw = std::nullopt,
      .builtIn = LottoTexas654Draws,
      .storedFile = "draws-6-54.csv",
-     .periods = kTimePeriodsByDraws},
+     .periods = kTimePeriodsByDraws,
+     .withdrawnDraws = kWithdrawn654},
 }};
 
 // The first day of step s and the first day after it (INT_MAX for the last step).

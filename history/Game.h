@@ -45,13 +45,21 @@ struct Game {
   std::string_view id;     // on the command line and in the settings: "lotto-texas-6-50"
   std::string_view name;   // in the pictures' texts: "Texas 'Lotto 6/50'"
   std::string_view years;  // beside the name in the menu: "1992-2000"
-  int highest = 50;        // six different numbers of 1 to highest
+  int highest = 0;         // six different numbers of 1 to highest
   std::span<const ScheduleStep>
       schedule;                         // in order of their dates, the first one the first draw's
   std::optional<CalendarDay> lastDraw;  // a game that has ended
-  std::span<const DrawRecord> (*builtIn)() = nullptr;                // the published draws built in
-  std::string_view storedFile;                                       // in the program's data folder
-  std::span<const TimePeriod, kPeriodCount> periods = kTimePeriods;  // their texts
+  std::span<const DrawRecord> (*builtIn)() = nullptr;  // the published draws built in
+  std::string_view storedFile;                         // in the program's data folder
+  std::span<const TimePeriod, kPeriodCount> periods;   // their texts
+  // Draws an earlier version of this program held as the game's that were never its draws; a
+  // stored file is read without them.
+  struct WithdrawnDraw {
+    CalendarDay day;
+    DrawRecord draw;
+    std::string_view drawnIn;  // the game they belong to: "the bonus-ball game"
+  };
+  std::span<const WithdrawnDraw> withdrawnDraws = {};
 };
 
 // Period code 1 to 6 with the game's texts.

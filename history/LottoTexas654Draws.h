@@ -7,7 +7,7 @@
 
 namespace numerant {
 
-inline constexpr int kLottoTexas654DrawCount = 1722;
+inline constexpr int kLottoTexas654DrawCount = 1720;
 
 // The built-in history of the six-of-54 game: its published draws up to December 28, 2019.
 std::span<const DrawRecord> LottoTexas654Draws();

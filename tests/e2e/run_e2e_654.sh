@@ -90,7 +90,7 @@ wait_gone "Enter New Data"
 until_true 'red_cell 1 3' "the stored draw is not selected on January 1, 2020"
 entered=$(region 320 160 300 30)
 exit_view 473 400 "Enter New or Change Old Data - Select Date"
-grep -q '^1722,2020-01-01,3,9,17,28,33,54$' "$XDG_DATA_HOME/numerant/draws-6-54.csv" ||
+grep -q '^1720,2020-01-01,3,9,17,28,33,54$' "$XDG_DATA_HOME/numerant/draws-6-54.csv" ||
   fail "draws-6-54.csv does not hold the entered draw"
 [ ! -e "$XDG_DATA_HOME/numerant/draws.csv" ] || fail "the six-of-50 game's file was written"
 

@@ -187,7 +187,7 @@ TEST(DrawCalendar, DrawOnDateIsTheDrawOfThatDate) {
 }
 
 // The six-of-54 game's dates follow its schedule: two draws a week from July 19, 2000, none in
-// the bonus-ball years, three a week from Monday August 23, 2021.
+// the bonus-ball years up to April 25, 2006, three a week from Monday August 23, 2021.
 TEST(DrawCalendar, TheSixOfFiftyFourGamesDateTexts) {
   const Game& game = *GameById("lotto-texas-6-54");
   struct Case {
@@ -198,18 +198,20 @@ TEST(DrawCalendar, TheSixOfFiftyFourGamesDateTexts) {
   const Case cases[] = {
       {0, "Wednesday July 19, 2000", "Wednesday July 19, 2000       (1 Draw)"},
       {291, "Saturday May  3, 2003", "Saturday May  3, 2003         (292 Draws)"},
-      {292, "Wednesday April 19, 2006", "Wednesday April 19, 2006      (293 Draws)"},
-      {1893, "Saturday August 21, 2021", "Saturday August 21, 2021      (1894 Draws)"},
-      {1894, "Monday August 23, 2021", "Monday August 23, 2021        (1895 Draws)"},
-      {1895, "Wednesday August 25, 2021", "Wednesday August 25, 2021     (1896 Draws)"},
+      {292, "Wednesday April 26, 2006", "Wednesday April 26, 2006      (293 Draws)"},
+      {1891, "Saturday August 21, 2021", "Saturday August 21, 2021      (1892 Draws)"},
+      {1892, "Monday August 23, 2021", "Monday August 23, 2021        (1893 Draws)"},
+      {1893, "Wednesday August 25, 2021", "Wednesday August 25, 2021     (1894 Draws)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SelectedDateText(game, c.k), c.date) << c.k;
     EXPECT_EQ(SelectedDateCountText(game, c.k), c.count) << c.k;
   }
-  EXPECT_EQ(IsoDateOfDraw(game, 1721), "2019-12-28");  // the newest built-in draw
+  EXPECT_EQ(IsoDateOfDraw(game, 1719), "2019-12-28");  // the newest built-in draw
   EXPECT_EQ(DrawOnDate(game, 2003, 5, 7), std::nullopt);
-  EXPECT_EQ(DrawOnDate(game, 2021, 8, 23), 1894);
+  EXPECT_EQ(DrawOnDate(game, 2006, 4, 22), std::nullopt);  // a bonus-ball draw
+  EXPECT_EQ(DrawOnDate(game, 2006, 4, 26), 292);
+  EXPECT_EQ(DrawOnDate(game, 2021, 8, 23), 1892);
   EXPECT_EQ(DrawOnDate(game, 2021, 2, 29), std::nullopt);  // no such day
 }
 

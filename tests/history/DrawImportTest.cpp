@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "EarlierSixOfFiftyFour.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawFile.h"
 #include "history/DrawStore.h"
@@ -25,7 +26,7 @@ DrawImportResult ImportDraws(const Game& game, const std::vector<DrawRecord>& hi
 }
 
 const std::vector<DrawRecord>& BuiltIn() {
-  static const std::vector<DrawRecord> archive = DrawStore().DrawArchive();
+  static const std::vector<DrawRecord> archive = DrawStore(DefaultGame()).DrawArchive();
   return archive;
 }
 
@@ -36,6 +37,19 @@ std::string Published(const Game& game, DrawIndex k, const DrawRecord& draw) {
                      ',' + std::to_string(date.year);
   for (std::uint8_t n : draw.numbers) line += ',' + std::to_string(n);
   return line + '\n';
+}
+
+// "Wednesday January 1, 2020", as the messages name a draw.
+std::string DrawDateText(const Game& game, DrawIndex k) {
+  const int day = DrawDay(game, k);
+  return std::string(WeekdayName(WeekdayOf(day))) + ' ' + PlainDateText(CalendarDayOf(day));
+}
+
+// Line n of a text, counted from 1.
+std::string LineOfText(const std::string& text, int n) {
+  std::size_t at = 0;
+  for (int line = 1; line < n; ++line) at = text.find('\n', at) + 1;
+  return text.substr(at, text.find('\n', at) - at);
 }
 
 DrawRecord MadeUp(int k) {
@@ -136,7 +150,8 @@ TEST(DrawImport, NamesTheLineAndTheReasonOfEveryLineItCannotTake) {
     EXPECT_EQ(result.archive.size(), 440 + goodLines) << c.text;
     EXPECT_NE(result.message.find("stopped at " + c.why), std::string::npos) << c.text << "\n"
                                                                              << result.message;
-    EXPECT_EQ(result.status, goodLines == 1 ? 0 : 1) << c.text;
+    // A draw imported before the line that ended the import is written: the import was partly done.
+    EXPECT_EQ(result.status, goodLines == 1 ? kImportPartly : kImportNothing) << c.text;
   }
 }
 
@@ -150,7 +165,7 @@ TEST(DrawImport, NamesTheLineOfADamagedDrawDeepInItsOwnLayout) {
   const std::string damaged = "\n450," + IsoDateOfDraw(DefaultGame(), 450) + ",1,2,3,51,5,6";
   text.replace(at, end - at, damaged);
   const DrawImportResult result = ImportDraws(DefaultGame(), BuiltIn(), text, "mine.csv");
-  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.status, kImportPartly);
   EXPECT_EQ(result.imported, 10);
   EXPECT_EQ(result.message.substr(0, 66),
             "mine.csv: imported 10 draws from lines 442 to 451, up to Wednesday");
@@ -168,7 +183,7 @@ TEST(DrawImport, StopsAtTheMostDrawsAHistoryMayHold) {
   const Game& game = *GameById("lotto-texas-6-54");
   const DrawImportResult result =
       ImportDraws(game, nearlyFull, FormatDrawFile(game, overfull), "big.csv");
-  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.status, kImportPartly);
   EXPECT_EQ(result.imported, 1);
   EXPECT_EQ(result.archive,
             std::vector<DrawRecord>(overfull.begin(), overfull.begin() + kMostDraws));
@@ -214,7 +229,7 @@ TEST(DrawImport, StopsAtABlankLineBetweenDrawsOfItsOwnLayout) {
   // A blank line on line 443, between draws 440 and 441.
   text.insert(text.find("\n441,") + 1, "\n");
   const DrawImportResult result = ImportDraws(DefaultGame(), BuiltIn(), text, "mine.csv");
-  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.status, kImportPartly);
   EXPECT_EQ(result.imported, 1);
   EXPECT_EQ(result.message,
             "mine.csv: imported 1 draw from line 442, up to Saturday February 1, 1997; the "
@@ -250,7 +265,7 @@ TEST_F(ImportOfGames, RoutesEachLineByItsDateAndSkipsTheBonusBallYears) {
       "Lotto Texas,5,7,2003,1,2,3,4,5,6\nLotto Texas,4,15,2006,7,8,9,10,11,12\n" +  // 8-9
       Line(later, 292) + Line(later, 293);                                          // lines 10-11
   const GamesImportResult result = ImportDrawsOfGames(early, Histories(), text, "all.csv");
-  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.status, kImportDone);
   EXPECT_EQ(result.skipped, 2);
   ASSERT_EQ(result.games.size(), 2u);
 
@@ -261,13 +276,14 @@ TEST_F(ImportOfGames, RoutesEachLineByItsDateAndSkipsTheBonusBallYears) {
   const DrawImportResult& second = Of(result, later).result;
   EXPECT_EQ(second.imported, 3);
   ASSERT_EQ(second.archive.size(), 294u);
-  EXPECT_EQ(second.archive[292], later.builtIn()[292]);  // Wednesday April 19, 2006
+  EXPECT_EQ(second.archive[292], later.builtIn()[292]);  // Wednesday April 26, 2006
+  // The six-of-54 game's lines are 5 to 7 and 10 to 11: the skipped ones split them.
   EXPECT_EQ(result.message,
             "all.csv: Texas 'Lotto 6/50': imported 2 draws from lines 3 to 4, up to Wednesday "
             "February 5, 1997; the history holds 442 draws\n"
-            "all.csv: Texas 'Lotto 6/54': imported 3 draws from lines 7 to 11, up to Saturday "
-            "April 22, 2006; the history holds 294 draws; skipped 2 lines of the bonus-ball game "
-            "(May 7, 2003 to April 18, 2006)");
+            "all.csv: Texas 'Lotto 6/54': imported 3 draws from lines 7 and 10 to 11, up to "
+            "Saturday April 29, 2006; the history holds 294 draws; skipped 2 lines of the "
+            "bonus-ball game (May 7, 2003 to April 15, 2006)");
 }
 
 TEST_F(ImportOfGames, EachGameKeepsItsOwnRules) {
@@ -283,24 +299,31 @@ TEST_F(ImportOfGames, EachGameKeepsItsOwnRules) {
   const Case cases[] = {
       {"a held draw of the later game that disagrees refuses that game alone",
        Published(early, 440, MadeUp(440)) + Published(later, 290, wrong) + Line(later, 291), 1, 0,
-       1, "all.csv: Texas 'Lotto 6/54' line 2: the draw of Wednesday April 30, 2003 is "},
+       kImportPartly,
+       "all.csv: Texas 'Lotto 6/54' line 2: the draw of Wednesday April 30, 2003 is "},
       {"a number beyond 50 ends the earlier game, not the later",
        Published(early, 440, MadeUp(440)) + "Lotto Texas,2,5,1997,1,2,3,4,5,51\n" +
            Line(later, 291),
-       1, 1, 0, "stopped at line 2: the number 51 is beyond 50: not a draw of this game"},
+       1, 1, kImportPartly,
+       "stopped at line 2: the number 51 is beyond 50: not a draw of this game"},
       {"54 is a number of the later game",
-       Published(later, 291, DrawRecord{{54, 53, 52, 51, 50, 1}}), 0, 1, 0,
+       Published(later, 291, DrawRecord{{54, 53, 52, 51, 50, 1}}), 0, 1, kImportDone,
        "imported 1 draw from line 1, up to Saturday May 3, 2003"},
       {"a line of no form ends the game of the line before it",
-       Line(later, 291) + "Lotto Texas,1,1,2004\n" + Line(later, 292), 0, 1, 0,
+       Line(later, 291) + "Lotto Texas,1,1,2004\n" + Line(later, 292), 0, 1, kImportPartly,
        "stopped at line 2: the line is not a draw of the form"},
       {"a Tuesday ends the game that was drawing then",
-       Line(later, 291) + "Lotto Texas,4,25,2006,1,2,3,4,5,6\n", 0, 1, 0,
-       "stopped at line 2: April 25, 2006 is not a draw day of this game (Wednesday or Saturday "
-       "from April 19, 2006)"},
-      {"a day of the three-draw weeks", Line(later, 291) + Published(later, 1894, MadeUp(1894)), 0,
-       1, 0,
-       "stopped at line 2: August 23, 2021 is not the next draw day, Wednesday April 19, 2006"},
+       Line(later, 291) + Line(later, 292) + "Lotto Texas,5,2,2006,1,2,3,4,5,6\n", 0, 2,
+       kImportPartly,
+       "stopped at line 3: May 2, 2006 is not a draw day of this game (Wednesday or Saturday "
+       "from April 26, 2006)"},
+      {"a day of the three-draw weeks", Line(later, 291) + Published(later, 1892, MadeUp(1892)), 0,
+       1, kImportPartly,
+       "stopped at line 2: August 23, 2021 is not the next draw day, Wednesday April 26, 2006"},
+      {"the first line of each game refused",
+       "Lotto Texas,2,8,1997,1,2,3,4,5,6\n" + Published(later, 290, wrong), 0, 0, kImportNothing,
+       "all.csv: Texas 'Lotto 6/50': nothing imported; stopped at line 1: February 8, 1997 does "
+       "not follow the stored history"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -330,6 +353,262 @@ TEST_F(ImportOfGames, TheOwnLayoutGoesToTheChosenGame) {
   EXPECT_EQ(result.games[0].game, &later);
   EXPECT_EQ(result.games[0].result.archive, longer);
   EXPECT_EQ(result.status, 0);
+}
+
+// The lottery's lines of April 15 to 29, 2006: the bonus-ball game's last three, whose numbers
+// all lie in 1 to 44 (those of April 19 and 22 are the real ones), then six of 54 again.
+TEST_F(ImportOfGames, TheBonusBallGamesLastLinesAreSkippedAndNamedByTheirDates) {
+  const std::string april =
+      "Lotto Texas,4,15,2006,3,18,25,30,41,12\n"
+      "Lotto Texas,4,19,2006,39,14,8,35,7,17\n"
+      "Lotto Texas,4,22,2006,6,21,31,28,26,13\n" +
+      Line(later, 292) + Line(later, 293);  // Wednesday April 26 and Saturday April 29
+  const std::vector<DrawRecord> upToMay3{later.builtIn().begin(), later.builtIn().begin() + 292};
+  const std::vector<DrawRecord> upToApril29{later.builtIn().begin(), later.builtIn().begin() + 294};
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<DrawRecord> history;
+    int imported, skipped, status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"after the last draw before the pause", april, upToMay3, 2, 3, kImportDone,
+       "april.csv: imported 2 draws from lines 4 to 5, up to Saturday April 29, 2006; the history "
+       "holds 294 draws; skipped 3 lines of the bonus-ball game (April 15, 2006 to April 22, "
+       "2006)"},
+      {"a history that holds them already", april, upToApril29, 0, 3, kImportDone,
+       "april.csv: nothing to import: the stored history holds every draw of it, up to line 5 "
+       "(Saturday April 29, 2006); skipped 3 lines of the bonus-ball game (April 15, 2006 to "
+       "April 22, 2006)"},
+      {"the two lines the earlier version took for six-of-54 draws, alone",
+       april.substr(april.find("Lotto Texas,4,19"),
+                    april.find("Lotto Texas,4,26") - april.find("Lotto Texas,4,19")),
+       upToMay3, 0, 2, kImportNothing,
+       "april.csv: nothing imported: the file holds no draw of a game this program keeps; "
+       "skipped 2 lines of the bonus-ball game (April 19, 2006 to April 22, 2006)"},
+      {"one line of the bonus-ball game before six of 54",
+       april.substr(april.find("Lotto Texas,4,22")), upToMay3, 2, 1, kImportDone,
+       "april.csv: imported 2 draws from lines 2 to 3, up to Saturday April 29, 2006; the history "
+       "holds 294 draws; skipped 1 line of the bonus-ball game (April 22, 2006)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::vector<DrawRecord>> histories{BuiltIn(), c.history};
+    const GamesImportResult result = ImportDrawsOfGames(later, histories, c.text, "april.csv");
+    EXPECT_EQ(result.skipped, c.skipped);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.message, c.message);
+    const DrawImportResult& imported = Of(result, later).result;
+    EXPECT_EQ(imported.imported, c.imported);
+    EXPECT_EQ(imported.archive.size(), c.history.size() + static_cast<std::size_t>(c.imported));
+    if (c.imported > 0) {
+      EXPECT_EQ(imported.archive.back(), later.builtIn()[293]);
+    }
+  }
+}
+
+// The lottery's whole file up to December 28, 2019, as it publishes it: the six-of-50 game on
+// lines 1 to 801, six of 54 on lines 802 to 1093, the bonus-ball game's 310 lines 1094 to 1403,
+// six of 54 again on lines 1404 to 2831.
+class LotteryFile : public ImportOfGames {
+ protected:
+  // The six-of-50 game's every draw: after the built-in ones, made up.
+  std::vector<DrawRecord> AllOfEarly() const {
+    std::vector<DrawRecord> all = BuiltIn();
+    for (DrawIndex k = 440; k < 801; ++k) all.push_back(MadeUp(k));
+    return all;
+  }
+  std::vector<DrawRecord> AllOfLater() const {
+    return {later.builtIn().begin(), later.builtIn().end()};
+  }
+  std::string Text(const std::vector<DrawRecord>& ofLater) const {
+    const std::vector<DrawRecord> ofEarly = AllOfEarly();
+    std::string text;
+    for (DrawIndex k = 0; k < 801; ++k)
+      text += Published(early, k, ofEarly[static_cast<std::size_t>(k)]);
+    for (DrawIndex k = 0; k < 292; ++k)
+      text += Published(later, k, ofLater[static_cast<std::size_t>(k)]);
+    // Wednesdays and Saturdays, each line with six different numbers of 1 to 44.
+    int line = 0;
+    for (int day = DayNumber({2003, 5, 7}); day <= DayNumber({2006, 4, 22}); ++day) {
+      const int weekday = WeekdayOf(day);
+      if (weekday != 3 && weekday != 6) continue;
+      const CalendarDay date = CalendarDayOf(day);
+      text += "Lotto Texas," + std::to_string(date.month) + ',' + std::to_string(date.day) + ',' +
+              std::to_string(date.year);
+      for (int i = 0; i < 6; ++i) text += ',' + std::to_string((line * 7 + i * 5) % 44 + 1);
+      text += '\n';
+      ++line;
+    }
+    for (std::size_t k = 292; k < ofLater.size(); ++k)
+      text += Published(later, static_cast<DrawIndex>(k), ofLater[k]);
+    return text;
+  }
+};
+
+TEST_F(LotteryFile, EachGameSaysWhatItDidAndTheStatusSaysWhatWasWritten) {
+  std::vector<DrawRecord> disagreeing = AllOfLater();
+  // Draw 1000 stands on line 1404 + 708.
+  disagreeing[1000] = DrawRecord{{1, 2, 3, 4, 5, 6}};
+  const std::string whole = Text(AllOfLater());
+  const std::string skipped =
+      "; skipped 310 lines of the bonus-ball game (May 7, 2003 to April "
+      "22, 2006)";
+  const std::string early361 =
+      "all.csv: Texas 'Lotto 6/50': imported 361 draws from lines 441 to 801, up to Saturday July "
+      "15, 2000; the history holds 801 draws\n";
+  const std::string earlyHeld =
+      "all.csv: Texas 'Lotto 6/50': nothing to import: the stored history holds every draw of it, "
+      "up to line 801 (Saturday July 15, 2000)\n";
+  const std::string refused = "all.csv: Texas 'Lotto 6/54' line 2112: the draw of " +
+                              DrawDateText(later, 1000) + " is 1 2 3 4 5 6 in the file but " +
+                              [&] {
+                                std::string numbers;
+                                for (int n : later.builtIn()[1000].numbers)
+                                  numbers += (numbers.empty() ? "" : " ") + std::to_string(n);
+                                return numbers;
+                              }() +
+                              " in the stored history; nothing imported";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<DrawRecord> earlyHistory, laterHistory;
+    int earlyImported, laterImported, status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"both games' built-in draws", whole, BuiltIn(), AllOfLater(), 361, 0, kImportDone,
+       early361 +
+           "all.csv: Texas 'Lotto 6/54': nothing to import: the stored history holds every draw "
+           "of it, up to line 2831 (Saturday December 28, 2019)" +
+           skipped},
+      {"six of 54 from before the pause on", whole, AllOfEarly(),
+       std::vector<DrawRecord>(later.builtIn().begin(), later.builtIn().begin() + 290), 0, 1430,
+       kImportDone,
+       earlyHeld +
+           "all.csv: Texas 'Lotto 6/54': imported 1430 draws from lines 1092 to 1093 and 1404 to "
+           "2831, up to Saturday December 28, 2019; the history holds 1720 draws" +
+           skipped},
+      {"a line after the last that ends the later game", whole + "Lotto Texas,1,1,2020,1,2,3\n",
+       BuiltIn(), AllOfLater(), 361, 0, kImportPartly,
+       early361 +
+           "all.csv: Texas 'Lotto 6/54': nothing imported: the stored history holds lines 802 to "
+           "1093 and 1404 to 2831 already; stopped at line 2832: the line is not a draw of the "
+           "form Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6" +
+           skipped},
+      {"a later draw that disagrees, the earlier game's imported", Text(disagreeing), BuiltIn(),
+       AllOfLater(), 361, 0, kImportPartly, early361 + refused + skipped},
+      {"a later draw that disagrees, the earlier game's held", Text(disagreeing), AllOfEarly(),
+       AllOfLater(), 0, 0, kImportNothing, earlyHeld + refused + skipped},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const GamesImportResult result =
+        ImportDrawsOfGames(early, {c.earlyHistory, c.laterHistory}, c.text, "all.csv");
+    EXPECT_EQ(result.skipped, 310);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.status, ImportStatus(result.games));
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(Of(result, early).result.imported, c.earlyImported);
+    EXPECT_EQ(Of(result, later).result.imported, c.laterImported);
+  }
+  // The 310 skipped lines are those between draw 291's and draw 292's.
+  EXPECT_EQ(LineOfText(whole, 1093), "Lotto Texas,5,3,2003,43,11,36,2,38,21");
+  EXPECT_EQ(LineOfText(whole, 1094).substr(0, 21), "Lotto Texas,5,7,2003,");
+  EXPECT_EQ(LineOfText(whole, 1403).substr(0, 22), "Lotto Texas,4,22,2006,");
+  EXPECT_EQ(LineOfText(whole, 1404), "Lotto Texas,4,26,2006,32,6,23,14,8,52");
+  EXPECT_EQ(LineOfText(whole, 2831), "Lotto Texas,12,28,2019,19,53,8,18,37,49");
+}
+
+// The whole status from the games', as the caller recomputes it after a game's write failed.
+TEST(DrawImport, TheWholeStatusSaysWhetherAnythingWasWritten) {
+  struct One {
+    int imported, status;
+    bool writeFailed;
+  };
+  struct Case {
+    const char* what;
+    std::vector<One> games;
+    int status;
+  };
+  const Case cases[] = {
+      {"every game imported", {{3, kImportDone, false}, {5, kImportDone, false}}, kImportDone},
+      {"one imported, one held every draw",
+       {{3, kImportDone, false}, {0, kImportDone, false}},
+       kImportDone},
+      {"a game stopped after some draws", {{3, kImportPartly, false}}, kImportPartly},
+      {"a game stopped before any draw", {{0, kImportNothing, false}}, kImportNothing},
+      {"one imported, one refused",
+       {{3, kImportDone, false}, {0, kImportNothing, false}},
+       kImportPartly},
+      {"one held every draw, one refused",
+       {{0, kImportDone, false}, {0, kImportNothing, false}},
+       kImportNothing},
+      {"the second game's write failed",
+       {{3, kImportDone, false}, {5, kImportDone, true}},
+       kImportPartly},
+      {"the only game that imported failed to write",
+       {{0, kImportDone, false}, {5, kImportDone, true}},
+       kImportNothing},
+      {"every write failed", {{3, kImportDone, true}, {5, kImportPartly, true}}, kImportNothing},
+  };
+  for (const Case& c : cases) {
+    std::vector<GameImportResult> games;
+    for (const One& one : c.games) {
+      GameImportResult game;
+      game.game = &DefaultGame();
+      game.result.imported = one.imported;
+      game.result.status = one.status;
+      game.writeFailed = one.writeFailed;
+      games.push_back(game);
+    }
+    EXPECT_EQ(ImportStatus(games), c.status) << c.what;
+  }
+}
+
+// A file the earlier version wrote, imported in the program's own layout, goes through the
+// stored history's reader: its two bonus-ball draws are left out and said so, the rest renumbered.
+TEST_F(ImportOfGames, TheOwnLayoutOfTheEarlierVersionLeavesOutItsBonusBallDraws) {
+  const std::vector<DrawRecord> all{later.builtIn().begin(), later.builtIn().end()};
+  std::vector<DrawRecord> entered = all;
+  entered.push_back(DrawRecord{{3, 9, 17, 28, 33, 54}});  // Wednesday January 1, 2020
+  const std::vector<DrawRecord> first300(all.begin(), all.begin() + 300);
+  const std::string note =
+      "the two draws of April 19 and April 22, 2006 were draws of the bonus-ball game, not of "
+      "Texas 'Lotto 6/54', and are left out; the later draws are renumbered";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<DrawRecord> history, archive;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a draw entered in 2020", EarlierSixOfFiftyFourFile(entered), all, entered, kImportDone,
+       "mine.csv: imported 1 draw from line 1724, up to Wednesday January 1, 2020; the history "
+       "holds 1721 draws; " +
+           note},
+      {"draws on both sides of the two", EarlierSixOfFiftyFourFile(first300),
+       std::vector<DrawRecord>(all.begin(), all.begin() + 290), first300, kImportDone,
+       "mine.csv: imported 10 draws from lines 292 to 293 and 296 to 303, up to " +
+           DrawDateText(later, 299) + "; the history holds 300 draws; " + note},
+      {"another draw in the pause",
+       EarlierSixOfFiftyFourFile(entered,
+                                 {"292,2006-04-15,1,2,3,4,5,6", kEarlierApril19, kEarlierApril22}),
+       all, all, kImportNothing,
+       "mine.csv: nothing imported: the stored history holds lines 2 to 293 already; stopped at "
+       "line 294: expected the date 2006-04-26"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const GamesImportResult result =
+        ImportDrawsOfGames(later, {BuiltIn(), c.history}, c.text, "mine.csv");
+    ASSERT_EQ(result.games.size(), 1u);
+    EXPECT_EQ(result.games[0].result.archive, c.archive);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.message, c.message);
+  }
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(GameTable, FirstStartGameAndLookUp) {
   EXPECT_EQ(Game650().highest, 50);
   EXPECT_EQ(Game654().highest, 54);
   EXPECT_EQ(Game650().builtIn().size(), 440u);
-  EXPECT_EQ(Game654().builtIn().size(), 1722u);
+  EXPECT_EQ(Game654().builtIn().size(), 1720u);
   EXPECT_EQ(Game650().storedFile, "draws.csv");
   for (const Game& game : Games()) {
     EXPECT_GE(game.highest, 40) << game.id;
@@ -66,7 +66,8 @@ struct ScheduleCase {
   const char* date;
 };
 
-// Around the pause of the bonus-ball years and the change to three draws a week.
+// Around the pause of the bonus-ball years, which ends after Saturday April 22, 2006, and the
+// change to three draws a week.
 class SixOfFiftyFourSchedule : public testing::TestWithParam<ScheduleCase> {};
 
 TEST_P(SixOfFiftyFourSchedule, DrawDateAndBack) {
@@ -80,10 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
     Dates, SixOfFiftyFourSchedule,
     testing::Values(ScheduleCase{0, "2000-07-19"}, ScheduleCase{1, "2000-07-22"},
                     ScheduleCase{290, "2003-04-30"}, ScheduleCase{291, "2003-05-03"},
-                    ScheduleCase{292, "2006-04-19"}, ScheduleCase{293, "2006-04-22"},
-                    ScheduleCase{1721, "2019-12-28"}, ScheduleCase{1893, "2021-08-21"},
-                    ScheduleCase{1894, "2021-08-23"}, ScheduleCase{1895, "2021-08-25"},
-                    ScheduleCase{1896, "2021-08-28"}, ScheduleCase{1897, "2021-08-30"}));
+                    ScheduleCase{292, "2006-04-26"}, ScheduleCase{293, "2006-04-29"},
+                    ScheduleCase{1719, "2019-12-28"}, ScheduleCase{1720, "2020-01-01"},
+                    ScheduleCase{1890, "2021-08-18"}, ScheduleCase{1891, "2021-08-21"},
+                    ScheduleCase{1892, "2021-08-23"}, ScheduleCase{1893, "2021-08-25"},
+                    ScheduleCase{1894, "2021-08-28"}, ScheduleCase{1895, "2021-08-30"}));
 
 struct NoDrawCase {
   CalendarDay day;
@@ -96,11 +98,27 @@ TEST(GameSchedule, DaysWithoutADraw) {
       {{2000, 7, 20}, "a Thursday"},
       {{2003, 5, 7}, "the first day of the pause, a Wednesday"},
       {{2004, 1, 3}, "a Saturday in the pause"},
-      {{2006, 4, 15}, "the pause's last Saturday"},
+      {{2006, 4, 19}, "the bonus-ball game's last Wednesday"},
+      {{2006, 4, 22}, "the bonus-ball game's last Saturday"},
+      {{2006, 4, 25}, "the pause's last day"},
       {{2021, 8, 16}, "a Monday before Mondays were drawn"},
   };
   for (const NoDrawCase& c : cases)
     EXPECT_EQ(DrawOnDay(Game654(), DayNumber(c.day)), std::nullopt) << c.why;
+  EXPECT_EQ(DrawOnDay(Game654(), DayNumber({2006, 4, 26})), 292) << "the first draw after it";
+}
+
+// A draw the game is read without can never be one of its own: it lies on a day without a draw,
+// and its numbers are numbers of the game, so that only its day tells it.
+TEST(GameTable, WithdrawnDrawsLieOnDaysWithoutADraw) {
+  EXPECT_EQ(Game650().withdrawnDraws.size(), 0u);
+  ASSERT_EQ(Game654().withdrawnDraws.size(), 2u);
+  for (const Game& game : Games())
+    for (const Game::WithdrawnDraw& withdrawn : game.withdrawnDraws) {
+      EXPECT_EQ(DrawOnDay(game, DayNumber(withdrawn.day)), std::nullopt) << game.id;
+      EXPECT_FALSE(withdrawn.drawnIn.empty()) << game.id;
+      for (int n : withdrawn.draw.numbers) EXPECT_TRUE(n >= 1 && n <= game.highest) << game.id;
+    }
 }
 
 // Every draw day maps back to its own index, and consecutive draws never share or reverse a day.
