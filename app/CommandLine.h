@@ -5,13 +5,16 @@
 #include <optional>
 #include <ostream>
 
+#include "app/FileSystem.h"
+
 namespace numerant {
 
 struct Game;
 
 // Where the windowless commands find the stored history and, beside it, the running program's
-// lock.
+// lock, and what they read and write every file through.
 struct CommandLinePlaces {
+  FileSystem& files;
   QString dataDirectory;  // empty: the user has no data folder, and nothing is read or written
 };
 
@@ -25,8 +28,9 @@ std::optional<int> RunCommandLine(const QStringList& arguments, const CommandLin
                                   std::ostream& out, std::ostream& err,
                                   const Game** windowGame = nullptr);
 
-// As above for main: the user's own places, standard output and error, and a QCoreApplication
-// for the commands, so that they need no display.
-std::optional<int> RunCommandLine(int& argc, char** argv, const Game** windowGame);
+// As above for main: the user's own places through `files`, standard output and error, and a
+// QCoreApplication for the commands, so that they need no display.
+std::optional<int> RunCommandLine(int& argc, char** argv, FileSystem& files,
+                                  const Game** windowGame);
 
 }  // namespace numerant

@@ -1,15 +1,17 @@
 #include "app/HistoryFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <utility>
+#include <vector>
 
-#include "app/WholeFile.h"
 #include "history/DrawFile.h"
 
 namespace numerant {
@@ -29,6 +31,23 @@ QString AbsoluteFromEnvironment(const char* name) {
   return value.startsWith(QLatin1Char('/')) ? value : QString();
 }
 
+std::string Encoded(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+// Makes the folder and those above it; 0 when it stands, else the error of the first that could
+// not be made.
+int MakeFolders(FileSystem& files, const std::string& path) {
+  for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
+    const std::string part = at == std::string::npos ? path : path.substr(0, at);
+    if (!part.empty() && files.MakeFolder(part, 0777) != 0 && errno != EEXIST) return errno;
+    if (at == std::string::npos) break;
+  }
+  struct stat info {};
+  if (files.Stat(path, &info) != 0) return errno;
+  return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+}
+
 }  // namespace
 
 QString HistoryFile::StoredFileName() const {
@@ -36,8 +55,8 @@ QString HistoryFile::StoredFileName() const {
                            static_cast<qsizetype>(game_->storedFile.size()));
 }
 
-HistoryFile::HistoryFile(QString directory, const Game& game)
-    : directory_(std::move(directory)), game_(&game) {}
+HistoryFile::HistoryFile(FileSystem& files, QString directory, const Game& game)
+    : files_(&files), directory_(std::move(directory)), game_(&game) {}
 
 QString HistoryFile::UserDataFolder() {
   QString data = AbsoluteFromEnvironment("XDG_DATA_HOME");
@@ -65,7 +84,7 @@ HistoryFile::Loaded HistoryFile::Load(OnDamage onDamage) {
     return Loaded{DrawStore(*game_), outcome, std::move(message), {}};
   };
 
-  const WholeFile::Bytes file = WholeFile::Read(Path());
+  const WholeFile::Bytes file = WholeFile::Read(*files_, Path());
   if (file.status == WholeFile::Bytes::Status::kAbsent)
     return {DrawStore(*game_), Outcome::kAbsent, {}, {}};
   if (file.status == WholeFile::Bytes::Status::kRefused)
@@ -75,8 +94,17 @@ HistoryFile::Loaded HistoryFile::Load(OnDamage onDamage) {
   // A stored history holds at least the game's built-in draws.
   const ParsedDrawFile parsed =
       ParseDrawFile(*game_, file.bytes, static_cast<int>(game_->builtIn().size()));
-  if (parsed.problem == ParsedDrawFile::Problem::kNone)
+  if (parsed.problem == ParsedDrawFile::Problem::kNone && parsed.withdrawn == 0)
     return {DrawStore(*game_, parsed.archive), Outcome::kStored, {}, {}};
+  // An earlier version's file: every draw the user entered is kept, and the file is left as it
+  // is until a save writes the history whole.
+  if (parsed.problem == ParsedDrawFile::Problem::kNone)
+    return {DrawStore(*game_, parsed.archive),
+            Outcome::kCorrected,
+            "The stored history " + path +
+                " was written by an earlier version: " + parsed.withdrawnNote + ". The next " +
+                (window ? "save" : "save or import") + " writes the corrected history.",
+            {}};
   // A history beyond the limits is not damaged, only more than this program can hold.
   if (parsed.problem == ParsedDrawFile::Problem::kBeyondLimits)
     return notUsed(Outcome::kReadOnly,
@@ -88,42 +116,51 @@ HistoryFile::Loaded HistoryFile::Load(OnDamage onDamage) {
   const QString aside =
       Path() + QStringLiteral(".damaged-") +
       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-  // QFile::rename never replaces an existing file, so no earlier copy is lost either.
-  QFile damagedFile(Path());
-  if (!damagedFile.rename(aside))
+  // Never over an existing file, so that no earlier copy is lost either.
+  if (files_->Rename(Encoded(Path()), Encoded(aside), FileSystem::Replace::kNever) != 0)
     return notUsed(Outcome::kReadOnly, damaged + " and could not be kept aside (" +
-                                           damagedFile.errorString().toStdString() + ")." +
-                                           kBuiltInForThisRun);
+                                           std::strerror(errno) + ")." + kBuiltInForThisRun);
   return {
       DrawStore(*game_), Outcome::kSetAside,
       damaged + ". It was kept as " + aside.toStdString() + ", and the built-in history is used.",
       aside};
 }
 
-bool HistoryFile::Save(const DrawStore& store, std::string* error) const {
-  auto fail = [error](const std::string& why) {
-    if (error != nullptr) *error = why;
-    return false;
+WholeFile::Written HistoryFile::Write(const DrawStore& store) const {
+  const auto fail = [](std::string why) {
+    return WholeFile::Written{false, false, std::move(why)};
   };
   if (!saveRefusal_.empty()) return fail(saveRefusal_);
   if (&store.PlayedGame() != game_)
     return fail(Path().toStdString() + " holds the draws of " + std::string(game_->name) +
                 ", not of " + std::string(store.PlayedGame().name));
-  if (!QDir().mkpath(directory_)) return fail("cannot create " + directory_.toStdString());
-  std::string why;
-  if (!WholeFile::Write(Path(), FormatDrawFile(store.PlayedGame(), store.DrawArchive()), &why))
-    return fail(Path().toStdString() + ": " + why);
-  return true;
+  if (const int error = MakeFolders(*files_, Encoded(QDir::cleanPath(directory_))); error != 0)
+    return fail("cannot create " + directory_.toStdString() + " (" + std::strerror(error) + ")");
+  WholeFile::Written written =
+      WholeFile::Write(*files_, Path(), FormatDrawFile(store.PlayedGame(), store.DrawArchive()));
+  if (!written.done) written.why = Path().toStdString() + ": " + written.why;
+  return written;
+}
+
+bool HistoryFile::Save(const DrawStore& store, std::string* error) const {
+  WholeFile::Written written = Write(store);
+  if (!written.done && error != nullptr) *error = std::move(written.why);
+  return written.done;
 }
 
 void HistoryFile::RemoveKilledSaves() const {
   const QString target = StoredFileName();
-  // Every name is checked here rather than by a name filter, which would compile a pattern.
-  QDirIterator entries(directory_, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-  while (entries.hasNext()) {
-    const QFileInfo entry = entries.nextFileInfo();
-    if (WholeFile::IsTemporaryNameOf(entry.fileName(), target) && entry.ownerId() == ::geteuid())
-      QFile::remove(entry.filePath());
+  std::vector<std::string> names;
+  const std::string folder = Encoded(directory_);
+  if (files_->List(folder, &names) != 0) return;
+  for (const std::string& name : names) {
+    if (!WholeFile::IsTemporaryNameOf(QFile::decodeName(name.c_str()), target)) continue;
+    // Only a file of this user's own, never a link or what another user left.
+    const std::string path = folder + '/' + name;
+    struct stat entry {};
+    if (files_->LinkStat(path, &entry) == 0 && S_ISREG(entry.st_mode) &&
+        entry.st_uid == ::geteuid())
+      files_->Remove(path);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <string>
 
+#include "app/FileSystem.h"
+#include "app/WholeFile.h"
 #include "history/DrawStore.h"
 #include "history/HistorySink.h"
 
@@ -10,10 +12,10 @@ namespace numerant {
 
 // The user's stored history of one game, the game's stored file in the program's data folder
 // (draws.csv for the six-of-50 game). The game's built-in history is the initial content; once
-// a draw is entered the whole history is written here.
+// a draw is entered the whole history is written here. Every file operation goes through `files`.
 class HistoryFile final : public HistorySink {
  public:
-  explicit HistoryFile(QString directory, const Game& game = DefaultGame());
+  HistoryFile(FileSystem& files, QString directory, const Game& game);
 
   // The program's data folder, $XDG_DATA_HOME/numerant or ~/.local/share/numerant; empty when
   // neither names an absolute path (a relative one is ignored, as the XDG rules say).
@@ -26,12 +28,15 @@ class HistoryFile final : public HistorySink {
   // What start-up found, as a value, so that it is checked without a window.
   struct Loaded {
     enum class Outcome {
-      kStored,    // the stored history is used
-      kAbsent,    // there is no stored history yet: the built-in one is used
-      kSetAside,  // the file was damaged and renamed to keptAside: the built-in one is used
-      kDamaged,   // the file is damaged and left as it is (OnDamage::kLeave)
-      kReadOnly,  // the file could not be read or set aside: it is left as it is, the built-in
-                  // history is used for this run, and no save replaces the file
+      kStored,     // the stored history is used
+      kCorrected,  // the stored history, written by an earlier version, is used without the
+                   // draws it held that were not the game's; message says so, and the next save
+                   // writes the corrected file
+      kAbsent,     // there is no stored history yet: the built-in one is used
+      kSetAside,   // the file was damaged and renamed to keptAside: the built-in one is used
+      kDamaged,    // the file is damaged and left as it is (OnDamage::kLeave)
+      kReadOnly,   // the file could not be read or set aside: it is left as it is, the built-in
+                   // history is used for this run, and no save replaces the file
     };
     DrawStore store;
     Outcome outcome = Outcome::kAbsent;
@@ -51,6 +56,9 @@ class HistoryFile final : public HistorySink {
   // Writes the whole history at once, so that a crash or a failed write leaves the previous
   // file whole. The error names the file and what failed.
   bool Save(const DrawStore& store, std::string* error = nullptr) const override;
+  // As Save, telling also whether the new file stands in place after a step that failed late.
+  // why names the file.
+  WholeFile::Written Write(const DrawStore& store) const;
   // Removes the new files that saves killed midway left beside the history. Only while no other
   // copy can be saving: with the single-copy lock held.
   void RemoveKilledSaves() const;
@@ -63,6 +71,7 @@ class HistoryFile final : public HistorySink {
  private:
   QString StoredFileName() const;
 
+  FileSystem* files_;
   QString directory_;
   const Game* game_;
   std::string saveRefusal_;  // why every save of this run is refused; empty while saves may go

@@ -9,6 +9,8 @@ namespace numerant {
 // history in the data folder, so that where it lies never depends on the shell's environment.
 // The lock is the system's lock on the open file, which ends with its process: a copy that was
 // killed, or a power cut, leaves a file that the next start simply takes, whatever it holds.
+// Only a regular file of the user's own with no other name is ever locked or written: a link,
+// a hard link or another user's file in its place is refused and left as it is.
 class SingleInstance {
  public:
   enum class Outcome {
@@ -16,9 +18,14 @@ class SingleInstance {
     kRunning,   // another copy holds the lock
     kRefused,   // the lock could not be had for another reason: Why() tells it
   };
+  // What takes the lock; written in it, so that a start that finds it held can say what holds it.
+  enum class Holder {
+    kWindow,  // the program's window
+    kImport,  // numerant --import
+  };
 
   // The lock in the data folder, which is made when it is missing.
-  explicit SingleInstance(const QString& dataDirectory);
+  SingleInstance(const QString& dataDirectory, Holder holder);
   ~SingleInstance();
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
@@ -26,11 +33,16 @@ class SingleInstance {
   Outcome TryAcquire();
   // After kRefused: what stood in the way, naming the lock file.
   const std::string& Why() const { return why_; }
+  // After kRunning: what holds the lock, as the lock file says; kWindow when it names nothing
+  // else, as the file of a holder that has not written it yet.
+  Holder RunningHolder() const { return runningHolder_; }
   QString LockPath() const { return lockPath_; }
 
  private:
   QString directory_;
   QString lockPath_;
+  Holder holder_;
+  Holder runningHolder_ = Holder::kWindow;
   int fd_ = -1;
   std::string why_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,9 @@
 #include "app/SingleInstance.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawFile.h"
+#include "history/DrawImport.h"
 #include "history/DrawStore.h"
+#include "history/EarlierSixOfFiftyFour.h"
 #include "history/Game.h"
 #include "support/FolderSnapshot.h"
 #include "support/WithoutRootRights.h"
@@ -22,8 +25,12 @@
 namespace numerant {
 namespace {
 
+const Game& Game650() {
+  return *GameById("lotto-texas-6-50");
+}
+
 std::vector<DrawRecord> BuiltInAnd(std::initializer_list<DrawRecord> draws) {
-  std::vector<DrawRecord> archive = DrawStore().DrawArchive();
+  std::vector<DrawRecord> archive = DrawStore(DefaultGame()).DrawArchive();
   archive.insert(archive.end(), draws);
   return archive;
 }
@@ -46,15 +53,18 @@ class CommandLineTest : public testing::Test {
     return RunCommandLine(QStringList{QStringLiteral("numerant")} + arguments, places_, out_, err_);
   }
   std::vector<DrawRecord> StoredHistory() const {
-    HistoryFile history(places_.dataDirectory);
+    HistoryFile history(files_, places_.dataDirectory, Game650());
     const HistoryFile::Loaded loaded = history.Load();
     EXPECT_EQ(loaded.message, "");
     return loaded.store.DrawArchive();
   }
-  bool Stored() const { return QFile::exists(HistoryFile(places_.dataDirectory).Path()); }
+  bool Stored() const {
+    return QFile::exists(HistoryFile(files_, places_.dataDirectory, Game650()).Path());
+  }
 
   QTemporaryDir folder_;
-  CommandLinePlaces places_{folder_.filePath(QStringLiteral("data"))};
+  mutable SystemFileSystem files_;
+  CommandLinePlaces places_{files_, folder_.filePath(QStringLiteral("data"))};
   std::ostringstream out_;
   std::ostringstream err_;
 };
@@ -94,15 +104,16 @@ TEST_F(CommandLineTest, ImportsWhatTheFileAddsAndSaysHowFarItGot) {
        " line 2: the draw of Wednesday January 29, 1997 is 6 27 41 46 48 49 in the file but 6 27 "
        "41 46 48 50 in the stored history; nothing imported",
        BuiltInAnd({})},
+      // Draws were written, but a line ended the import: status 3, told on standard error.
       {"a number beyond 50 after good lines",
        "Lotto Texas,2,1,1997,1,2,3,4,5,6\nLotto Texas,2,5,1997,7,8,9,10,11,12\n"
        "Lotto Texas,2,8,1997,7,8,9,10,11,51\nLotto Texas,2,12,1997,1,2,3,4,5,6\n",
-       0,
+       kImportPartly,
        ": imported 2 draws from lines 1 to 2, up to Wednesday February 5, 1997; the history holds "
        "442 draws; stopped at line 3: the number 51 is beyond 50: not a draw of this game",
        BuiltInAnd({a, b})},
       {"a skipped draw date",
-       "Lotto Texas,2,1,1997,1,2,3,4,5,6\nLotto Texas,2,8,1997,7,8,9,10,11,12\n", 0,
+       "Lotto Texas,2,1,1997,1,2,3,4,5,6\nLotto Texas,2,8,1997,7,8,9,10,11,12\n", kImportPartly,
        ": imported 1 draw from line 1, up to Saturday February 1, 1997; the history holds 441 "
        "draws; stopped at line 2: February 8, 1997 is not the next draw day, Wednesday February "
        "5, 1997",
@@ -140,9 +151,9 @@ TEST_F(CommandLineTest, ImportsAPublishedFileThatSpansBothGames) {
   };
   const DrawRecord a{{1, 2, 3, 4, 5, 6}};
   const DrawRecord b{{54, 7, 8, 9, 10, 11}};
-  const std::string text = line(DefaultGame(), 439, DrawStore().Draw(439)) +
+  const std::string text = line(DefaultGame(), 439, DrawStore(DefaultGame()).Draw(439)) +
                            line(DefaultGame(), 440, a) + "Lotto Texas,5,7,2003,1,2,3,4,5,6\n" +
-                           line(later, 1721, later.builtIn()[1721]) + line(later, 1722, b);
+                           line(later, 1719, later.builtIn()[1719]) + line(later, 1720, b);
   const QString path = Write(QStringLiteral("all.csv"), QByteArray::fromStdString(text));
   ASSERT_EQ(Run({QStringLiteral("--game"), QStringLiteral("lotto-texas-6-54"),
                  QStringLiteral("--import"), path}),
@@ -156,24 +167,139 @@ TEST_F(CommandLineTest, ImportsAPublishedFileThatSpansBothGames) {
                 "numerant: " +
                 name +
                 ": Texas 'Lotto 6/54': imported 1 draw from line 5, up to Wednesday January 1, "
-                "2020; the history holds 1723 draws; skipped 1 line of the bonus-ball game (May "
-                "7, 2003 to April 18, 2006)\n");
+                "2020; the history holds 1721 draws; skipped 1 line of the bonus-ball game (May "
+                "7, 2003)\n");
   EXPECT_EQ(StoredHistory(), BuiltInAnd({a}));
-  HistoryFile laterFile(places_.dataDirectory, later);
+  HistoryFile laterFile(files_, places_.dataDirectory, later);
   const HistoryFile::Loaded loaded = laterFile.Load();
   EXPECT_EQ(loaded.message, "");
-  ASSERT_EQ(loaded.store.DrawCount(), 1723);
-  EXPECT_EQ(loaded.store.Draw(1722), b);
+  ASSERT_EQ(loaded.store.DrawCount(), 1721);
+  EXPECT_EQ(loaded.store.Draw(1720), b);
 }
 
 TEST_F(CommandLineTest, RefusesToImportWhileTheProgramRuns) {
-  SingleInstance running(places_.dataDirectory);
+  SingleInstance running(places_.dataDirectory, SingleInstance::Holder::kWindow);
   ASSERT_EQ(running.TryAcquire(), SingleInstance::Outcome::kAcquired);
   const QString path = Write(QStringLiteral("new.csv"), "Lotto Texas,2,1,1997,1,2,3,4,5,6\n");
   EXPECT_EQ(Run({QStringLiteral("--import"), path}), 1);
   EXPECT_EQ(err_.str(), "numerant: " + path.toStdString() +
                             ": nothing imported: Numerant is running and holds the stored "
                             "history; end it and import again\n");
+  EXPECT_FALSE(Stored());
+}
+
+// One game's part refused while the other's draws are written: status 3, and each game's line
+// says what came of it.
+TEST_F(CommandLineTest, AnImportThatWroteOneGameAndRefusedTheOtherEndsWithStatusThree) {
+  const Game& later = *GameById("lotto-texas-6-54");
+  const DrawDate first = DateOfDraw(later, 0);
+  const DrawRecord& drawn = later.builtIn()[0];
+  std::string wrong = "Lotto Texas," + std::to_string(first.month) + ',' +
+                      std::to_string(first.day) + ',' + std::to_string(first.year);
+  // The first six-of-54 draw with one number changed disagrees with the history.
+  for (std::size_t i = 0; i < 6; ++i)
+    wrong += ',' + std::to_string(i == 0 ? (drawn.numbers[0] % 54) + 1 : drawn.numbers[i]);
+  const QString path =
+      Write(QStringLiteral("all.csv"),
+            QByteArray::fromStdString("Lotto Texas,2,1,1997,1,2,3,4,5,6\n" + wrong + "\n"));
+  EXPECT_EQ(Run({QStringLiteral("--import"), path}), kImportPartly);
+  const std::string name = path.toStdString();
+  EXPECT_EQ(err_.str().rfind("numerant: " + name +
+                                 ": Texas 'Lotto 6/50': imported 1 draw from line 1, up to "
+                                 "Saturday February 1, 1997; the history holds 441 draws\n"
+                                 "numerant: " +
+                                 name + ": Texas 'Lotto 6/54' line 2: ",
+                             0),
+            0u)
+      << err_.str();
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_EQ(StoredHistory(), BuiltInAnd({DrawRecord{{1, 2, 3, 4, 5, 6}}}));
+  EXPECT_FALSE(QFile::exists(HistoryFile(files_, places_.dataDirectory, later).Path()));
+}
+
+// A stored six-of-54 file of the earlier version: the commands say so once and go on with the
+// corrected history; an import writes it corrected, even when it imports no new draw, and only
+// when the file it reads holds draws of that game.
+TEST_F(CommandLineTest, AnEarlierVersionsFileIsToldAndAnImportWritesItCorrected) {
+  const Game& game = *GameById("lotto-texas-6-54");
+  std::vector<DrawRecord> entered(game.builtIn().begin(), game.builtIn().end());
+  entered.push_back(DrawRecord{{3, 9, 17, 28, 33, 54}});
+  const std::string earlier = EarlierSixOfFiftyFourFile(entered);
+  const QString stored = HistoryFile(files_, places_.dataDirectory, game).Path();
+  ASSERT_TRUE(QDir().mkpath(places_.dataDirectory));
+  Write(QStringLiteral("data/draws-6-54.csv"), QByteArray::fromStdString(earlier));
+  const std::string told =
+      "numerant: The stored history " + stored.toStdString() +
+      " was written by an earlier version: the two draws of April 19 and April 22, 2006 were "
+      "draws of the bonus-ball game, not of Texas 'Lotto 6/54', and are left out; the later "
+      "draws are renumbered. The next save or import writes the corrected history.\n";
+  const auto storedBytes = [&stored] {
+    QFile file(stored);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+  };
+
+  const QString exported = folder_.filePath(QStringLiteral("out.csv"));
+  EXPECT_EQ(Run({QStringLiteral("--game"), QStringLiteral("lotto-texas-6-54"),
+                 QStringLiteral("--export"), exported}),
+            0);
+  EXPECT_EQ(err_.str(), told);
+  EXPECT_EQ(out_.str(), "numerant: " + exported.toStdString() + ": exported " +
+                            std::to_string(entered.size()) + " draws\n");
+  QFile file(exported);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), FormatDrawFile(game, entered));
+  EXPECT_EQ(storedBytes(), earlier) << "an export leaves the stored file as it is";
+
+  // A file of six-of-50 draws alone leaves the six-of-54 game's file to a later import.
+  const QString early = Write(QStringLiteral("early.csv"), "Lotto Texas,2,1,1997,1,2,3,4,5,6\n");
+  EXPECT_EQ(Run({QStringLiteral("--import"), early}), kImportDone) << err_.str();
+  EXPECT_EQ(err_.str(), "");
+  EXPECT_EQ(storedBytes(), earlier);
+
+  // A file whose six-of-54 draw the history holds already: nothing new, but the file is corrected.
+  const DrawDate date = DateOfDraw(game, static_cast<DrawIndex>(entered.size() - 1));
+  const QString later =
+      Write(QStringLiteral("later.csv"),
+            QByteArray::fromStdString("Lotto Texas," + std::to_string(date.month) + ',' +
+                                      std::to_string(date.day) + ',' + std::to_string(date.year) +
+                                      ",54,33,28,17,9,3\n"));
+  EXPECT_EQ(Run({QStringLiteral("--import"), later}), kImportDone) << err_.str();
+  EXPECT_EQ(err_.str(), told);
+  EXPECT_EQ(out_.str().rfind("numerant: " + later.toStdString() + ": nothing to import: ", 0), 0u)
+      << out_.str();
+  EXPECT_EQ(storedBytes(), FormatDrawFile(game, entered));
+  EXPECT_EQ(HistoryFile(files_, places_.dataDirectory, game).Load().outcome,
+            HistoryFile::Loaded::Outcome::kStored);
+}
+
+// An import that finds another import at work says so, not that the window runs.
+TEST_F(CommandLineTest, RefusesToImportWhileAnotherImportRuns) {
+  SingleInstance running(places_.dataDirectory, SingleInstance::Holder::kImport);
+  ASSERT_EQ(running.TryAcquire(), SingleInstance::Outcome::kAcquired);
+  const QString path = Write(QStringLiteral("new.csv"), "Lotto Texas,2,1,1997,1,2,3,4,5,6\n");
+  EXPECT_EQ(Run({QStringLiteral("--import"), path}), 1);
+  EXPECT_EQ(err_.str(), "numerant: " + path.toStdString() +
+                            ": nothing imported: another import (numerant --import) is running; "
+                            "import again when it has ended\n");
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_FALSE(Stored());
+}
+
+// A link in the lock's place is refused with status 1, and the file it names keeps its bytes.
+TEST_F(CommandLineTest, RefusesToImportWhenALinkStandsInTheLocksPlace) {
+  ASSERT_TRUE(QDir().mkpath(places_.dataDirectory));
+  const QString notes = Write(QStringLiteral("notes.txt"), "the user's own notes\n");
+  const QString lock = QDir(places_.dataDirectory).filePath(QStringLiteral("numerant.lock"));
+  ASSERT_TRUE(QFile::link(notes, lock));
+  const QString path = Write(QStringLiteral("new.csv"), "Lotto Texas,2,1,1997,1,2,3,4,5,6\n");
+  const auto before = FolderSnapshot(folder_.path());
+  const auto data = FolderSnapshot(places_.dataDirectory);
+  EXPECT_EQ(Run({QStringLiteral("--import"), path}), 1);
+  EXPECT_EQ(err_.str(), "numerant: " + path.toStdString() + ": nothing imported: the lock " +
+                            lock.toStdString() + " cannot be taken: a symbolic link to " +
+                            notes.toStdString() + " stands in its place\n");
+  EXPECT_EQ(FolderSnapshot(folder_.path()), before);
+  EXPECT_EQ(FolderSnapshot(places_.dataDirectory), data);
   EXPECT_FALSE(Stored());
 }
 
@@ -222,7 +348,7 @@ TEST_F(CommandLineTest, ImportsOnlyFromARegularFile) {
 // The commands without a window never rename the user's file: on a damaged history they refuse
 // and name it, and leave it for the window's start to set aside with its message.
 TEST_F(CommandLineTest, LeavesADamagedHistoryAsItIsAndDoesNothing) {
-  const HistoryFile history(places_.dataDirectory);
+  const HistoryFile history(files_, places_.dataDirectory, Game650());
   QDir().mkpath(places_.dataDirectory);
   QFile damaged(history.Path());
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
@@ -255,8 +381,8 @@ TEST_F(CommandLineTest, LeavesADamagedHistoryAsItIsAndDoesNothing) {
 }
 
 TEST_F(CommandLineTest, SaysSoWhenTheImportCannotBeStored) {
-  const HistoryFile history(places_.dataDirectory);
-  ASSERT_TRUE(HistoryFile(places_.dataDirectory).Save(DrawStore()));
+  const HistoryFile history(files_, places_.dataDirectory, Game650());
+  ASSERT_TRUE(HistoryFile(files_, places_.dataDirectory, Game650()).Save(DrawStore(DefaultGame())));
   // The lock file that an earlier start left, which the user, played here by another user than
   // the test's, may open.
   Write(QStringLiteral("data/numerant.lock"), "");
@@ -292,7 +418,8 @@ TEST_F(CommandLineTest, RefusesWithoutAFolderForTheStoredHistory) {
 }
 
 TEST_F(CommandLineTest, ExportsTheStoredHistoryInItsOwnLayout) {
-  HistoryFile(places_.dataDirectory).Save(DrawStore(BuiltInAnd({DrawRecord{{9, 8, 7, 6, 5, 4}}})));
+  HistoryFile(files_, places_.dataDirectory, Game650())
+      .Save(DrawStore(Game650(), BuiltInAnd({DrawRecord{{9, 8, 7, 6, 5, 4}}})));
   const QString path = folder_.filePath(QStringLiteral("out.csv"));
   EXPECT_EQ(Run({QStringLiteral("--export"), path}), 0);
   EXPECT_EQ(out_.str(), "numerant: " + path.toStdString() + ": exported 441 draws\n");
@@ -319,7 +446,8 @@ struct ExportTarget {
 class ExportTest : public CommandLineTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(HistoryFile(places_.dataDirectory).Save(DrawStore(history_)));
+    ASSERT_TRUE(
+        HistoryFile(files_, places_.dataDirectory, Game650()).Save(DrawStore(Game650(), history_)));
   }
 
   void Check(const ExportTarget& c) {
@@ -406,6 +534,81 @@ TEST_F(ExportTest, WritesOnlyARegularFileOrANewName) {
   for (const ExportTarget& c : cases) Check(c);
 }
 
+// An export never replaces one of the program's own files, of any game, by whatever name it
+// is reached: the file itself, a link or another name of it, or a link to its folder.
+TEST_F(ExportTest, RefusesTheProgramsOwnFilesByAnyName) {
+  const QDir data(places_.dataDirectory);
+  const QString stored650 = data.filePath(QStringLiteral("draws.csv"));
+  const QString stored654 = data.filePath(QStringLiteral("draws-6-54.csv"));
+  const QString lock = data.filePath(QStringLiteral("numerant.lock"));
+  const std::string of650 =
+      "it is the stored history of Texas 'Lotto 6/50', " + stored650.toStdString();
+  const std::string of654 =
+      "it is the stored history of Texas 'Lotto 6/54', " + stored654.toStdString();
+  const std::string ofLock = "it is the lock of the running program, " + lock.toStdString();
+  struct Case {
+    const char* what;
+    bool with654;  // the six-of-54 game's file is there
+    std::function<QString(const QString& folder)> make;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"the six-of-50 game's file", false, [&](const QString&) { return stored650; }, of650},
+      {"the six-of-54 game's file", true, [&](const QString&) { return stored654; }, of654},
+      {"the six-of-54 game's file before it is made", false,
+       [&](const QString&) { return stored654; }, of654},
+      {"the lock", true, [&](const QString&) { return lock; }, ofLock},
+      {"a symbolic link to the six-of-54 game's file", true,
+       [&](const QString& f) { return LinkTo(stored654, f + "/link.csv"); }, of654},
+      {"a symbolic link to the six-of-50 game's file", false,
+       [&](const QString& f) { return LinkTo(stored650, f + "/link.csv"); }, of650},
+      {"a hard link to the six-of-54 game's file", true,
+       [&](const QString& f) {
+         const QString path = f + "/hard.csv";
+         EXPECT_EQ(
+             ::link(QFile::encodeName(stored654).constData(), QFile::encodeName(path).constData()),
+             0);
+         return path;
+       },
+       of654},
+      {"the six-of-54 game's file through a link to its folder", true,
+       [&](const QString& f) {
+         return LinkTo(places_.dataDirectory, f + "/data-link") + "/draws-6-54.csv";
+       },
+       of654},
+      {"the six-of-54 game's new name through a link to its folder", false,
+       [&](const QString& f) {
+         return LinkTo(places_.dataDirectory, f + "/data-link") + "/./draws-6-54.csv";
+       },
+       of654},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(stored654);
+    QFile::remove(folder_.filePath(QStringLiteral("link.csv")));
+    QFile::remove(folder_.filePath(QStringLiteral("hard.csv")));
+    QFile::remove(folder_.filePath(QStringLiteral("data-link")));
+    if (c.with654) {
+      ASSERT_TRUE(HistoryFile(files_, places_.dataDirectory, *GameById("lotto-texas-6-54"))
+                      .Save(DrawStore(*GameById("lotto-texas-6-54"))));
+    }
+    SingleInstance(places_.dataDirectory, SingleInstance::Holder::kWindow).TryAcquire();
+    const QString path = c.make(folder_.path());
+    const auto before = FolderSnapshot(folder_.path());
+    const auto dataBefore = FolderSnapshot(places_.dataDirectory);
+    EXPECT_EQ(Run({QStringLiteral("--export"), path}), 1);
+    EXPECT_EQ(err_.str(),
+              "numerant: " + path.toStdString() + ": nothing exported: " + c.why + "\n");
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(FolderSnapshot(folder_.path()), before);
+    EXPECT_EQ(FolderSnapshot(places_.dataDirectory), dataBefore);
+  }
+  // A file beside them of another name is the user's to have.
+  const QString beside = data.filePath(QStringLiteral("backup.csv"));
+  EXPECT_EQ(Run({QStringLiteral("--export"), beside}), 0) << err_.str();
+  EXPECT_TRUE(QFile::exists(beside));
+}
+
 // A device node of the null device's kind, made here: the system's own is never at stake.
 TEST_F(ExportTest, LeavesADeviceNodeAsItIs) {
   const QString node = folder_.filePath(QStringLiteral("null"));
@@ -479,6 +682,14 @@ TEST_F(CommandLineTest, HelpNamesEveryCommand) {
   EXPECT_EQ(Run({QStringLiteral("--help")}), 0);
   for (const char* option : {"--help", "--version", "--import <FILE>", "--export <FILE>"})
     EXPECT_NE(out_.str().find(option), std::string::npos) << option;
+  // The exit statuses, in the order of the README's table.
+  std::size_t at = out_.str().find("\nExit status:\n");
+  EXPECT_NE(at, std::string::npos) << out_.str();
+  for (const char* row : {"\n  0  the command did its work", "\n  3  an import wrote some draws",
+                          "\n  1  nothing was written", "\n  2  a mistake in the command line"}) {
+    at = out_.str().find(row, at == std::string::npos ? 0 : at);
+    EXPECT_NE(at, std::string::npos) << row << " in " << out_.str();
+  }
   // Every game's id with its name; the parser may wrap the text between words.
   QString help = QString::fromStdString(out_.str()).simplified();
   EXPECT_NE(help.indexOf(QStringLiteral("--game <ID>")), -1) << out_.str();
@@ -524,18 +735,18 @@ TEST_F(CommandLineTest, GameChoosesTheHistoryOfTheRun) {
       {{"--export", "-"},
        0,
        nullptr,
-       FormatDrawFile(DefaultGame(), DrawStore().DrawArchive()),
+       FormatDrawFile(DefaultGame(), DrawStore(DefaultGame()).DrawArchive()),
        "numerant: standard output: exported 440 draws\n"},
       {{"--game", "lotto-texas-6-50", "--export", "-"},
        0,
        nullptr,
-       FormatDrawFile(DefaultGame(), DrawStore().DrawArchive()),
+       FormatDrawFile(DefaultGame(), DrawStore(DefaultGame()).DrawArchive()),
        "numerant: standard output: exported 440 draws\n"},
       {{"--export", "-", "--game", "lotto-texas-6-54"},
        0,
        nullptr,
        FormatDrawFile(*g654, DrawStore(*g654).DrawArchive()),
-       "numerant: standard output: exported 1722 draws\n"},
+       "numerant: standard output: exported 1720 draws\n"},
       {{"--game"},
        2,
        nullptr,

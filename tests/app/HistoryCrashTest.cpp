@@ -155,7 +155,8 @@ QStringList LeftOver(const QString& folder) {
 // the last kill left beside the history.
 TEST(HistoryCrash, EveryKilledSaveLeavesTheOldOrTheNewFileWhole) {
   QTemporaryDir folder;
-  const QString path = HistoryFile(folder.path()).Path();
+  SystemFileSystem files;
+  const QString path = HistoryFile(files, folder.path(), DefaultGame()).Path();
   std::mt19937 random(1992'11'14);
   std::uniform_int_distribution<int> lifetimeMicroseconds(0, 20'000);
   int floor = 0;  // no later file may hold fewer draws than a save that returned or was read
@@ -194,7 +195,7 @@ TEST(HistoryCrash, EveryKilledSaveLeavesTheOldOrTheNewFileWhole) {
     ASSERT_LE(left, 1);
     leftByKills += left;
 
-    HistoryFile reader(folder.path());
+    HistoryFile reader(files, folder.path(), DefaultGame());
     const HistoryFile::Loaded loaded = reader.Load();
     if (floor == 0 && run.lastReported == 0 &&
         loaded.outcome == HistoryFile::Loaded::Outcome::kAbsent)
@@ -206,7 +207,7 @@ TEST(HistoryCrash, EveryKilledSaveLeavesTheOldOrTheNewFileWhole) {
       ASSERT_EQ(loaded.store.Draw(k), SavedDraw(k, count)) << "draw " << k << " of " << count;
     floor = count;
   }
-  HistoryFile(folder.path()).RemoveKilledSaves();
+  HistoryFile(files, folder.path(), DefaultGame()).RemoveKilledSaves();
   EXPECT_EQ(LeftOver(folder.path()), QStringList());
   // Four runs in five were killed after saves had returned.
   EXPECT_GE(runsWithSaves, runs * 4 / 5);
@@ -258,7 +259,7 @@ ChildRun RunChild(const std::vector<QByteArray>& arguments) {
 
 // A history of `count` draws: the built-in ones, and the crash test's appended draws after them.
 std::vector<DrawRecord> HistoryOf(int count) {
-  std::vector<DrawRecord> archive = DrawStore().DrawArchive();
+  std::vector<DrawRecord> archive = DrawStore(DefaultGame()).DrawArchive();
   for (int k = kBuiltInDrawCount; k < count; ++k) archive.push_back(AppendedDraw(k));
   return archive;
 }
@@ -297,10 +298,11 @@ TEST(HistoryWriteFailure, EveryWriteCutShortIsToldAndLeavesTheOldFileAsItWas) {
         QTemporaryDir top;
         const QString data = top.filePath(QStringLiteral("data"));
         ASSERT_TRUE(QDir().mkpath(data));
-        const HistoryFile history(data);
+        SystemFileSystem files;
+        const HistoryFile history(files, data, DefaultGame());
         WriteBytes(history.Path(), FormatDrawFile(DefaultGame(), HistoryOf(draws)));
         // The lock file as an earlier start left it.
-        SingleInstance(data).TryAcquire();
+        SingleInstance(data, SingleInstance::Holder::kWindow).TryAcquire();
         const std::string name(command);
         QString file;
         std::string newText = FormatDrawFile(DefaultGame(), HistoryOf(draws + 1));

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -19,6 +20,8 @@
 
 #include "app/WholeFile.h"
 #include "history/DrawFile.h"
+#include "history/EarlierSixOfFiftyFour.h"
+#include "support/FailingFileSystem.h"
 #include "support/FolderSnapshot.h"
 #include "support/ScopedVariable.h"
 #include "support/WithoutRootRights.h"
@@ -30,7 +33,7 @@ using Outcome = HistoryFile::Loaded::Outcome;
 
 // The built-in history with one draw more, so that a stored history differs from it.
 DrawStore StoredHistory() {
-  DrawStore store;
+  DrawStore store(DefaultGame());
   store.ChangeDraw(1, DrawRecord{{1, 2, 3, 4, 5, 6}});
   store.AppendDraw(DrawRecord{{7, 8, 9, 10, 11, 12}});
   return store;
@@ -60,7 +63,8 @@ class HistoryFileTest : public testing::Test {
   void Write(const QByteArray& bytes) { WriteFile(Path(), bytes); }
 
   QTemporaryDir folder_;
-  HistoryFile history_{folder_.path()};
+  SystemFileSystem files_;
+  HistoryFile history_{files_, folder_.path(), DefaultGame()};
 };
 
 TEST_F(HistoryFileTest, WithoutAFileStartsFromTheBuiltInHistory) {
@@ -73,7 +77,7 @@ TEST_F(HistoryFileTest, WithoutAFileStartsFromTheBuiltInHistory) {
 }
 
 TEST_F(HistoryFileTest, ReadsBackTheSameHistoryAfterEverySave) {
-  DrawStore store;
+  DrawStore store(DefaultGame());
   std::string error;
   store.ChangeDraw(1, DrawRecord{{1, 2, 3, 4, 5, 6}});
   ASSERT_TRUE(history_.Save(store, &error)) << error;
@@ -103,16 +107,16 @@ TEST_F(HistoryFileTest, ReadsBackTheSameHistoryAfterEverySave) {
 }
 
 TEST_F(HistoryFileTest, CreatesItsFolderWhenSaving) {
-  HistoryFile nested(folder_.filePath(QStringLiteral("a/b")));
-  ASSERT_TRUE(nested.Save(DrawStore()));
+  HistoryFile nested(files_, folder_.filePath(QStringLiteral("a/b")), DefaultGame());
+  ASSERT_TRUE(nested.Save(DrawStore(DefaultGame())));
   EXPECT_TRUE(QFile::exists(nested.Path()));
 }
 
 TEST_F(HistoryFileTest, ReportsASaveThatCannotBeWritten) {
   Write("x");
-  HistoryFile blocked(Path() + QStringLiteral("/inside-a-file"));
+  HistoryFile blocked(files_, Path() + QStringLiteral("/inside-a-file"), DefaultGame());
   std::string error;
-  EXPECT_FALSE(blocked.Save(DrawStore(), &error));
+  EXPECT_FALSE(blocked.Save(DrawStore(DefaultGame()), &error));
   EXPECT_NE(error, "");
 }
 
@@ -137,7 +141,7 @@ struct StartCase {
 // nothing is renamed, cut or replaced unless it really is damaged (and then only renamed).
 TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
   const QByteArray damaged = "draw,date,n1,n2,n3,n4,n5,n6\n0,1992-11-14,13,32,16,22,36,99\n";
-  std::vector<DrawRecord> shorter(DrawStore().DrawArchive());
+  std::vector<DrawRecord> shorter(DrawStore(DefaultGame()).DrawArchive());
   shorter.pop_back();
   std::vector<DrawRecord> tooMany(StoredHistory().DrawArchive());
   // The six-of-50 game's last draw is its draw 800, on July 15, 2000.
@@ -217,7 +221,8 @@ TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
     QTemporaryDir caseFolder;
     const QString folder = caseFolder.path();
     const OwnerRightsBack rightsBack{folder};
-    HistoryFile history(folder);
+    SystemFileSystem files;
+    HistoryFile history(files, folder, DefaultGame());
     const QString path = history.Path();
     c.make(folder, path);
     if (testing::Test::HasFatalFailure()) return;
@@ -234,22 +239,20 @@ TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
       if (fd >= 0) ::close(fd);
     });
     const auto start = std::chrono::steady_clock::now();
-    HistoryFile::Loaded loaded;
-    HistoryFile::Loaded left;
-    HistoryFile command(folder);
-    {
+    HistoryFile command(files, folder, DefaultGame());
+    // The commands without a window read first: they leave even a damaged file as it is.
+    const HistoryFile::Loaded left = [&] {
       std::optional<WithoutRootRights> ordinary;
       if (c.asOrdinaryUser) ordinary.emplace();
-      // The commands without a window read first: they leave even a damaged file as it is.
-      left = command.Load(HistoryFile::OnDamage::kLeave);
-    }
+      return command.Load(HistoryFile::OnDamage::kLeave);
+    }();
     EXPECT_EQ(FolderSnapshot(folder), before);
     EXPECT_EQ(command.ReadOnly(), c.outcome != Outcome::kStored);
-    {
+    const HistoryFile::Loaded loaded = [&] {
       std::optional<WithoutRootRights> ordinary;
       if (c.asOrdinaryUser) ordinary.emplace();
-      loaded = history.Load();
-    }
+      return history.Load();
+    }();
     const auto took = std::chrono::steady_clock::now() - start;
     {
       const std::lock_guard<std::mutex> lock(mutex);
@@ -278,7 +281,8 @@ TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
           << loaded.message;
     }
     EXPECT_EQ(loaded.message.find('\n'), std::string::npos);
-    const DrawStore expected = c.outcome == Outcome::kStored ? StoredHistory() : DrawStore();
+    const DrawStore expected =
+        c.outcome == Outcome::kStored ? StoredHistory() : DrawStore(DefaultGame());
     EXPECT_EQ(loaded.store.DrawArchive(), expected.DrawArchive());
 
     DrawStore next = loaded.store;
@@ -319,8 +323,9 @@ TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
       }
       case Outcome::kAbsent:
       case Outcome::kDamaged:
-        ADD_FAILURE() << "every case leaves something in the folder, and the window's start sets "
-                         "a damaged file aside";
+      case Outcome::kCorrected:
+        ADD_FAILURE() << "every case leaves something in the folder, the window's start sets a "
+                         "damaged file aside, and no case is an earlier version's file";
         break;
     }
   }
@@ -410,17 +415,17 @@ TEST_F(HistoryFileTest, ReadsAFileUpToTheBoundAndNoMore) {
   QByteArray text = StoredText();
   text.append(static_cast<qsizetype>(kMostDrawFileBytes) - text.size(), '\n');
   Write(text);
-  const WholeFile::Bytes most = WholeFile::Read(Path());
+  const WholeFile::Bytes most = WholeFile::Read(files_, Path());
   EXPECT_EQ(most.status, WholeFile::Bytes::Status::kRead);
   EXPECT_EQ(most.bytes.size(), kMostDrawFileBytes);
   EXPECT_EQ(history_.Load().outcome, Outcome::kStored);
 
   Write(text + '\n');
-  const WholeFile::Bytes over = WholeFile::Read(Path());
+  const WholeFile::Bytes over = WholeFile::Read(files_, Path());
   EXPECT_EQ(over.status, WholeFile::Bytes::Status::kRefused);
   EXPECT_EQ(over.why, "it is larger than 4 MiB");
   EXPECT_TRUE(over.bytes.empty());
-  EXPECT_EQ(WholeFile::Read(folder_.filePath(QStringLiteral("none"))).status,
+  EXPECT_EQ(WholeFile::Read(files_, folder_.filePath(QStringLiteral("none"))).status,
             WholeFile::Bytes::Status::kAbsent);
 }
 
@@ -440,6 +445,85 @@ TEST_F(HistoryFileTest, ASaveThatFailsLeavesTheOldFileAsItWas) {
   EXPECT_EQ(error,
             Path().toStdString() + ": no new file can be made beside it (Permission denied)");
   EXPECT_EQ(FolderSnapshot(folder_.path()), before);
+}
+
+// A stored six-of-54 history that the earlier version wrote holds the bonus-ball game's draws of
+// April 19 and 22, 2006: it is used without them, the user is told once, and the next save writes
+// the corrected file. Any other draw in the pause is damage, as before.
+TEST(HistoryFileEarlierVersion, ReadsTheSixOfFiftyFourFileWithoutTheBonusBallDraws) {
+  const Game& game = *GameById("lotto-texas-6-54");
+  std::vector<DrawRecord> entered(game.builtIn().begin(), game.builtIn().end());
+  entered.push_back(DrawRecord{{3, 9, 17, 28, 33, 54}});  // a draw the user entered in 2020
+  const std::string earlier = EarlierSixOfFiftyFourFile(entered);
+  const std::string note =
+      "the two draws of April 19 and April 22, 2006 were draws of the bonus-ball game, not of "
+      "Texas 'Lotto 6/54', and are left out; the later draws are renumbered";
+  for (const auto onDamage : {HistoryFile::OnDamage::kSetAside, HistoryFile::OnDamage::kLeave}) {
+    const bool window = onDamage == HistoryFile::OnDamage::kSetAside;
+    SCOPED_TRACE(window ? "the window's start" : "a command");
+    QTemporaryDir folder;
+    SystemFileSystem files;
+    HistoryFile history(files, folder.path(), game);
+    WriteFile(history.Path(), Bytes(earlier));
+    const auto before = FolderSnapshot(folder.path());
+    const HistoryFile::Loaded loaded = history.Load(onDamage);
+    EXPECT_EQ(loaded.outcome, Outcome::kCorrected);
+    EXPECT_EQ(loaded.message, "The stored history " + history.Path().toStdString() +
+                                  " was written by an earlier version: " + note + ". The next " +
+                                  (window ? "save" : "save or import") +
+                                  " writes the corrected history.");
+    EXPECT_EQ(loaded.store.DrawArchive(), entered);
+    EXPECT_FALSE(history.ReadOnly());
+    // Read, the file stays as it is until a save.
+    EXPECT_EQ(FolderSnapshot(folder.path()), before);
+    std::string error;
+    ASSERT_TRUE(history.Save(loaded.store, &error)) << error;
+    QFile file(history.Path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), FormatDrawFile(game, entered));
+    const HistoryFile::Loaded again = history.Load(onDamage);
+    EXPECT_EQ(again.outcome, Outcome::kStored);
+    EXPECT_EQ(again.message, "");
+    EXPECT_EQ(again.store.DrawArchive(), entered);
+  }
+
+  // Another draw on a day of the pause: damaged, as any other wrong line.
+  const std::string other = EarlierSixOfFiftyFourFile(
+      entered, {"292,2006-04-15,1,2,3,4,5,6", kEarlierApril19, kEarlierApril22});
+  QTemporaryDir folder;
+  SystemFileSystem files;
+  HistoryFile history(files, folder.path(), game);
+  WriteFile(history.Path(), Bytes(other));
+  const HistoryFile::Loaded left = history.Load(HistoryFile::OnDamage::kLeave);
+  EXPECT_EQ(left.outcome, Outcome::kDamaged);
+  EXPECT_NE(left.message.find(" is damaged (line 294: expected the date 2006-04-26)"),
+            std::string::npos)
+      << left.message;
+  const HistoryFile::Loaded loaded = history.Load();
+  EXPECT_EQ(loaded.outcome, Outcome::kSetAside);
+  EXPECT_EQ(loaded.store.DrawArchive(), DrawStore(game).DrawArchive());
+  EXPECT_FALSE(QFile::exists(history.Path()));
+  QFile aside(loaded.keptAside);
+  ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+  EXPECT_EQ(aside.readAll().toStdString(), other);
+}
+
+// A read that fails midway, as a failing disk makes it fail, leaves the file as it is and keeps
+// every save of the run from replacing it.
+TEST(HistoryFileRead, AReadThatFailsIsToldAndTheFileIsNeverReplaced) {
+  QTemporaryDir folder;
+  FailingFileSystem files(FileStep::kRead, EIO, "draws.csv", 0);
+  HistoryFile history(files, folder.path(), DefaultGame());
+  WriteFile(history.Path(), StoredText());
+  const auto before = FolderSnapshot(folder.path());
+  const HistoryFile::Loaded loaded = history.Load();
+  EXPECT_EQ(files.Failures(), 1);
+  EXPECT_EQ(loaded.outcome, Outcome::kReadOnly);
+  EXPECT_NE(loaded.message.find("cannot be read: it cannot be read (Input/output error)."),
+            std::string::npos)
+      << loaded.message;
+  EXPECT_FALSE(history.Save(StoredHistory()));
+  EXPECT_EQ(FolderSnapshot(folder.path()), before);
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 #include "app/SingleInstance.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "app/HistoryFile.h"
@@ -31,12 +36,12 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 TEST(SingleInstance, SecondCopyIsRefusedWhileTheFirstRuns) {
   QTemporaryDir folder;
-  auto first = std::make_unique<SingleInstance>(folder.path());
+  auto first = std::make_unique<SingleInstance>(folder.path(), SingleInstance::Holder::kWindow);
   ASSERT_EQ(first->TryAcquire(), Outcome::kAcquired);
-  SingleInstance second(folder.path());
+  SingleInstance second(folder.path(), SingleInstance::Holder::kWindow);
   EXPECT_EQ(second.TryAcquire(), Outcome::kRunning);
   first.reset();
-  SingleInstance third(folder.path());
+  SingleInstance third(folder.path(), SingleInstance::Holder::kWindow);
   EXPECT_EQ(third.TryAcquire(), Outcome::kAcquired);
 }
 
@@ -46,17 +51,19 @@ TEST(SingleInstance, LiesBesideTheStoredHistoryWhateverTheEnvironment) {
   QTemporaryDir folder;
   const QString data = folder.filePath(QStringLiteral("data"));
   const QString expected = QDir(data).filePath(QStringLiteral("numerant.lock"));
+  SystemFileSystem files;
   std::unique_ptr<SingleInstance> first;
   {
     const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
-    first = std::make_unique<SingleInstance>(data);
+    first = std::make_unique<SingleInstance>(data, SingleInstance::Holder::kWindow);
     ASSERT_EQ(first->TryAcquire(), Outcome::kAcquired);
   }
   EXPECT_EQ(first->LockPath(), expected);
-  EXPECT_EQ(QFileInfo(first->LockPath()).dir(), QFileInfo(HistoryFile(data).Path()).dir());
+  EXPECT_EQ(QFileInfo(first->LockPath()).dir(),
+            QFileInfo(HistoryFile(files, data, *GameById("lotto-texas-6-50")).Path()).dir());
   const ScopedVariable runtime("XDG_RUNTIME_DIR", QByteArray());
   const ScopedVariable cache("XDG_CACHE_HOME", QByteArray());
-  SingleInstance second(data);
+  SingleInstance second(data, SingleInstance::Holder::kWindow);
   EXPECT_EQ(second.LockPath(), expected);
   EXPECT_EQ(second.TryAcquire(), Outcome::kRunning);
 }
@@ -69,7 +76,7 @@ class LockedElsewhere {
                   {lockPath, QStringLiteral("sleep"), QStringLiteral("60")});
     // flock waits for a lock this process holds, so each probe lets it go again at once.
     for (int i = 0; i < 500 && !held_; ++i) {
-      SingleInstance probe(QFileInfo(lockPath).path());
+      SingleInstance probe(QFileInfo(lockPath).path(), SingleInstance::Holder::kWindow);
       held_ = QFile::exists(lockPath) && probe.TryAcquire() == Outcome::kRunning;
       if (!held_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -153,9 +160,45 @@ TEST(SingleInstance, TellsARunningCopyFromEveryOtherStateOfTheLock) {
          WriteFile(data, "x");
        },
        Outcome::kRefused, "cannot be taken: its folder cannot be made (Not a directory)"},
+      // What stands in the lock's place names a file of the user's: it is neither cut nor written.
+      {"a symbolic link to a user's file",
+       [](const QString& data, const QString& lock) {
+         WriteFile(data + "/notes.txt", "the user's own notes\n");
+         ASSERT_TRUE(QFile::link(QStringLiteral("notes.txt"), lock));
+       },
+       Outcome::kRefused, "cannot be taken: a symbolic link to notes.txt stands in its place"},
+      {"a dangling symbolic link",
+       [](const QString&, const QString& lock) {
+         ASSERT_TRUE(QFile::link(QStringLiteral("made-by-the-lock.txt"), lock));
+       },
+       Outcome::kRefused,
+       "cannot be taken: a symbolic link to made-by-the-lock.txt, which does not exist, stands in "
+       "its place"},
+      {"a hard link to a user's file",
+       [](const QString& data, const QString& lock) {
+         WriteFile(data + "/notes.txt", "the user's own notes\n");
+         ASSERT_EQ(::link(QFile::encodeName(data + "/notes.txt").constData(),
+                          QFile::encodeName(lock).constData()),
+                   0);
+       },
+       Outcome::kRefused,
+       "cannot be taken: it is a file with 2 names (a hard link), whose other names may be files "
+       "of the user's"},
+      {"a file of another user",
+       [](const QString&, const QString& lock) {
+         WriteLock(lock, "4242\nsomeone else\n");
+         if (::geteuid() == 0) {
+           ASSERT_EQ(::chown(QFile::encodeName(lock).constData(), 65534, 65534), 0);
+         }
+       },
+       Outcome::kRefused, "cannot be taken: it belongs to another user (user id 65534)"},
   };
   for (const LockCase& c : cases) {
     SCOPED_TRACE(c.what);
+    if (std::string_view(c.what) == "a file of another user" && ::geteuid() != 0) {
+      std::printf("skipped: %s, which needs the rights of root to make\n", c.what);
+      continue;
+    }
     QTemporaryDir home;
     // An ordinary user may go through the folders of a test run as root.
     ASSERT_EQ(::chmod(QFile::encodeName(home.path()).constData(), 0755), 0);
@@ -174,7 +217,7 @@ TEST(SingleInstance, TellsARunningCopyFromEveryOtherStateOfTheLock) {
 
     std::optional<WithoutRootRights> ordinary;
     if (c.asOrdinaryUser) ordinary.emplace();
-    SingleInstance start(data);
+    SingleInstance start(data, SingleInstance::Holder::kWindow);
     EXPECT_EQ(start.LockPath(), lock);
     const Outcome outcome = start.TryAcquire();
     EXPECT_EQ(outcome, c.outcome);
@@ -182,7 +225,7 @@ TEST(SingleInstance, TellsARunningCopyFromEveryOtherStateOfTheLock) {
       case Outcome::kAcquired: {
         // Taken, and now it keeps every other start out.
         EXPECT_TRUE(QFileInfo(lock).isFile());
-        SingleInstance second(data);
+        SingleInstance second(data, SingleInstance::Holder::kWindow);
         EXPECT_EQ(second.TryAcquire(), Outcome::kRunning);
         break;
       }
@@ -198,6 +241,46 @@ TEST(SingleInstance, TellsARunningCopyFromEveryOtherStateOfTheLock) {
         }
         break;
     }
+  }
+}
+
+// The lock says what holds it, so that a start that finds it held can tell an import from the
+// window.
+TEST(SingleInstance, TellsWhatHoldsTheLock) {
+  for (const auto holder : {SingleInstance::Holder::kWindow, SingleInstance::Holder::kImport}) {
+    QTemporaryDir folder;
+    SingleInstance first(folder.path(), holder);
+    ASSERT_EQ(first.TryAcquire(), Outcome::kAcquired);
+    SingleInstance second(folder.path(), SingleInstance::Holder::kImport);
+    EXPECT_EQ(second.TryAcquire(), Outcome::kRunning);
+    EXPECT_EQ(second.RunningHolder(), holder);
+  }
+  // What a holder wrote is read as it stands: only the import's own line names an import.
+  const struct {
+    QByteArray text;
+    SingleInstance::Holder holder;
+  } texts[] = {
+      {"12\nnumerant --import\nhost\n", SingleInstance::Holder::kImport},
+      {"12\nnumerant --import-ish\nhost\n", SingleInstance::Holder::kWindow},
+      {"12\nnumerant --import", SingleInstance::Holder::kWindow},
+      {"", SingleInstance::Holder::kWindow},
+  };
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.text.toStdString());
+    QTemporaryDir folder;
+    const QString lock = folder.filePath(QStringLiteral("numerant.lock"));
+    WriteFile(lock, t.text);
+    // Held through a file description of its own, as another process holds it.
+    const int held = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    SingleInstance start(folder.path(), SingleInstance::Holder::kImport);
+    EXPECT_EQ(start.TryAcquire(), Outcome::kRunning);
+    EXPECT_EQ(start.RunningHolder(), t.holder);
+    ::close(held);
+    QFile file(lock);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), t.text) << "a start that finds the lock held leaves it as it is";
   }
 }
 

@@ -26,7 +26,8 @@ TEST(StoreEnteredDraw, KeepsADrawWhoseSaveFailedAndWritesItWithTheNextSave) {
   QFile blocker(folder);
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  HistoryFile history(folder);
+  SystemFileSystem files;
+  HistoryFile history(files, folder, DefaultGame());
   AppContext app(history.Load().store, Noon, &history);
 
   std::string error;
@@ -40,7 +41,7 @@ TEST(StoreEnteredDraw, KeepsADrawWhoseSaveFailedAndWritesItWithTheNextSave) {
   ASSERT_TRUE(QFile::remove(folder));
   error.clear();
   EXPECT_TRUE(app.StoreEnteredDraw(1, kSecond, &error)) << error;
-  HistoryFile nextRun(folder);
+  HistoryFile nextRun(files, folder, DefaultGame());
   const HistoryFile::Loaded loaded = nextRun.Load();
   EXPECT_EQ(loaded.outcome, HistoryFile::Loaded::Outcome::kStored);
   EXPECT_EQ(loaded.store.DrawArchive(), app.Store().DrawArchive());
@@ -50,7 +51,8 @@ TEST(StoreEnteredDraw, KeepsADrawWhoseSaveFailedAndWritesItWithTheNextSave) {
 
 TEST(StoreEnteredDraw, NeverReplacesAHistoryThatCouldNotBeRead) {
   QTemporaryDir folder;
-  HistoryFile history(folder.path());
+  SystemFileSystem files;
+  HistoryFile history(files, folder.path(), DefaultGame());
   ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), history.Path()));
   HistoryFile::Loaded loaded = history.Load();
   ASSERT_EQ(loaded.outcome, HistoryFile::Loaded::Outcome::kReadOnly);
@@ -68,12 +70,13 @@ TEST(StoreEnteredDraw, NeverReplacesAHistoryThatCouldNotBeRead) {
 TEST(StoreEnteredDraw, RefusesANewDrawAfterTheGamesLastOneWithAMessage) {
   // The six-of-50 game ended with its draw 800, on Saturday July 15, 2000.
   constexpr int kAllDraws = 801;
-  std::vector<DrawRecord> archive(DrawStore().DrawArchive());
+  std::vector<DrawRecord> archive(DrawStore(DefaultGame()).DrawArchive());
   while (static_cast<int>(archive.size()) < kAllDraws)
     archive.push_back(archive[archive.size() - 208]);
   QTemporaryDir folder;
-  HistoryFile history(folder.path());
-  AppContext app(DrawStore(archive), Noon, &history);
+  SystemFileSystem files;
+  HistoryFile history(files, folder.path(), DefaultGame());
+  AppContext app(DrawStore(DefaultGame(), archive), Noon, &history);
 
   std::string error;
   EXPECT_FALSE(app.StoreEnteredDraw(DrawStore::kNewDrawRow, kFirst, &error));

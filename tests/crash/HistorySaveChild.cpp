@@ -32,12 +32,13 @@ namespace {
 
 int SaveUntilKilled(const QString& folder) {
   using numerant::HistoryFile;
-  numerant::SingleInstance instance(folder);
+  numerant::SingleInstance instance(folder, numerant::SingleInstance::Holder::kWindow);
   if (instance.TryAcquire() != numerant::SingleInstance::Outcome::kAcquired) {
     std::fprintf(stderr, "history_save_child: the lock is not free: %s\n", instance.Why().c_str());
     return 3;
   }
-  HistoryFile history(folder);
+  numerant::SystemFileSystem files;
+  HistoryFile history(files, folder, numerant::DefaultGame());
   history.RemoveKilledSaves();
   HistoryFile::Loaded loaded = history.Load();
   if (loaded.outcome != HistoryFile::Loaded::Outcome::kStored &&
@@ -67,7 +68,8 @@ int SaveUntilKilled(const QString& folder) {
 // The entry view's save: the draw goes into the run's store and then to the file.
 int SaveANewDraw(const QString& folder) {
   using numerant::HistoryFile;
-  HistoryFile history(folder);
+  numerant::SystemFileSystem files;
+  HistoryFile history(files, folder, numerant::DefaultGame());
   HistoryFile::Loaded loaded = history.Load();
   if (loaded.outcome != HistoryFile::Loaded::Outcome::kStored) {
     std::fprintf(stderr, "history_save_child: %s\n", loaded.message.c_str());
@@ -100,7 +102,8 @@ int WriteUnderALimit(char** argv, int argc) {
   if (what != "import" && what != "export") return 2;
   const QStringList arguments{QStringLiteral("numerant"), QString::fromStdString("--" + what),
                               QString::fromLocal8Bit(argv[5])};
-  return *numerant::RunCommandLine(arguments, numerant::CommandLinePlaces{folder}, std::cout,
+  numerant::SystemFileSystem files;
+  return *numerant::RunCommandLine(arguments, numerant::CommandLinePlaces{files, folder}, std::cout,
                                    std::cerr);
 }
 

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The command line as a script uses it, through the built program with data folders of its own
-# under a private Xvfb: exit statuses, an import of several hundred published draws, the round
-# trip export - import into a fresh folder - export, exports to standard output and to what is
-# not a regular file, the one lock that the window and an import share whatever the shell's
-# environment, a start that cannot take the lock or has no home, which says so and ends with 1.
+# under a private Xvfb: every row of the exit status table (0, 3, 1, 2), an import of several
+# hundred published draws, a two-game import whose second file a limit on file sizes cuts, the
+# round trip export - import into a fresh folder - export, exports to standard output, to what is
+# not a regular file and onto the program's own files, the one lock that the window and an import
+# share whatever the shell's environment, a link in the lock's place, an import blocked by
+# another import, and a start that cannot take the lock or has no home, which says so and ends
+# with 1.
 #
 #   check_command_line.sh PROGRAM VERSION
 set -euo pipefail
@@ -67,10 +70,12 @@ run one --version
 expect 0 out "numerant $version"
 run one --help
 [ "$status" -eq 0 ] && grep -q -- '--import <FILE>' <<<"$out" || fail "--help: $status $out"
+grep -q '^Exit status:$' <<<"$out" && grep -q '^  3  an import wrote some draws' <<<"$out" ||
+  fail "--help has no exit status table: $out"
 grep -q -- '--game <ID>' <<<"$out" && grep -q 'lotto-texas-6-54' <<<"$out" ||
   fail "--help does not list the games: $out"
 # --game for one run: each game's built-in draws, an unknown id, and the kept choice untouched.
-for game in "lotto-texas-6-50 440" "lotto-texas-6-54 1722"; do
+for game in "lotto-texas-6-50 440" "lotto-texas-6-54 1720"; do
   set -- $game
   run games --game "$1" --export -
   [ "$status" -eq 0 ] && [ "$err" = "numerant: standard output: exported $2 draws" ] &&
@@ -85,10 +90,10 @@ run one --bogus
 [ "$status" -eq 2 ] && grep -q "Unknown option 'bogus'" <<<"$err" || fail "--bogus: $status $err"
 
 # The last line, Saturday July 15, 2000, is the six-of-50 game's last draw day: one of 1 to 54 there
-# ends its import.
+# ends its import, after 360 draws were written: status 3.
 "$here/make_published_draws.sh" 360 1 >"$work/published.csv"
 run one --import "$work/published.csv"
-expect 0 out "numerant: $work/published.csv: imported 360 draws from lines 1 to 360, up to Wednesday July 12, 2000; the history holds 800 draws; stopped at line 361: the number 52 is beyond 50: not a draw of this game"
+expect 3 err "numerant: $work/published.csv: imported 360 draws from lines 1 to 360, up to Wednesday July 12, 2000; the history holds 800 draws; stopped at line 361: the number 52 is beyond 50: not a draw of this game"
 [ "$(wc -l <"$work/one/numerant/draws.csv")" -eq 801 ] || fail "the stored history does not hold 800 draws"
 run one --import "$work/published.csv"
 expect 1 err "numerant: $work/published.csv: nothing imported: the stored history holds lines 1 to 360 already; stopped at line 361: the number 52 is beyond 50: not a draw of this game"
@@ -107,7 +112,7 @@ cmp "$work/first.csv" "$work/two/numerant/draws.csv" || fail "the export is not 
 # The six-of-50 game's import went to draws.csv alone; the six-of-54 game still has its built-in draws.
 [ ! -e "$work/one/numerant/draws-6-54.csv" ] || fail "an import of the six-of-50 game wrote draws-6-54.csv"
 run one --game lotto-texas-6-54 --export "$work/654.csv"
-expect 0 out "numerant: $work/654.csv: exported 1722 draws"
+expect 0 out "numerant: $work/654.csv: exported 1720 draws"
 
 # "-" is standard output, into a pipe too; /dev/stdout names the pipe, which is not a file.
 status=0
@@ -130,6 +135,88 @@ for target in fifo link-to-fifo; do
   expect 1 err "numerant: $work/$target: nothing exported: it is not a regular file"
 done
 [ -p "$work/fifo" ] && [ -L "$work/link-to-fifo" ] || fail "an export replaced a FIFO"
+# The program's own files are never an export's target, by any name.
+run one --export "$work/one/numerant/draws-6-54.csv"
+expect 1 err "numerant: $work/one/numerant/draws-6-54.csv: nothing exported: it is the stored history of Texas 'Lotto 6/54', $work/one/numerant/draws-6-54.csv"
+[ ! -e "$work/one/numerant/draws-6-54.csv" ] || fail "an export made the six-of-54 game's file"
+ln -s "$work/one/numerant/draws.csv" "$work/link-to-draws"
+run one --game lotto-texas-6-54 --export "$work/link-to-draws"
+expect 1 err "numerant: $work/link-to-draws: nothing exported: it is the stored history of Texas 'Lotto 6/50', $work/one/numerant/draws.csv"
+cmp "$work/first.csv" "$work/one/numerant/draws.csv" || fail "an export replaced draws.csv"
+
+# Both games from one file: every line imported is status 0, and each game's file is written.
+{
+  "$here/make_published_draws.sh" 361
+  echo "Lotto Texas,1,1,2020,1,2,3,4,5,6"
+} >"$work/both.csv"
+both650="numerant: $work/both.csv: Texas 'Lotto 6/50': imported 361 draws from lines 1 to 361, up to Saturday July 15, 2000; the history holds 801 draws"
+run whole --import "$work/both.csv"
+expect 0 out "$both650
+numerant: $work/both.csv: Texas 'Lotto 6/54': imported 1 draw from line 362, up to Wednesday January 1, 2020; the history holds 1721 draws"
+# A limit on the size of files between the two new files lets the first through and cuts the
+# second, as a full disk does (SIGXFSZ ignored, so the write fails with EFBIG): status 3, the
+# failed write told for its game, the six-of-54 game's file not made, nothing left beside them.
+size650=$(stat -c %s "$work/whole/numerant/draws.csv")
+size654=$(stat -c %s "$work/whole/numerant/draws-6-54.csv")
+limit=$(((size650 + size654) / 2 / 1024))
+[ $((limit * 1024)) -gt "$size650" ] && [ $((limit * 1024)) -lt "$size654" ] ||
+  fail "no limit lies between $size650 and $size654 bytes"
+status=0
+(
+  trap '' XFSZ
+  ulimit -f "$limit"
+  XDG_DATA_HOME="$work/cut" exec "$program" --import "$work/both.csv"
+) >"$work/out" 2>"$work/err" || status=$?
+out=$(cat "$work/out")
+err=$(cat "$work/err")
+expect 3 err "$both650
+numerant: $work/both.csv: Texas 'Lotto 6/54': nothing imported: cannot write $work/cut/numerant/draws-6-54.csv: writing it failed (File too large)"
+cmp "$work/whole/numerant/draws.csv" "$work/cut/numerant/draws.csv" ||
+  fail "the six-of-50 game's file was not written under the limit"
+[ "$(ls -A "$work/cut/numerant")" = "$(printf 'draws.csv\nnumerant.lock')" ] ||
+  fail "the import under a limit left $(ls -A "$work/cut/numerant")"
+
+# A link in the lock's place is never followed: an import and the window refuse it with 1, and
+# the file it names, or the missing one, stays as it was.
+mkdir -p "$work/six/numerant"
+echo "the user's own notes" >"$work/six/notes.txt"
+for target in ../notes.txt ../gone.txt; do
+  ln -sfn "$target" "$work/six/numerant/numerant.lock"
+  what="a symbolic link to $target stands in its place"
+  [ "$target" = ../gone.txt ] && what="a symbolic link to $target, which does not exist, stands in its place"
+  refusal="the lock $work/six/numerant/numerant.lock cannot be taken: $what"
+  run six --import "$work/published.csv"
+  expect 1 err "numerant: $work/published.csv: nothing imported: $refusal"
+  XDG_DATA_HOME="$work/six" "$program" >"$work/out" 2>"$work/err" &
+  running=$!
+  close_box
+  [ "$ended" -eq 1 ] && [ "$(cat "$work/err")" = "numerant: Numerant cannot start: $refusal." ] ||
+    fail "a start with a link in the lock's place: $ended $(cat "$work/err")"
+  [ "$(readlink "$work/six/numerant/numerant.lock")" = "$target" ] || fail "the link was replaced"
+done
+[ "$(cat "$work/six/notes.txt")" = "the user's own notes" ] || fail "the lock wrote the file it names"
+[ ! -e "$work/six/gone.txt" ] || fail "the lock made the file a dangling link names"
+[ "$(ls -A "$work/six/numerant")" = numerant.lock ] || fail "a refused start wrote $(ls -A "$work/six/numerant")"
+
+# An import blocked by another import says so, as the lock's text tells.
+mkdir -p "$work/seven/numerant"
+printf '1\nnumerant --import\nhost\n' >"$work/seven/numerant/numerant.lock"
+# Held by a process that is the sleep itself, so that ending it ends the lock.
+(
+  exec 9<"$work/seven/numerant/numerant.lock"
+  flock 9
+  exec sleep 60
+) &
+running=$!
+for _ in $(seq 100); do
+  flock -n "$work/seven/numerant/numerant.lock" true || break
+  sleep 0.1
+done
+run seven --import "$work/published.csv"
+expect 1 err "numerant: $work/published.csv: nothing imported: another import (numerant --import) is running; import again when it has ended"
+kill "$running"
+wait "$running" 2>/dev/null || true
+running=""
 
 # The window started from a shell without XDG_RUNTIME_DIR (a desktop session's is not an ssh,
 # cron or su shell's) and an import from a shell with one take the same lock.
@@ -148,7 +235,8 @@ wait "$running" 2>/dev/null || true
 running=""
 [ -e "$work/three/numerant/numerant.lock" ] || fail "the lock file is gone"
 run three --import "$work/published.csv"
-[ "$status" -eq 0 ] || fail "an import after a killed copy ended with $status: $err"
+[ "$status" -eq 3 ] && [ -e "$work/three/numerant/draws.csv" ] ||
+  fail "an import after a killed copy ended with $status: $err"
 
 # A lock that cannot be taken for another reason is told, by an import and by the window.
 mkdir -p "$work/four/numerant/numerant.lock"
