@@ -133,10 +133,17 @@ void MoveCalendarCursor(AnalysisWindow& window, int id) {
 }
 
 void ShowAbout(AnalysisWindow& window, int) {
-  RunAboutDialog(&window);
+  RunAboutDialog(&window, window.Store().PlayedGame());
 }
 void ShowHelp(AnalysisWindow& window, int id) {
   RunHelpDialog(id, &window, window.Store().PlayedGame());
+}
+
+// A view's help item is the one its row names: the open view's window shows its help for that id,
+// whatever else its menu holds.
+bool IsOpenViewsHelpItem(const AnalysisWindow& window, int id) {
+  const ViewRow& row = ViewRowOf(window.State().ViewState);
+  return !window.IsMainWindow() && row.code != View::Main && id == row.helpItem;
 }
 
 // An internal command reaches the window with the focus; a window without an entry for it
@@ -150,6 +157,7 @@ void HandToOpenView(AnalysisWindow& window, int id) {
 // clang-format off
 constexpr CommandRow kCommandTable[] = {
     // id or range                                  guard                  action
+    {kViewHelpItem,        kViewHelpItem,           Guard::None,           ShowHelp},
     {cmd::kFrequencyAnalyses, cmd::kRandomGenerator, Guard::NoViewOpen,    OpenView},
     {cmd::kExitProgram,    cmd::kExitProgram,       Guard::NoViewOpen,     ExitProgram},
     {cmd::kExitView,       cmd::kExitView,          Guard::NoFollowOnView, ExitView},
@@ -162,10 +170,7 @@ constexpr CommandRow kCommandTable[] = {
     {cmd::kOneDrawBack,    cmd::kLastEnteredDraw,   Guard::NoFollowOnView, MoveCalendarCursor},
     {cmd::kAbout,          cmd::kAbout,             Guard::None,           ShowAbout},
     {cmd::kTimePeriodFirst, cmd::kTimePeriodLast,   Guard::None,           ChoosePeriodMenu},
-    {cmd::kMainHelpFirst,  cmd::kMainHelpLast,      Guard::None,           ShowHelp},
-    {cmd::kFrequencyChartSelectHelp, cmd::kFrequencyChartHelp, Guard::None, ShowHelp},
-    {cmd::kDataEntrySelectHelp, cmd::kDataEntryHelp, Guard::None,          ShowHelp},
-    {cmd::kTrendGraphSelectHelp, cmd::kTrendGraphHelp, Guard::None,        ShowHelp},
+    {cmd::kMainHelpFirst,  cmd::kMainHelpLast,      Guard::NoViewOpen,     ShowHelp},
     {cmd::kGoBackFirst,    cmd::kGoBackLast,        Guard::NoFollowOnView, MoveCalendarCursor},
     {cmd::kGoForwardFirst, cmd::kGoForwardLast,     Guard::NoFollowOnView, MoveCalendarCursor},
     {cmd::kNumberToTestFirst, cmd::kNumberToTestLast, Guard::None,         ChooseNumber},
@@ -181,7 +186,9 @@ constexpr CommandRow kCommandTable[] = {
 
 void RunSharedCommand(AnalysisWindow& window, int id) {
   for (const CommandRow& row : kCommandTable) {
-    if (id < row.first || id > row.last) continue;
+    const bool matches = row.first == kViewHelpItem ? IsOpenViewsHelpItem(window, id)
+                                                    : id >= row.first && id <= row.last;
+    if (!matches) continue;
     if (GuardHolds(row.guard, window.State().ViewState)) row.action(window, id);
     return;
   }

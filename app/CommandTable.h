@@ -11,8 +11,12 @@ enum class Guard {
   NoFollowOnView,  // no view open on top of a date-selection view
 };
 
+// The id of a row that stands for the help item of the open view, the one its row in the table
+// of views names: only the view's own window runs it.
+inline constexpr int kViewHelpItem = -1;
+
 struct CommandRow {
-  int first;  // the id, or the first of a range of ids
+  int first;  // the id, or the first of a range of ids, or kViewHelpItem
   int last;
   Guard guard;
   void (*action)(AnalysisWindow& window, int id);

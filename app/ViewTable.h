@@ -20,10 +20,12 @@ struct ViewRow {
   const char* name;  // letters and digits: the window's object name and its pictures' file name
   const char* title;
   const char* menu;  // the menu resource of its menu bar
-  int helpItem;      // the help item of its own menu, grayed while a follow-on view is open
-  int openedBy;      // the button that opens it: on the main window, or on the view it returns to
-  View opens;        // the follow-on view its button 1020 opens; Main when it has none
-  View returnsTo;    // where its Exit returns
+  // The help item of its own menu (a named command id, which the menu and dialog data use too):
+  // the one id for which the view shows its help, grayed while a follow-on view is open.
+  int helpItem;
+  int openedBy;    // the button that opens it: on the main window, or on the view it returns to
+  View opens;      // the follow-on view its button 1020 opens; Main when it has none
+  View returnsTo;  // where its Exit returns
   // The internal command that redraws it at once when the tested number or the period changes;
   // 0: the picture area is marked for repaint instead.
   int immediateRedraw;

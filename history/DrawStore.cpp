@@ -5,11 +5,6 @@
 
 namespace numerant {
 
-DrawStore::DrawStore() : DrawStore(DefaultGame()) {}
-
-DrawStore::DrawStore(std::vector<DrawRecord> archive)
-    : DrawStore(DefaultGame(), std::move(archive)) {}
-
 DrawStore::DrawStore(const Game& game)
     : DrawStore(game, std::vector<DrawRecord>(game.builtIn().begin(), game.builtIn().end())) {}
 

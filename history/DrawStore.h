@@ -27,13 +27,10 @@ class DrawStore {
   static constexpr int kTwoYearRows = 209;
   static constexpr int kNewDrawRow = 209;
 
-  // The built-in history of the six-of-50 game: 440 draws, RingPos 24, RingWraps 2.
-  DrawStore();
-  // A history of at least one draw of the six-of-50 game, in draw order; the ring is filled from
-  // its latest draws.
-  explicit DrawStore(std::vector<DrawRecord> archive);
-  // The game's built-in history, and a history of at least one draw of the game.
+  // The game's built-in history (for the six-of-50 game 440 draws, RingPos 24, RingWraps 2).
   explicit DrawStore(const Game& game);
+  // A history of at least one draw of the game, in draw order; the ring is filled from its
+  // latest draws.
   DrawStore(const Game& game, std::vector<DrawRecord> archive);
 
   // The game whose draws these are.

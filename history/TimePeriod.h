@@ -18,6 +18,11 @@ struct TimePeriod {
   int PeriodStartRow;
   int PeriodLength;  // 0 for code 6, which covers the whole archive
   int PeriodHalf;    // 0 for code 6
+  // Code 1 only, empty for the others: the latest 208 draws as the regression and patterns
+  // pictures lay them out from left to right, and as the patterns help names them.
+  std::string_view axisStart;    // at the left end of their axis: "<-Two Years Back"
+  std::string_view spanCaption;  // the patterns picture's caption below: "Two Year Draws"
+  std::string_view spanInHelp;   // "Past Two Year Draws"
 };
 
 inline constexpr int kPeriodCount = 6;
@@ -25,12 +30,13 @@ inline constexpr int kPeriodCount = 6;
 // Start row 209 of code 6 makes every loop over TwoYearTable rows from the start row to 208
 // visit no row, and it ends the fifth block of consecutive start rows.
 inline constexpr std::array<TimePeriod, kPeriodCount> kTimePeriods{{
-    {1, "2 Years", "Past 2 Years", "Past 2 Years - 208 Draws", 1, 208, 104},
-    {2, "1 Year", "Past Year", "Past Year - 104 Draws", 105, 104, 52},
-    {3, "6 Months", "Past 6 Months", "Past 6 Months - 52 Draws", 157, 52, 26},
-    {4, "3 Months", "Past 3 Months", "Past 3 Months - 26 Draws", 183, 26, 13},
-    {5, "6 Weeks", "Past 6 Weeks", "Past 6 Weeks - 12 Draws", 197, 12, 6},
-    {6, "", "Since November 14, 1992", "Draws since November 14, 1992", 209, 0, 0},
+    {1, "2 Years", "Past 2 Years", "Past 2 Years - 208 Draws", 1, 208, 104, "<-Two Years Back",
+     "Two Year Draws", "Past Two Year Draws"},
+    {2, "1 Year", "Past Year", "Past Year - 104 Draws", 105, 104, 52, "", "", ""},
+    {3, "6 Months", "Past 6 Months", "Past 6 Months - 52 Draws", 157, 52, 26, "", "", ""},
+    {4, "3 Months", "Past 3 Months", "Past 3 Months - 26 Draws", 183, 26, 13, "", "", ""},
+    {5, "6 Weeks", "Past 6 Weeks", "Past 6 Weeks - 12 Draws", 197, 12, 6, "", "", ""},
+    {6, "", "Since November 14, 1992", "Draws since November 14, 1992", 209, 0, 0, "", "", ""},
 }};
 
 // A period of the table above under other names: the rows and lengths are those of every game.
@@ -42,11 +48,21 @@ constexpr TimePeriod Renamed(const TimePeriod& period, std::string_view buttonCa
   renamed.heading = heading;
   return renamed;
 }
+// Code 1 of such a table with the names of the latest 208 draws as one span.
+constexpr TimePeriod WithSpanNames(const TimePeriod& period, std::string_view axisStart,
+                                   std::string_view spanCaption, std::string_view spanInHelp) {
+  TimePeriod named = period;
+  named.axisStart = axisStart;
+  named.spanCaption = spanCaption;
+  named.spanInHelp = spanInHelp;
+  return named;
+}
 
 // The same periods named by their draws, for a game that draws three times a week, where 208
 // draws are no longer two years.
 inline constexpr std::array<TimePeriod, kPeriodCount> kTimePeriodsByDraws{{
-    Renamed(kTimePeriods[0], "208 Draws", "Past 208 Draws", "Past 208 Draws"),
+    WithSpanNames(Renamed(kTimePeriods[0], "208 Draws", "Past 208 Draws", "Past 208 Draws"),
+                  "<-208 Draws Back", "Past 208 Draws", "Past 208 Draws"),
     Renamed(kTimePeriods[1], "104 Draws", "Past 104 Draws", "Past 104 Draws"),
     Renamed(kTimePeriods[2], "52 Draws", "Past 52 Draws", "Past 52 Draws"),
     Renamed(kTimePeriods[3], "26 Draws", "Past 26 Draws", "Past 26 Draws"),
@@ -54,18 +70,27 @@ inline constexpr std::array<TimePeriod, kPeriodCount> kTimePeriodsByDraws{{
     Renamed(kTimePeriods[5], "", "Since July 19, 2000", "Draws since July 19, 2000"),
 }};
 
-// Code 1 to 6. The rows and lengths are those of every game; only the texts are the game's.
-constexpr const TimePeriod& TimePeriodOf(int code) {
-  return kTimePeriods[static_cast<std::size_t>(code - 1)];
-}
+// The rows of code 1 to 6, the same for every game, so any game's table gives them; a period's
+// texts are the game's, from TimePeriodOf(game, code).
 constexpr int PeriodStartRow(int code) {
-  return TimePeriodOf(code).PeriodStartRow;
+  return kTimePeriods[static_cast<std::size_t>(code - 1)].PeriodStartRow;
 }
 constexpr int PeriodLength(int code) {
-  return TimePeriodOf(code).PeriodLength;
+  return kTimePeriods[static_cast<std::size_t>(code - 1)].PeriodLength;
 }
 constexpr int PeriodHalf(int code) {
-  return TimePeriodOf(code).PeriodHalf;
+  return kTimePeriods[static_cast<std::size_t>(code - 1)].PeriodHalf;
 }
+// A table of other names keeps the rows.
+constexpr bool SameRows(const std::array<TimePeriod, kPeriodCount>& periods) {
+  for (int code = 1; code <= kPeriodCount; ++code) {
+    const TimePeriod& period = periods[static_cast<std::size_t>(code - 1)];
+    if (period.code != code || period.PeriodStartRow != PeriodStartRow(code) ||
+        period.PeriodLength != PeriodLength(code) || period.PeriodHalf != PeriodHalf(code))
+      return false;
+  }
+  return true;
+}
+static_assert(SameRows(kTimePeriodsByDraws));
 
 }  // namespace numerant

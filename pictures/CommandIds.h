@@ -39,6 +39,19 @@ inline constexpr int kTimePeriodFirst = 101;  // 101 to 106: periods 1 to 6
 inline constexpr int kTimePeriodLast = 106;
 inline constexpr int kMainHelpFirst = 109;  // 109 to 118: the main window's help items
 inline constexpr int kMainHelpLast = 118;
+// The help items, each named once: the table of views, the menus and the dialogs take them here.
+// 109 to 112, 114, 117 and 118 serve a view and the main window alike; 113, 115 and 116 only the
+// main window.
+inline constexpr int kFrequencyAnalyzerHelp = 109;
+inline constexpr int kRegressionAnalyzerHelp = 110;
+inline constexpr int kConjunctionAnalyzerHelp = 111;
+inline constexpr int kOverdueChartHelp = 112;
+inline constexpr int kFrequencyChartMainHelp = 113;
+inline constexpr int kPatternsHelp = 114;
+inline constexpr int kDataEntryMainHelp = 115;
+inline constexpr int kTrendGraphMainHelp = 116;
+inline constexpr int kSkippingHabitHelp = 117;
+inline constexpr int kRandomGeneratorHelp = 118;
 inline constexpr int kFrequencyChartSelectHelp = 1131;
 inline constexpr int kFrequencyChartHelp = 1132;
 inline constexpr int kDataEntrySelectHelp = 1151;

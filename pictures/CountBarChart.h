@@ -38,14 +38,14 @@ struct CountScale {
 // The scale of the counts of the numbers 1 to N of the axis; the excluded number (0 for none)
 // takes no part.
 CountScale ComputeCountScale(const NumberCounts& counts, int excluded, const CountBarChart& chart,
-                             const NumberAxis& axis = kSixOfFiftyAxis);
+                             const NumberAxis& axis);
 
 // The count axis with its labels, then the bars from N down to 1 in the columns of the number
 // axis, the excluded number (0 for none) left out, each followed by its dotted guide line from
 // guideStart to its top, so that a guide runs under the bars of the lower numbers; a number at
 // the lowest count gets no guide.
 void DrawCountBarChart(Canvas& canvas, const NumberCounts& counts, int excluded,
-                       const CountBarChart& chart, const NumberAxis& axis = kSixOfFiftyAxis);
+                       const CountBarChart& chart, const NumberAxis& axis);
 
 inline constexpr CountBarChart kFrequencyBarChart{
     .K = 331,

@@ -29,7 +29,7 @@ bool AcceptEntryClick(int x, int y);
 // The number of 1 to highest whose hit area holds a stored click, or nothing. The hit areas are
 // 41 by 39 pixels from (20,140), each around its visible cell; the quotients truncate toward
 // zero, so only the click rule keeps a point just left of or above the grid off the first cells.
-std::optional<int> EntryNumberAt(int clickX, int clickY, int highest = kSixOfFiftyAxis.highest);
+std::optional<int> EntryNumberAt(int clickX, int clickY, int highest);
 
 // A click on number n: a chosen number is taken out of its slot, any other goes into the first
 // empty slot when there is one; then the slots are sorted ascending, the empty ones first.
@@ -38,16 +38,14 @@ bool ToggleEntryNumber(DrawRecord& entrySlots, int number);
 
 // Runs the click stored at (clickX, clickY) on the slots of a draw of 1 to highest. Returns the
 // number taken out, whose selection frame is to be erased, if the click took one out.
-std::optional<int> ApplyEntryClick(DrawRecord& entrySlots, int clickX, int clickY,
-                                   int highest = kSixOfFiftyAxis.highest);
+std::optional<int> ApplyEntryClick(DrawRecord& entrySlots, int clickX, int clickY, int highest);
 
 // True when all six slots hold a number: only then may the draw be saved.
 bool EntryValid(const DrawRecord& entrySlots);
 
 // The parts of the entry picture that never change: frame, instruction panel, heading with the
 // date of the draw being edited, the six slot boxes and the grid of the numbers 1 to highest.
-void PaintEntryFixedParts(Canvas& canvas, std::string_view selectedDateText,
-                          int highest = kSixOfFiftyAxis.highest);
+void PaintEntryFixedParts(Canvas& canvas, std::string_view selectedDateText, int highest);
 
 // The grid handler's drawing: erases the frame of a number just taken out, then writes the six
 // slots, frames every chosen number in red and tells whether the input can be saved.

@@ -37,7 +37,7 @@ struct OverdueRating {
 
 // Shifts the scores of 1 to highest up to 0 when any is negative and scales the highest to at
 // most 331 pixels.
-OverdueRating RateOverdue(const OverdueScore& rawScores, int highest = kSixOfFiftyAxis.highest);
+OverdueRating RateOverdue(const OverdueScore& rawScores, int highest);
 
 // The scaled score truncated down to a multiple of 4 pixels.
 int OverdueBarHeight(double score, int scoreScale);

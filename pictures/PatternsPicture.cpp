@@ -21,16 +21,17 @@ int PatternsNumberAt(int clickY, const NumberAxis& axis) {
   return axis.NumberOfBandAt(clickY);
 }
 
-void PaintPatternsFixedParts(Canvas& canvas) {
+void PaintPatternsFixedParts(Canvas& canvas, const Game& game) {
+  const TimePeriod& shown = TimePeriodOf(game, 1);  // the 208 draws of the picture
   canvas.DrawFrame(1, 1, 636, 438, 3, Color::Violet);
   for (int k = 1; k <= kDrawsShown; ++k)
     canvas.DrawLine(DrawColumnX(k), 337, DrawColumnX(k), 343, LineStyle::Solid, 1, Color::DarkRed);
   canvas.SetBkColor(Color::LightGrey);
   canvas.SetTextColor(Color::DarkBlue);
-  canvas.TextOut(7, 360, "<-Two Years Back");
+  canvas.TextOut(7, 360, shown.axisStart);
   canvas.TextOut(569, 360, "Present->");
   canvas.SetTextColor(Color::Blue);
-  canvas.TextOut(270, 360, "Two Year Draws");
+  canvas.TextOut(270, 360, shown.spanCaption);
   canvas.SetTextColor(Color::DarkRed);
   canvas.TextOut(480, 5, "Indicated Number:");
 }

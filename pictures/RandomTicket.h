@@ -20,7 +20,7 @@ struct TimeOfDay {
 class RandomSeedGenerator {
  public:
   // Candidates from 1 to highest, the highest number of the game.
-  explicit RandomSeedGenerator(TimeOfDay time, int highest = kSixOfFiftyAxis.highest);
+  explicit RandomSeedGenerator(TimeOfDay time, int highest);
 
   std::uint32_t RandomSeed() const { return seed_; }
   // Advances the seed and returns a candidate number from 1 to highest: the seed, read as a
@@ -34,6 +34,6 @@ class RandomSeedGenerator {
 
 // Six different numbers of 1 to highest seeded from the time of day, in the order they were
 // drawn: a candidate equal to one drawn before is simply drawn again.
-RandomSet DrawRandomSet(TimeOfDay time, int highest = kSixOfFiftyAxis.highest);
+RandomSet DrawRandomSet(TimeOfDay time, int highest);
 
 }  // namespace numerant

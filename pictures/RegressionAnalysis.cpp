@@ -136,7 +136,7 @@ void PaintRegressionAnalyzer(Canvas& canvas, const DrawStore& store, int testedN
   canvas.TextOut(230, 375, "Frequency and Regression Chart");
   canvas.SetTextColor(Color::DarkBlue);
   canvas.TextOut(10, 3, "Tested Time-Period");
-  canvas.TextOut(7, 375, "<-Two Years Back");
+  canvas.TextOut(7, 375, TimePeriodOf(store.PlayedGame(), 1).axisStart);
   canvas.TextOut(569, 375, "Present->");
   canvas.TextOut(500, 3, "Tested Number:");
   for (int r = 1; r <= 208; ++r)

@@ -1,4 +1,5 @@
 #include "resources/DialogResources.h"
+#include "pictures/CommandIds.h"
 #include "resources/ResourceName.h"
 
 #include <algorithm>
@@ -230,11 +231,23 @@ struct CommandDialog {
 
 // The dialogs as the menu commands ask for them.
 constexpr CommandDialog kCommandDialogs[] = {
-    {109, "DIALOG_1"},   {110, "DIALOG_2"},   {111, "DIALOG_3"},   {112, "DIALOG_4"},
-    {113, "DIALOG_5"},   {1131, "DIALOG_5a"}, {1132, "DIALOG_5b"}, {114, "DIALOG_6"},
-    {115, "DIALOG_7"},   {1151, "DIALOG_7a"}, {1152, "DIALOG_7b"}, {116, "DIALOG_8"},
-    {1161, "DIALOG_8a"}, {1162, "DIALOG_8b"}, {117, "DIALOG_9"},   {118, "DIALOG_0"},
-    {12, "ABOUT"},
+    {cmd::kFrequencyAnalyzerHelp, "DIALOG_1"},
+    {cmd::kRegressionAnalyzerHelp, "DIALOG_2"},
+    {cmd::kConjunctionAnalyzerHelp, "DIALOG_3"},
+    {cmd::kOverdueChartHelp, "DIALOG_4"},
+    {cmd::kFrequencyChartMainHelp, "DIALOG_5"},
+    {cmd::kFrequencyChartSelectHelp, "DIALOG_5a"},
+    {cmd::kFrequencyChartHelp, "DIALOG_5b"},
+    {cmd::kPatternsHelp, "DIALOG_6"},
+    {cmd::kDataEntryMainHelp, "DIALOG_7"},
+    {cmd::kDataEntrySelectHelp, "DIALOG_7a"},
+    {cmd::kDataEntryHelp, "DIALOG_7b"},
+    {cmd::kTrendGraphMainHelp, "DIALOG_8"},
+    {cmd::kTrendGraphSelectHelp, "DIALOG_8a"},
+    {cmd::kTrendGraphHelp, "DIALOG_8b"},
+    {cmd::kSkippingHabitHelp, "DIALOG_9"},
+    {cmd::kRandomGeneratorHelp, "DIALOG_0"},
+    {cmd::kAbout, "ABOUT"},
 };
 
 }  // namespace

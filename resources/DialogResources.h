@@ -37,6 +37,10 @@ struct DialogResource {
   std::span<const DialogControl> controls;
 };
 
+// The game whose names the texts are written in ("Saturday November 14, 1992", "Past 2 Years"):
+// the six-of-50 game. A dialog built for another game names that game's first draw and periods.
+inline constexpr std::string_view kTextsGameId = "lotto-texas-6-50";
+
 // The sixteen help dialogs and ABOUT.
 std::span<const DialogResource> DialogResources();
 

@@ -121,8 +121,10 @@ constexpr MenuEntry kGoForward[] = {
     Item(404, "1000 Draws"),
 };
 
+// The resource names the periods as the six-of-50 game does, in whose names every text of the
+// resources is written; a window's menu bar shows its own game's names in their place.
 constexpr MenuEntry PeriodItem(int period) {
-  return Item(cmd::PeriodItem(period), TimePeriodOf(period).menuText);
+  return Item(cmd::PeriodItem(period), kTimePeriods[static_cast<std::size_t>(period - 1)].menuText);
 }
 constexpr MenuEntry kTimePeriod[] = {
     PeriodItem(1), PeriodItem(2), PeriodItem(3), PeriodItem(4), PeriodItem(5), PeriodItem(6),
@@ -130,19 +132,19 @@ constexpr MenuEntry kTimePeriod[] = {
 
 // MENUM, the main window.
 constexpr MenuEntry kMainAbout[] = {
-    Item(12, "About Numerant"),
+    Item(cmd::kAbout, "About Numerant"),
 };
 constexpr MenuEntry kMainHelp[] = {
-    Item(109, "Frequency Analyzer Help"),
-    Item(110, "Regression Analyzer Help"),
-    Item(111, "Conjunction Analyzer Help"),
-    Item(112, "'OVERDUE' Chart Help"),
-    Item(113, "Frequency Chart Help"),
-    Item(114, "'Patterns' Help"),
-    Item(117, "Skipping Habit Table Help"),
-    Item(116, "Archives and Trend Graph Help"),
-    Item(115, "Enter New or Change Old Data Help"),
-    Item(118, "Random Generator Help"),
+    Item(cmd::kFrequencyAnalyzerHelp, "Frequency Analyzer Help"),
+    Item(cmd::kRegressionAnalyzerHelp, "Regression Analyzer Help"),
+    Item(cmd::kConjunctionAnalyzerHelp, "Conjunction Analyzer Help"),
+    Item(cmd::kOverdueChartHelp, "'OVERDUE' Chart Help"),
+    Item(cmd::kFrequencyChartMainHelp, "Frequency Chart Help"),
+    Item(cmd::kPatternsHelp, "'Patterns' Help"),
+    Item(cmd::kSkippingHabitHelp, "Skipping Habit Table Help"),
+    Item(cmd::kTrendGraphMainHelp, "Archives and Trend Graph Help"),
+    Item(cmd::kDataEntryMainHelp, "Enter New or Change Old Data Help"),
+    Item(cmd::kRandomGeneratorHelp, "Random Generator Help"),
 };
 // "Game": one choice a game, in the order of Games(), made once from the games' rows.
 MenuEntry GamePopup() {
@@ -167,19 +169,22 @@ const MenuEntry kMenuM[] = {
 };
 
 // The views' help pop-ups.
-constexpr MenuEntry kHelp1[] = {Item(109, "Frequency Analyzer Help")};
-constexpr MenuEntry kHelp2[] = {Item(110, "Regression Analyzer Help")};
-constexpr MenuEntry kHelp3[] = {Item(111, "Conjunction Analyzer Help")};
-constexpr MenuEntry kHelp4[] = {Item(112, "'OVERDUE' Chart Help")};
-constexpr MenuEntry kHelp5[] = {Item(1131, "Frequency Chart - Select Date Help")};
-constexpr MenuEntry kHelp6[] = {Item(114, "Patterns Help")};
-constexpr MenuEntry kHelp7[] = {Item(1151, "Entering New or Changing Old Data Help")};
-constexpr MenuEntry kHelp8[] = {Item(1161, "Archives and Trend Graph - Select Date Help")};
-constexpr MenuEntry kHelp9[] = {Item(117, "Skipping Habit Table Help")};
-constexpr MenuEntry kHelp0[] = {Item(118, "Random Number Generator Help")};
-constexpr MenuEntry kHelpSub1[] = {Item(1132, "Frequency Chart Help")};
-constexpr MenuEntry kHelpSub2[] = {Item(1162, "Trend Graph Help")};
-constexpr MenuEntry kHelpSub3[] = {Item(1152, "Enter New or Change Old Data Help")};
+constexpr MenuEntry kHelp1[] = {Item(cmd::kFrequencyAnalyzerHelp, "Frequency Analyzer Help")};
+constexpr MenuEntry kHelp2[] = {Item(cmd::kRegressionAnalyzerHelp, "Regression Analyzer Help")};
+constexpr MenuEntry kHelp3[] = {Item(cmd::kConjunctionAnalyzerHelp, "Conjunction Analyzer Help")};
+constexpr MenuEntry kHelp4[] = {Item(cmd::kOverdueChartHelp, "'OVERDUE' Chart Help")};
+constexpr MenuEntry kHelp5[] = {
+    Item(cmd::kFrequencyChartSelectHelp, "Frequency Chart - Select Date Help")};
+constexpr MenuEntry kHelp6[] = {Item(cmd::kPatternsHelp, "Patterns Help")};
+constexpr MenuEntry kHelp7[] = {
+    Item(cmd::kDataEntrySelectHelp, "Entering New or Changing Old Data Help")};
+constexpr MenuEntry kHelp8[] = {
+    Item(cmd::kTrendGraphSelectHelp, "Archives and Trend Graph - Select Date Help")};
+constexpr MenuEntry kHelp9[] = {Item(cmd::kSkippingHabitHelp, "Skipping Habit Table Help")};
+constexpr MenuEntry kHelp0[] = {Item(cmd::kRandomGeneratorHelp, "Random Number Generator Help")};
+constexpr MenuEntry kHelpSub1[] = {Item(cmd::kFrequencyChartHelp, "Frequency Chart Help")};
+constexpr MenuEntry kHelpSub2[] = {Item(cmd::kTrendGraphHelp, "Trend Graph Help")};
+constexpr MenuEntry kHelpSub3[] = {Item(cmd::kDataEntryHelp, "Enter New or Change Old Data Help")};
 
 constexpr MenuEntry kMenu1[] = {HelpPopup(kHelp1)};
 constexpr MenuEntry kMenu2[] = {NumbersPopup(kNumberToTest), HelpPopup(kHelp2)};

@@ -43,11 +43,18 @@ const QWidget* ClientAreaOf(const QWidget* parent) {
   return parent;
 }
 
+// The game whose names the resources' texts use; an unknown id would leave every text as written.
+const Game& GameOfTexts(const Game& game) {
+  const Game* written = GameById(kTextsGameId);
+  return written != nullptr ? *written : game;
+}
+
 QWidget* BuildControl(const DialogControl& control, const DialogResource& resource,
                       const Game& game, QDialog& dialog) {
   switch (control.kind) {
     case DialogControlKind::Text: {
-      auto* label = new QLabel(ToQString(TextOfGame(control.text, game)), &dialog);
+      auto* label =
+          new QLabel(ToQString(TextOfGame(control.text, GameOfTexts(game), game)), &dialog);
       label->setTextFormat(Qt::PlainText);  // a quote or a bracket is never markup
       label->setWordWrap(true);
       label->setAlignment(
@@ -102,6 +109,34 @@ DialogBaseUnits FittingUnits(const std::vector<TextLabel>& texts, DialogBaseUnit
   const double widest = 2 * units.x;
   while (!TextsFit(texts, units) && units.x < widest) units.x += 0.25;
   return units;
+}
+
+// The bottom of the last line of a text as laid out at its width.
+int TextBottom(const QLabel& label) {
+  return label.y() + label.heightForWidth(label.width());
+}
+
+// Moves the OK button, and every control whose top lies at or below its top, down below the
+// last line of every text above it; returns how far, 0 when every text already ends above it.
+int ClearButtonOfTexts(const std::vector<std::pair<const DialogControl*, QWidget*>>& widgets,
+                       DialogBaseUnits units) {
+  const auto button = std::find_if(widgets.begin(), widgets.end(), [](const auto& widget) {
+    return widget.first->kind == DialogControlKind::Button;
+  });
+  if (button == widgets.end()) return 0;
+  const int top = button->second->y();
+  int lowest = top;
+  for (const auto& [control, widget] : widgets) {
+    if (control->kind == DialogControlKind::Text && widget->y() < top)
+      lowest = std::max(lowest, TextBottom(*static_cast<const QLabel*>(widget)));
+  }
+  if (lowest <= top) return 0;
+  // A quarter of a line between the text and the button, as the dialogs that fit leave it.
+  const int shift = lowest - top + static_cast<int>(std::lround(units.y / 4));
+  for (const auto& [control, widget] : widgets) {
+    if (widget->y() >= top) widget->move(widget->x(), widget->y() + shift);
+  }
+  return shift;
 }
 
 void RunDialog(std::string_view name, QWidget* parent, const Game& game) {
@@ -171,14 +206,19 @@ std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent, con
     }
   }
 
+  const int shift = ClearButtonOfTexts(widgets, units);
+
   // The numbers give the client area, placed relative to the opener's client area. A few
   // controls reach a unit or two past it; the area grows to hold them rather than cut them.
   QRect client = DialogUnitsToPixels(
       QRect(resource->x, resource->y, resource->width, resource->height), units);
+  client.setHeight(client.height() + shift);
   for (const auto& [control, widget] : widgets) {
     const QRect pixels = widget->geometry();
     client.setWidth(std::max(client.width(), pixels.x() + pixels.width()));
     client.setHeight(std::max(client.height(), pixels.y() + pixels.height()));
+    if (control->kind == DialogControlKind::Text)
+      client.setHeight(std::max(client.height(), TextBottom(*static_cast<const QLabel*>(widget))));
   }
   const QWidget* origin = ClientAreaOf(parent);
   const QPoint topLeft =
@@ -193,8 +233,8 @@ void RunHelpDialog(int commandId, QWidget* parent, const Game& game) {
   if (!name.empty()) RunDialog(name, parent, game);
 }
 
-void RunAboutDialog(QWidget* parent) {
-  RunDialog("ABOUT", parent, DefaultGame());
+void RunAboutDialog(QWidget* parent, const Game& game) {
+  RunDialog("ABOUT", parent, game);
 }
 
 }  // namespace numerant

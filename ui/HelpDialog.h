@@ -32,17 +32,19 @@ QRect DialogUnitsToPixels(const QRect& dialogUnits, DialogBaseUnits units);
 // Its units are the font's; where a text would not fit its rectangle in this font, the
 // horizontal unit grows in quarter pixels until every text fits, so no text is ever cut off;
 // the client area grows to hold a control that reaches past it.
+// Where a text laid out in this font runs past the top of the OK button, the button and what
+// stands below it move down under the text's last line and the client area grows by as much;
+// a dialog whose texts end above the button keeps its layout.
 // The units used are kept in the dialog's properties "baseUnitX" and "baseUnitY". The dialog
 // is a child of parent: release it before the parent goes. Its texts name the game's own first
-// draw where they name the six-of-50 game's.
-std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent,
-                                     const Game& game = DefaultGame());
+// draw and periods where they name the six-of-50 game's.
+std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent, const Game& game);
 
 // Runs the dialog of a help command (or of About, 12) modally and returns when it is closed;
 // any other command id does nothing.
-void RunHelpDialog(int commandId, QWidget* parent, const Game& game = DefaultGame());
+void RunHelpDialog(int commandId, QWidget* parent, const Game& game);
 
-// Runs the About dialog modally and returns when it is closed.
-void RunAboutDialog(QWidget* parent);
+// Runs the About dialog of the game played modally and returns when it is closed.
+void RunAboutDialog(QWidget* parent, const Game& game);
 
 }  // namespace numerant

@@ -27,7 +27,7 @@ class MenuBar {
   // An unknown resource name leaves the bar empty. The "Number to Test" pop-up holds the numbers
   // 1 to the highest of the window's game, and the "Time Period" items name the game's periods.
   MenuBar(QMainWindow& window, std::string_view resourceName, std::function<void(int id)> onCommand,
-          const Game& game = DefaultGame());
+          const Game& game);
   MenuBar(const MenuBar&) = delete;
   MenuBar& operator=(const MenuBar&) = delete;
 

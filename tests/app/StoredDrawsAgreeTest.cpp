@@ -56,7 +56,8 @@ void EnterDraw(AppContext& app, AnalysisWindow& calendar, const DrawRecord& numb
 TEST(StoredDraws, EveryViewAndTheFileAgreeAfterANewAndAChangedDraw) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  HistoryFile history(dir.path());
+  SystemFileSystem files;
+  HistoryFile history(files, dir.path(), DefaultGame());
   AppContext app(
       history.Load().store,
       [] {
@@ -85,7 +86,7 @@ TEST(StoredDraws, EveryViewAndTheFileAgreeAfterANewAndAChangedDraw) {
   Press(calendar, cmd::kExitView);
 
   // The history as it must now be.
-  std::vector<DrawRecord> expected(DrawStore().DrawArchive());
+  std::vector<DrawRecord> expected(DrawStore(DefaultGame()).DrawArchive());
   expected[233] = changed;
   expected.push_back(enteredSorted);
 
@@ -97,10 +98,10 @@ TEST(StoredDraws, EveryViewAndTheFileAgreeAfterANewAndAChangedDraw) {
   EXPECT_EQ(store.TwoYearRow(209), DrawRecord{});
 
   // The counts of every draw and of the last two years take both draws in.
-  const DrawStore fresh(expected);
+  const DrawStore fresh(DefaultGame(), expected);
   EXPECT_EQ(CountDrawsUpTo(store, 440), CountDrawsUpTo(fresh, 440));
   EXPECT_EQ(CountPeriodNumbers(store, 1), CountPeriodNumbers(fresh, 1));
-  EXPECT_EQ(CountDrawsUpTo(store, 440)[50], CountDrawsUpTo(DrawStore(), 439)[50] + 1);
+  EXPECT_EQ(CountDrawsUpTo(store, 440)[50], CountDrawsUpTo(DrawStore(DefaultGame()), 439)[50] + 1);
 
   // The frequency chart's calendar opens on the new draw and shows its numbers.
   Press(*main, cmd::kFrequencyChart);
@@ -121,7 +122,7 @@ TEST(StoredDraws, EveryViewAndTheFileAgreeAfterANewAndAChangedDraw) {
   Press(chartCalendar, cmd::kExitView);
 
   // What the next start reads holds the same history.
-  HistoryFile again(dir.path());
+  HistoryFile again(files, dir.path(), DefaultGame());
   const HistoryFile::Loaded loaded = again.Load();
   EXPECT_EQ(loaded.outcome, HistoryFile::Loaded::Outcome::kStored);
   EXPECT_EQ(loaded.store.DrawArchive(), expected);

@@ -2,12 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <map>
 #include <set>
+#include <span>
 #include <string>
 
 #include "pictures/CommandIds.h"
+#include "resources/MenuResources.h"
+#include "support/WindowFixture.h"
+#include "ui/MenuBar.h"
 
 namespace numerant {
 namespace {
@@ -64,6 +75,116 @@ TEST(ViewTable, OnlyTheSkippingTableRedrawsAtOnce) {
   for (const ViewRow& row : ViewTable())
     EXPECT_EQ(row.immediateRedraw, row.code == View::SkippingHabit ? cmShowSkipping : 0)
         << row.title;
+}
+
+// Every help item of every menu.
+const int kHelpItems[] = {
+    cmd::kFrequencyAnalyzerHelp,    cmd::kRegressionAnalyzerHelp,
+    cmd::kConjunctionAnalyzerHelp,  cmd::kOverdueChartHelp,
+    cmd::kFrequencyChartMainHelp,   cmd::kPatternsHelp,
+    cmd::kDataEntryMainHelp,        cmd::kTrendGraphMainHelp,
+    cmd::kSkippingHabitHelp,        cmd::kRandomGeneratorHelp,
+    cmd::kFrequencyChartSelectHelp, cmd::kFrequencyChartHelp,
+    cmd::kDataEntrySelectHelp,      cmd::kDataEntryHelp,
+    cmd::kTrendGraphSelectHelp,     cmd::kTrendGraphHelp,
+};
+
+// True when the entries, or the pop-ups among them, hold an item with that id.
+bool Holds(std::span<const MenuEntry> entries, int id) {
+  return std::any_of(entries.begin(), entries.end(), [id](const MenuEntry& entry) {
+    return entry.IsPopup() ? Holds(entry.Entries(), id) : entry.id == id;
+  });
+}
+
+// The name of the dialog that run() opened modally, which is then closed; empty for none.
+std::string DialogOpenedBy(const std::function<void()>& run, QWidget** parent = nullptr) {
+  std::string name;
+  QTimer closer;
+  closer.setSingleShot(true);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      name = dialog->objectName().toStdString();
+      if (parent != nullptr) *parent = dialog->parentWidget();
+      dialog->accept();
+    }
+  });
+  closer.start(0);
+  run();
+  return name;
+}
+
+class ViewHelp : public WindowFixture {
+ protected:
+  // Opens the view as a user does: a follow-on view from the view it returns to.
+  AnalysisWindow& Open(const ViewRow& row) {
+    if (!IsFollowOnView(row.code)) return OpenView(row.code);
+    Press(OpenView(row.returnsTo), cmd::kOpenFollowOn);
+    return Top();
+  }
+  void Close(const ViewRow& row) {
+    if (IsFollowOnView(row.code)) Press(Top(), cmd::kExitSubView);
+    Press(Top(), cmd::kExitView);
+  }
+};
+
+// The help item of each view is its row's: it stands in the Help pop-up of the view's menu, it
+// opens the view's own help dialog over the view, and the view runs no other help item.
+TEST_F(ViewHelp, EachViewsHelpItemIsItsRowsAndOpensItsDialog) {
+  const std::map<View, std::string> dialogs{
+      {View::FrequencyAnalyzer, "DIALOG_1"},
+      {View::RegressionAnalyzer, "DIALOG_2"},
+      {View::ConjunctionAnalyzer, "DIALOG_3"},
+      {View::OverdueChart, "DIALOG_4"},
+      {View::FrequencyChartSelect, "DIALOG_5A"},
+      {View::Patterns, "DIALOG_6"},
+      {View::DataEntrySelect, "DIALOG_7A"},
+      {View::TrendGraphSelect, "DIALOG_8A"},
+      {View::SkippingHabit, "DIALOG_9"},
+      {View::RandomGenerator, "DIALOG_0"},
+      {View::FrequencyChart, "DIALOG_5B"},
+      {View::TrendGraph, "DIALOG_8B"},
+      {View::DataEntry, "DIALOG_7B"},
+  };
+  for (const ViewRow& row : ViewTable()) {
+    if (row.code == View::Main) continue;
+    SCOPED_TRACE(row.name);
+    const MenuResource* menu = FindMenuResource(row.menu);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->popups.empty());
+    EXPECT_TRUE(menu->popups.back().atRightEnd);
+    EXPECT_EQ(menu->popups.back().text, "Help");
+    EXPECT_TRUE(Holds(menu->popups.back().Entries(), row.helpItem));
+
+    AnalysisWindow& view = Open(row);
+    ASSERT_EQ(State().ViewState, row.code);
+    QAction* item = view.Menu().Item(row.helpItem);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    QWidget* parent = nullptr;
+    EXPECT_EQ(DialogOpenedBy([item] { item->trigger(); }, &parent), dialogs.at(row.code));
+    EXPECT_EQ(parent, &view);
+    for (const int other : kHelpItems) {
+      if (other == row.helpItem) continue;
+      EXPECT_EQ(DialogOpenedBy([&] { view.Command(other); }), "") << other;
+    }
+    Close(row);
+    ASSERT_EQ(&Top(), &Main());
+  }
+}
+
+// The main window's help items open the help of every view while no view is open, and none
+// while one is.
+TEST_F(ViewHelp, TheMainWindowsHelpItemsRunWhileNoViewIsOpen) {
+  const std::string dialogs[] = {"DIALOG_1", "DIALOG_2", "DIALOG_3", "DIALOG_4", "DIALOG_5",
+                                 "DIALOG_6", "DIALOG_7", "DIALOG_8", "DIALOG_9", "DIALOG_0"};
+  for (int id = cmd::kMainHelpFirst; id <= cmd::kMainHelpLast; ++id) {
+    QAction* item = Main().Menu().Item(id);
+    ASSERT_NE(item, nullptr) << id;
+    EXPECT_EQ(DialogOpenedBy([item] { item->trigger(); }), dialogs[id - cmd::kMainHelpFirst]);
+  }
+  OpenView(View::OverdueChart);
+  for (int id = cmd::kMainHelpFirst; id <= cmd::kMainHelpLast; ++id)
+    EXPECT_EQ(DialogOpenedBy([&] { Main().Command(id); }), "") << id;
 }
 
 TEST(CommandIds, DerivedIdsRoundTrip) {

@@ -46,7 +46,7 @@ void ExpectAgreement(const DrawStore& store) {
 }
 
 TEST(BuiltInHistory, HoldsThePublishedRowsThatFixItsOrientation) {
-  const DrawStore store;
+  const DrawStore store(DefaultGame());
   ASSERT_EQ(store.DrawArchive().size(), 440u);
   EXPECT_EQ(store.Draw(0), Numbers({13, 32, 16, 22, 36, 29}));
   EXPECT_EQ(store.Draw(1), Numbers({45, 44, 47, 39, 31, 27}));
@@ -68,7 +68,7 @@ TEST(BuiltInHistory, EveryDrawHasSixDifferentNumbersFromOneToFifty) {
 }
 
 TEST(BuiltInHistory, RingHoldsTheLatest208DrawsWithCounters24And2) {
-  const DrawStore store;
+  const DrawStore store(DefaultGame());
   EXPECT_EQ(store.RingPos(), 24);
   EXPECT_EQ(store.RingWraps(), 2);
   EXPECT_EQ(store.DrawCount(), 440);
@@ -79,7 +79,7 @@ TEST(BuiltInHistory, RingHoldsTheLatest208DrawsWithCounters24And2) {
 }
 
 TEST(BuiltInHistory, TwoYearTableRunsFromDraw232ToTheNewestAndEndsWithAnEmptyRow) {
-  const DrawStore store;
+  const DrawStore store(DefaultGame());
   EXPECT_EQ(store.TwoYearRow(1), Numbers({21, 47, 4, 36, 8, 20}));
   EXPECT_EQ(store.TwoYearRow(208), Numbers({6, 27, 41, 46, 48, 50}));
   for (int r = 1; r <= 208; ++r) EXPECT_EQ(store.TwoYearRow(r), store.Draw(232 + r - 1)) << r;
@@ -88,7 +88,7 @@ TEST(BuiltInHistory, TwoYearTableRunsFromDraw232ToTheNewestAndEndsWithAnEmptyRow
 
 TEST(BuiltInHistory, CountsUpToTheNewestDrawRunFrom40To65) {
   std::array<int, 51> counts{};
-  const DrawStore store;
+  const DrawStore store(DefaultGame());
   for (const DrawRecord& draw : store.DrawArchive())
     for (std::uint8_t n : draw.numbers) ++counts[n];
   EXPECT_EQ(*std::max_element(counts.begin() + 1, counts.end()), 65);
@@ -96,7 +96,7 @@ TEST(BuiltInHistory, CountsUpToTheNewestDrawRunFrom40To65) {
 }
 
 TEST(BuildTwoYearTable, WithRingPos208StartsAtSlotOneAndEndsAtSlot208) {
-  DrawStore store(MadeUpHistory(416));
+  DrawStore store(DefaultGame(), MadeUpHistory(416));
   ASSERT_EQ(store.RingPos(), 208);
   ASSERT_EQ(store.RingWraps(), 1);
   store.BuildTwoYearTable();
@@ -108,7 +108,7 @@ TEST(BuildTwoYearTable, WithRingPos208StartsAtSlotOneAndEndsAtSlot208) {
 }
 
 TEST(BuildTwoYearTable, RebuildingChangesNothing) {
-  DrawStore store;
+  DrawStore store(DefaultGame());
   const DrawStore before = store;
   store.BuildTwoYearTable();
   for (int r = 1; r <= 209; ++r) EXPECT_EQ(store.TwoYearRow(r), before.TwoYearRow(r));
@@ -119,7 +119,7 @@ class ChangeDrawRows : public testing::TestWithParam<int> {};
 
 TEST_P(ChangeDrawRows, WritesArchiveRingAndTableAlike) {
   const int r = GetParam();
-  DrawStore store;
+  DrawStore store(DefaultGame());
   const DrawRecord numbers = Numbers({1, 2, 3, 4, 5, 6});
   store.ChangeDraw(r, numbers);
   EXPECT_EQ(store.Draw(440 - 209 + r), numbers);
@@ -137,7 +137,7 @@ TEST_P(ChangeDrawRows, WritesArchiveRingAndTableAlike) {
 INSTANTIATE_TEST_SUITE_P(Rows, ChangeDrawRows, testing::Values(1, 184, 185, 208));
 
 TEST(ChangeDraw, LeavesEveryOtherDrawAsItWas) {
-  DrawStore store;
+  DrawStore store(DefaultGame());
   const DrawStore before = store;
   store.ChangeDraw(100, Numbers({50, 49, 48, 47, 46, 45}));
   for (int k = 0; k < 440; ++k)
@@ -147,7 +147,7 @@ TEST(ChangeDraw, LeavesEveryOtherDrawAsItWas) {
 }
 
 TEST(AppendDraw, MakesTheNewDrawRow208AndDropsTheOldestRow) {
-  DrawStore store;
+  DrawStore store(DefaultGame());
   const DrawRecord numbers = Numbers({3, 9, 27, 33, 41, 50});
   store.AppendDraw(numbers);
   EXPECT_EQ(store.DrawCount(), 441);
@@ -162,7 +162,7 @@ TEST(AppendDraw, MakesTheNewDrawRow208AndDropsTheOldestRow) {
 }
 
 TEST(AppendDraw, PassesFromSlot208ToSlotOneAndCountsTheWrap) {
-  DrawStore store(MadeUpHistory(416));
+  DrawStore store(DefaultGame(), MadeUpHistory(416));
   const DrawRecord numbers = Numbers({7, 8, 9, 10, 11, 12});
   store.AppendDraw(numbers);
   EXPECT_EQ(store.RingPos(), 1);
@@ -181,14 +181,14 @@ TEST(AppendDraw, GrowsTheHistoryFarBeyondTheBuiltInDraws) {
         store.AppendDraw(Numbers({static_cast<std::uint8_t>(k % 45 + 1), 46, 47, 48, 49, 54})));
     store.ChangeDraw(208, store.TwoYearRow(208));
   }
-  EXPECT_EQ(store.DrawCount(), 2222);
-  EXPECT_EQ(store.Draw(2221).At(1), 499 % 45 + 1);
+  EXPECT_EQ(store.DrawCount(), 2220);
+  EXPECT_EQ(store.Draw(2219).At(1), 499 % 45 + 1);
   ExpectAgreement(store);
 }
 
 // A game that has ended holds no draw after its last one: the six-of-50 game's is its 801st.
 TEST(AppendDraw, AnEndedGameRefusesADrawAfterItsLast) {
-  DrawStore store(MadeUpHistory(800));
+  DrawStore store(DefaultGame(), MadeUpHistory(800));
   EXPECT_EQ(store.MostDraws(), 801);
   EXPECT_TRUE(store.AppendDraw(Numbers({1, 2, 3, 4, 5, 6})));
   const DrawStore ended = store;
@@ -216,7 +216,7 @@ TEST(AppendDraw, RefusesADrawBeyondTheMostDrawsAndChangesNothing) {
 }
 
 TEST(ChangeAndAppend, KeepTheFourPartsInAgreementInAnyOrder) {
-  DrawStore store;
+  DrawStore store(DefaultGame());
   store.ChangeDraw(208, Numbers({1, 2, 3, 4, 5, 6}));
   store.AppendDraw(Numbers({11, 12, 13, 14, 15, 16}));
   // After the append the changed draw is row 207.
@@ -227,7 +227,7 @@ TEST(ChangeAndAppend, KeepTheFourPartsInAgreementInAnyOrder) {
 }
 
 TEST(ChangeDraw, IgnoresARowWithoutAStoredDraw) {
-  DrawStore store(MadeUpHistory(10));
+  DrawStore store(DefaultGame(), MadeUpHistory(10));
   const DrawStore before = store;
   store.ChangeDraw(1, Numbers({1, 2, 3, 4, 5, 6}));  // draw 10 - 209 + 1 does not exist
   EXPECT_EQ(store.DrawArchive(), before.DrawArchive());

@@ -27,8 +27,8 @@ TEST(TimePeriod, TableMatchesTheFivePeriodsAndTheWholeHistory) {
       {6, "", "Since November 14, 1992", "Draws since November 14, 1992", 209, 0, 0},
   };
   for (const Row& row : expected) {
-    const TimePeriod& period = TimePeriodOf(row.code);
-    EXPECT_EQ(&TimePeriodOf(DefaultGame(), row.code), &period);
+    const TimePeriod& period = TimePeriodOf(*GameById("lotto-texas-6-50"), row.code);
+    EXPECT_EQ(&kTimePeriods[static_cast<std::size_t>(row.code - 1)], &period);
     EXPECT_EQ(period.code, row.code);
     EXPECT_EQ(period.buttonCaption, row.button);
     EXPECT_EQ(period.menuText, row.menu);

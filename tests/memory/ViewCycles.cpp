@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   }
   reported.insert(cycles);
 
-  AppContext context(DrawStore(), ReadClock);
+  AppContext context(DrawStore(DefaultGame()), ReadClock);
   MainWindow window(context);
   window.ShowAsActiveView();
   Settle(window);

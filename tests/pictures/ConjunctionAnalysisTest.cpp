@@ -13,7 +13,7 @@ using namespace testing_fixture;
 // The built-in history with period 5 (rows 197 to 208) replaced: the given rows first, then
 // rows without a 7.
 DrawStore Period5With(const std::vector<DrawRecord>& first) {
-  DrawStore store;
+  DrawStore store(SixOfFifty());
   for (int r = 197; r <= 208; ++r) {
     const auto i = static_cast<std::size_t>(r - 197);
     store.ChangeDraw(r, i < first.size() ? first[i] : Row(20, 21, 22, 23, 24, 25));
@@ -39,14 +39,14 @@ class ConjunctionClick : public ::testing::TestWithParam<ClickCase> {};
 
 TEST_P(ConjunctionClick, AcceptsOnlyClicksInsideTheColumns) {
   const ClickCase& c = GetParam();
-  EXPECT_EQ(IsConjunctionClickAccepted(c.x, c.y), c.accepted);
-  const int pending = ConjunctionClickAfter(c.x, c.y);
+  EXPECT_EQ(IsConjunctionClickAccepted(c.x, c.y, kSixOfFiftyAxis), c.accepted);
+  const int pending = ConjunctionClickAfter(c.x, c.y, kSixOfFiftyAxis);
   if (c.accepted) {
     EXPECT_EQ(pending, c.x);
-    EXPECT_EQ(SelectedNumberOfClick(pending), c.selects);
+    EXPECT_EQ(SelectedNumberOfClick(pending, kSixOfFiftyAxis), c.selects);
   } else {
     EXPECT_EQ(pending, kNoConjunctionClick);
-    EXPECT_EQ(SelectedNumberOfClick(pending), std::nullopt);
+    EXPECT_EQ(SelectedNumberOfClick(pending, kSixOfFiftyAxis), std::nullopt);
   }
 }
 
@@ -141,7 +141,7 @@ TEST(ConjunctionAnalysisTest, NumberNotDrawnInThePeriodShowsOneLabelAndOnlyStubs
 }
 
 TEST(ConjunctionAnalysisTest, HeadingIsThePeriodsAndTheNumberIsTheTestedOne) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   RecordingCanvas canvas;
   PaintConjunctionAnalyzer(canvas, store, 3, 33);
   EXPECT_EQ(TextCallAt(canvas, 480, 5).value().text, "33");
@@ -150,7 +150,7 @@ TEST(ConjunctionAnalysisTest, HeadingIsThePeriodsAndTheNumberIsTheTestedOne) {
 }
 
 TEST(ConjunctionAnalysisTest, BuiltInHistoryStartsWithTheBorderAndDraws49Bars) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   RecordingCanvas canvas;
   PaintConjunctionAnalyzer(canvas, store, 1, 27);
   const std::vector<Call>& calls = canvas.Calls();

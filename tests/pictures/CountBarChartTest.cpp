@@ -48,7 +48,7 @@ class CountBarChartScale : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(CountBarChartScale, ComputesHighestLowestAndScale) {
   const ScaleCase& c = GetParam();
-  const CountScale scale = ComputeCountScale(c.counts, c.excluded, c.chart);
+  const CountScale scale = ComputeCountScale(c.counts, c.excluded, c.chart, kSixOfFiftyAxis);
   EXPECT_EQ(scale.highest, c.highest);
   EXPECT_EQ(scale.lowest, c.lowest);
   EXPECT_EQ(scale.barScale, c.barScale);
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CountBarChartTest, ExampleAxisHas27TicksAnd13Labels) {
   RecordingCanvas canvas;
-  DrawCountBarChart(canvas, ExampleCounts(), 0, kFrequencyBarChart);
+  DrawCountBarChart(canvas, ExampleCounts(), 0, kFrequencyBarChart, kSixOfFiftyAxis);
 
   const std::vector<Call> ticks = TicksOf(canvas);
   ASSERT_EQ(ticks.size(), 27u);
@@ -113,7 +113,7 @@ TEST(CountBarChartTest, ExampleAxisHas27TicksAnd13Labels) {
 
 TEST(CountBarChartTest, ExampleBarsComeFrom50DownEachBeforeItsGuide) {
   RecordingCanvas canvas;
-  DrawCountBarChart(canvas, ExampleCounts(), 0, kFrequencyBarChart);
+  DrawCountBarChart(canvas, ExampleCounts(), 0, kFrequencyBarChart, kSixOfFiftyAxis);
 
   std::vector<Call> expected;
   for (int n = 50; n >= 1; --n) {
@@ -133,7 +133,7 @@ TEST(CountBarChartTest, ExampleBarsComeFrom50DownEachBeforeItsGuide) {
 
 TEST(CountBarChartTest, Spread19StopsAtTheDrawingLimitBeforeTheAxisLimit) {
   RecordingCanvas canvas;
-  DrawCountBarChart(canvas, SpreadCounts(15, 19), 0, kFrequencyBarChart);
+  DrawCountBarChart(canvas, SpreadCounts(15, 19), 0, kFrequencyBarChart, kSixOfFiftyAxis);
   // k = 1 to 19 are drawn; k = 20 (value 35, y 340) lies below 350 but not below 335.
   const std::vector<Call> labels = AxisLabelsOf(canvas, 350);
   ASSERT_EQ(labels.size(), 19u);
@@ -146,7 +146,7 @@ TEST(CountBarChartTest, Spread19StopsAtTheDrawingLimitBeforeTheAxisLimit) {
 TEST(CountBarChartTest, TickOnTheDrawingLimitIsNotDrawn) {
   // Spread 18 on the Conjunction constants: 317 / 18 gives 17, so k = 20 lands on y 340.
   RecordingCanvas canvas;
-  DrawCountBarChart(canvas, SpreadCounts(0, 18), 0, kConjunctionBarChart);
+  DrawCountBarChart(canvas, SpreadCounts(0, 18), 0, kConjunctionBarChart, kSixOfFiftyAxis);
   const std::vector<Call> ticks = TicksOf(canvas);
   ASSERT_EQ(ticks.size(), 19u);
   EXPECT_EQ(ticks.back().y1, 355 - 19 * 17);
@@ -155,7 +155,7 @@ TEST(CountBarChartTest, TickOnTheDrawingLimitIsNotDrawn) {
 
 TEST(CountBarChartTest, Spread20LabelsEveryOtherValue) {
   RecordingCanvas canvas;
-  DrawCountBarChart(canvas, SpreadCounts(15, 20), 0, kFrequencyBarChart);
+  DrawCountBarChart(canvas, SpreadCounts(15, 20), 0, kFrequencyBarChart, kSixOfFiftyAxis);
   const std::vector<Call> labels = AxisLabelsOf(canvas, 350);
   ASSERT_EQ(labels.size(), 10u);  // 16, 18, ... 34; 36 (y 336) lies beyond the drawing limit
   EXPECT_EQ(labels.front(), RecordingCanvas::Text(8, 331, " 16", Color::DarkBlue));
@@ -165,7 +165,7 @@ TEST(CountBarChartTest, Spread20LabelsEveryOtherValue) {
 
 TEST(CountBarChartTest, Spread1HasOneLabelledTick) {
   RecordingCanvas canvas;
-  DrawCountBarChart(canvas, SpreadCounts(10, 1), 0, kFrequencyBarChart);
+  DrawCountBarChart(canvas, SpreadCounts(10, 1), 0, kFrequencyBarChart, kSixOfFiftyAxis);
   EXPECT_EQ(TicksOf(canvas), std::vector<Call>{RecordingCanvas::Line(
                                  35, 24, 39, 24, LineStyle::Solid, 1, Color::Purple)});
   EXPECT_EQ(AxisLabelsOf(canvas, 350),
@@ -176,7 +176,7 @@ TEST(CountBarChartTest, Spread1HasOneLabelledTick) {
 
 TEST(CountBarChartTest, AllEqualCountsDrawOneTickAndOnlyStubs) {
   RecordingCanvas canvas;
-  DrawCountBarChart(canvas, AllCounts(10), 0, kFrequencyBarChart);
+  DrawCountBarChart(canvas, AllCounts(10), 0, kFrequencyBarChart, kSixOfFiftyAxis);
   EXPECT_EQ(TicksOf(canvas).size(), 1u);
   EXPECT_NE(canvas.TextAt(8, 16), nullptr);
   EXPECT_EQ(TextCallAt(canvas, 8, 350).value().text, " 10");
@@ -190,7 +190,7 @@ TEST(CountBarChartTest, ConjunctionConstantsDrawOnlyLabelledTicksAndLeaveOutTheE
   NumberCounts counts = ExampleCounts();
   counts[20] = 200;  // excluded: would otherwise be the highest
   RecordingCanvas canvas;
-  DrawCountBarChart(canvas, counts, 20, kConjunctionBarChart);
+  DrawCountBarChart(canvas, counts, 20, kConjunctionBarChart, kSixOfFiftyAxis);
 
   const std::vector<Call> ticks = TicksOf(canvas);
   // Only the even values 6 to 32: k = 28 (y 336) is still below this chart's drawing limit.

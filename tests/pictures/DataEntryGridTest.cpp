@@ -29,7 +29,7 @@ const DrawRecord kRowOne = Slots({21, 47, 4, 36, 8, 20});
 // What a left click at a drawing-area point does: nothing, or the number it names.
 std::optional<int> Clicked(int x, int y) {
   if (!AcceptEntryClick(x, y)) return std::nullopt;
-  return EntryNumberAt(x, y);
+  return EntryNumberAt(x, y, kSixOfFiftyAxis.highest);
 }
 
 TEST(EntryGrid, NumbersRunDownTheColumnsAndTheLastColumnHoldsOnlyFifty) {
@@ -110,15 +110,15 @@ TEST(EntryGrid, ClicksAtTheEdgesOfTheGrid) {
 
 TEST(EntryGrid, TheMappingAloneTruncatesTowardZeroSoTheClickRuleFiltersFirst) {
   // Just left of and above the grid the quotients are 0: only the click rule stops them.
-  EXPECT_EQ(EntryNumberAt(19, 150), 1);
-  EXPECT_EQ(EntryNumberAt(30, 141), 1);
+  EXPECT_EQ(EntryNumberAt(19, 150, kSixOfFiftyAxis.highest), 1);
+  EXPECT_EQ(EntryNumberAt(30, 141, kSixOfFiftyAxis.highest), 1);
   EXPECT_FALSE(AcceptEntryClick(19, 150));
   EXPECT_FALSE(AcceptEntryClick(30, 141));
   // The position a paint stores, and points far off, name nothing.
-  EXPECT_EQ(EntryNumberAt(kNoEntryClickX, 150), std::nullopt);
-  EXPECT_EQ(EntryNumberAt(-30, 150), std::nullopt);
-  EXPECT_EQ(EntryNumberAt(30, 100), std::nullopt);
-  EXPECT_EQ(EntryNumberAt(0, 0), std::nullopt);
+  EXPECT_EQ(EntryNumberAt(kNoEntryClickX, 150, kSixOfFiftyAxis.highest), std::nullopt);
+  EXPECT_EQ(EntryNumberAt(-30, 150, kSixOfFiftyAxis.highest), std::nullopt);
+  EXPECT_EQ(EntryNumberAt(30, 100, kSixOfFiftyAxis.highest), std::nullopt);
+  EXPECT_EQ(EntryNumberAt(0, 0, kSixOfFiftyAxis.highest), std::nullopt);
 }
 
 struct ToggleCase {
@@ -155,13 +155,13 @@ TEST(EntrySlots, AClickTakesOutOrFillsTheFirstEmptySlotThenSorts) {
 TEST(EntrySlots, AClickThatNamesNoNumberLeavesTheSlotsInStoredOrder) {
   DrawRecord entry = kRowOne;
   for (auto [x, y] : {std::pair{kNoEntryClickX, 0}, {320, 190}, {0, 0}})
-    EXPECT_EQ(ApplyEntryClick(entry, x, y), std::nullopt);
+    EXPECT_EQ(ApplyEntryClick(entry, x, y, kSixOfFiftyAxis.highest), std::nullopt);
   EXPECT_EQ(entry, kRowOne);
   // A click on 21's cell takes it out and reports it, so that its frame is erased.
-  EXPECT_EQ(ApplyEntryClick(entry, 41 * 2 + 40, 39 * 6 + 158), 21);
+  EXPECT_EQ(ApplyEntryClick(entry, 41 * 2 + 40, 39 * 6 + 158, kSixOfFiftyAxis.highest), 21);
   EXPECT_EQ(entry, Slots({0, 4, 8, 20, 36, 47}));
   // A click on an unchosen number erases nothing.
-  EXPECT_EQ(ApplyEntryClick(entry, 30, 160), std::nullopt);
+  EXPECT_EQ(ApplyEntryClick(entry, 30, 160, kSixOfFiftyAxis.highest), std::nullopt);
   EXPECT_EQ(entry, Slots({1, 4, 8, 20, 36, 47}));
 }
 
@@ -174,7 +174,7 @@ TEST(EntrySlots, OnlySixNumbersMakeAValidEntry) {
 
 TEST(EntryPicture, FixedPartsDrawFramePanelTextsSlotBoxesAndTheGrid) {
   RecordingCanvas canvas;
-  PaintEntryFixedParts(canvas, "Saturday January 28, 1995");
+  PaintEntryFixedParts(canvas, "Saturday January 28, 1995", kSixOfFiftyAxis.highest);
   const std::vector<Call>& calls = canvas.Calls();
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0].op, Op::DrawFrame);
@@ -216,7 +216,7 @@ TEST(EntryPicture, FixedPartsDrawFramePanelTextsSlotBoxesAndTheGrid) {
 
 TEST(EntryPicture, GridCellsAreDrawnRowByRowEachFrameFollowedByItsNumber) {
   RecordingCanvas canvas;
-  PaintEntryFixedParts(canvas, "");
+  PaintEntryFixedParts(canvas, "", kSixOfFiftyAxis.highest);
   // The grid follows the last slot box.
   const std::vector<Call>& calls = canvas.Calls();
   std::size_t start = 0;
@@ -305,7 +305,7 @@ QImage FreshEntry(const DrawRecord& entry) {
   QImage surface(640, 440, QImage::Format_RGB32);
   surface.fill(QColor(192, 192, 192));
   SurfaceCanvas canvas(surface);
-  PaintEntryFixedParts(canvas, "Saturday January 28, 1995");
+  PaintEntryFixedParts(canvas, "Saturday January 28, 1995", kSixOfFiftyAxis.highest);
   ShowEntry(canvas, entry, std::nullopt);
   return surface;
 }
@@ -319,7 +319,7 @@ TEST(EntryRedraw, EveryClickDrawnOverThePictureLooksDrawnAfresh) {
   for (int n : numbers) {
     const EntryCell cell = CellOfNumber(n);
     const std::optional<int> takenOut =
-        ApplyEntryClick(entry, 41 * cell.column + 40, 39 * cell.row + 158);
+        ApplyEntryClick(entry, 41 * cell.column + 40, 39 * cell.row + 158, kSixOfFiftyAxis.highest);
     {
       SurfaceCanvas canvas(surface);
       ShowEntry(canvas, entry, takenOut);

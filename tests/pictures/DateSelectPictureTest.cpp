@@ -9,6 +9,7 @@
 #include "history/DrawStore.h"
 #include "pictures/CommandIds.h"
 #include "support/RecordingCanvas.h"
+#include "support/SixOfFifty.h"
 #include "ui/SurfaceCanvas.h"
 
 namespace numerant {
@@ -20,7 +21,7 @@ constexpr auto Frame = &RecordingCanvas::Frame;
 
 TEST(DateSelectFrame, FramesGridAndWeekdayNamesInTheirOrder) {
   RecordingCanvas canvas;
-  PaintDateSelectFrame(canvas, DefaultGame(), View::FrequencyChartSelect);
+  PaintDateSelectFrame(canvas, SixOfFifty(), View::FrequencyChartSelect);
   const std::vector<Call>& calls = canvas.Calls();
   ASSERT_GE(calls.size(), 3u);
   EXPECT_EQ(calls[0], Frame(1, 1, 636, 438, 3, Color::Red));
@@ -76,16 +77,16 @@ TEST(DateSelectFrame, EachViewWritesItsOwnInstructionAlsoUnderItsFollowOnView) {
   };
   for (const Case& c : cases) {
     RecordingCanvas canvas;
-    PaintDateSelectFrame(canvas, DefaultGame(), c.view);
+    PaintDateSelectFrame(canvas, SixOfFifty(), c.view);
     EXPECT_EQ(canvas.Texts()[1], RecordingCanvas::Text(c.x, 276, c.text, Color::DarkBlue))
         << c.view;
   }
 }
 
 TEST(DatePanel, TheNewestDrawInItsJanuaryCalendar) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   RecordingCanvas canvas;
-  PaintDatePanel(canvas, DefaultGame(), 439, store.Draw(439));
+  PaintDatePanel(canvas, SixOfFifty(), 439, store.Draw(439));
   const std::vector<Call> texts = canvas.Texts();
   ASSERT_EQ(texts.size(), 2u + 42u + 6u);
   EXPECT_EQ(texts[0],
@@ -121,7 +122,7 @@ TEST(DatePanel, TheNewestDrawInItsJanuaryCalendar) {
 
 TEST(DatePanel, TheNewDrawRowShowsSixZeros) {
   RecordingCanvas canvas;
-  PaintDatePanel(canvas, DefaultGame(), 440, DrawRecord{});
+  PaintDatePanel(canvas, SixOfFifty(), 440, DrawRecord{});
   const std::vector<Call> texts = canvas.Texts();
   EXPECT_EQ(texts[0].text,
             std::string(12, ' ') + "Saturday February  1, 1997" + std::string(12, ' '));
@@ -130,7 +131,7 @@ TEST(DatePanel, TheNewDrawRowShowsSixZeros) {
 }
 
 TEST(DatePanel, OnlyTheDataEntryCalendarShowsTheRowOfTheTwoYearTable) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   // Row 1 is draw 232; the cursor stands elsewhere, on the first draw.
   const CalendarSelection selection{.cursor = 0, .entryRow = 1};
   EXPECT_EQ(&PanelNumbers(store, View::DataEntrySelect, selection), &store.TwoYearRow(1));
@@ -145,20 +146,20 @@ QImage FreshPanel(const DrawStore& store, DrawIndex cursor) {
   QImage surface(640, 440, QImage::Format_RGB32);
   surface.fill(QColor(192, 192, 192));
   SurfaceCanvas canvas(surface);
-  PaintDateSelectFrame(canvas, DefaultGame(), View::TrendGraphSelect);
-  PaintDatePanel(canvas, DefaultGame(), cursor, store.Draw(cursor));
+  PaintDateSelectFrame(canvas, SixOfFifty(), View::TrendGraphSelect);
+  PaintDatePanel(canvas, SixOfFifty(), cursor, store.Draw(cursor));
   return surface;
 }
 
 TEST(DatePanel, APanelDrawnOverAnotherMonthLooksDrawnAfresh) {
   // January 1997 ends on a Friday of week 5; November 1992 starts on a Sunday; July 1994
   // reaches into week 6; the red frame moves within a month and from month to month.
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   QImage surface = FreshPanel(store, 439);
   for (const DrawIndex cursor : {0, 1, 385, 170, 439, 438, 431}) {
     {
       SurfaceCanvas canvas(surface);
-      PaintDatePanel(canvas, DefaultGame(), cursor, store.Draw(cursor));
+      PaintDatePanel(canvas, SixOfFifty(), cursor, store.Draw(cursor));
     }
     ASSERT_EQ(surface, FreshPanel(store, cursor)) << "draw " << cursor;
   }
@@ -222,17 +223,16 @@ TEST(CalendarMoves, EntryRowWalksTheTwoYearTableAndTheNewDrawRow) {
 
 // The six-of-50 game's history up to its last draw, Saturday July 15, 2000: draw 800.
 DrawStore UpToTheLastDraw(int missing = 0) {
-  std::vector<DrawRecord> archive = DrawStore().DrawArchive();
+  std::vector<DrawRecord> archive = DrawStore(SixOfFifty()).DrawArchive();
   while (static_cast<int>(archive.size()) < 801 - missing)
     archive.push_back(archive[archive.size() % 440]);
-  return DrawStore(DefaultGame(), archive);
+  return DrawStore(SixOfFifty(), archive);
 }
 
 TEST(EndedGame, TheDataEntryCalendarSaysWhyItOffersNoNewDraw) {
   const DrawStore ended = UpToTheLastDraw();
   EXPECT_FALSE(TakesNewDraws(ended));
-  EXPECT_EQ(EndedGameText(DefaultGame()),
-            "Texas 'Lotto 6/50' ended on July 15, 2000: no new draws");
+  EXPECT_EQ(EndedGameText(SixOfFifty()), "Texas 'Lotto 6/50' ended on July 15, 2000: no new draws");
   const std::vector<Call> said{
       RecordingCanvas::Text(360, 214, "Texas 'Lotto 6/50' ended on", Color::Red),
       RecordingCanvas::Text(360, 236, "July 15, 2000: no new draws", Color::Red)};
@@ -250,7 +250,7 @@ TEST(EndedGame, TheDataEntryCalendarSaysWhyItOffersNoNewDraw) {
     View view;
   };
   const Case quiet[] = {
-      {"the built-in draws", DrawStore(), View::DataEntrySelect},
+      {"the built-in draws", DrawStore(SixOfFifty()), View::DataEntrySelect},
       {"the draw before the last", UpToTheLastDraw(1), View::DataEntrySelect},
       {"the chart's calendar", UpToTheLastDraw(), View::FrequencyChartSelect},
       {"the graph's calendar", UpToTheLastDraw(), View::TrendGraphSelect},

@@ -15,7 +15,7 @@ using namespace testing_fixture;
 
 // The built-in history with every row of period 5 (rows 197 to 208) holding 1 to 6.
 DrawStore OneToSixInPeriod5() {
-  DrawStore store;
+  DrawStore store(SixOfFifty());
   for (int r = 197; r <= 208; ++r) store.ChangeDraw(r, Row(1, 2, 3, 4, 5, 6));
   return store;
 }
@@ -28,7 +28,7 @@ TEST(FrequencyAnalysisTest, CountsOnlyTheRowsOfThePeriod) {
 }
 
 TEST(FrequencyAnalysisTest, BuiltInCountsCoverSixNumbersPerDrawOfEachPeriod) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   for (int period = 1; period <= 5; ++period) {
     const NumberCounts counts = CountPeriodNumbers(store, period);
     EXPECT_EQ(counts[0], 0);
@@ -41,13 +41,13 @@ TEST(FrequencyAnalysisTest, BuiltInCountsCoverSixNumbersPerDrawOfEachPeriod) {
 }
 
 TEST(FrequencyAnalysisTest, PeriodSixCountsNothing) {
-  const NumberCounts counts = CountPeriodNumbers(DrawStore(), 6);
+  const NumberCounts counts = CountPeriodNumbers(DrawStore(SixOfFifty()), 6);
   EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 0);
 }
 
 TEST(FrequencyAnalysisTest, PaintStartsWithBorderAxisLabelsAxisAndHeading) {
   RecordingCanvas canvas;
-  PaintFrequencyAnalyzer(canvas, DrawStore(), 1);
+  PaintFrequencyAnalyzer(canvas, DrawStore(SixOfFifty()), 1);
   const std::vector<Call>& calls = canvas.Calls();
   ASSERT_GT(calls.size(), 106u);
   EXPECT_EQ(calls[0], (Call{.op = Op::SetBkColor, .color = Color::LightGrey}));
@@ -78,7 +78,7 @@ class FrequencyHeading : public ::testing::TestWithParam<HeadingCase> {};
 
 TEST_P(FrequencyHeading, ShowsTheSelectedPeriod) {
   RecordingCanvas canvas;
-  PaintFrequencyAnalyzer(canvas, DrawStore(), GetParam().period);
+  PaintFrequencyAnalyzer(canvas, DrawStore(SixOfFifty()), GetParam().period);
   const Call* heading = canvas.TextAt(450, 5);
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(*heading, RecordingCanvas::Text(450, 5, GetParam().heading, Color::DarkRed));
@@ -125,7 +125,7 @@ TEST(FrequencyAnalysisTest, PeriodFiveOfOneToSixScalesTo27PixelsPerCount) {
 
 TEST(FrequencyAnalysisTest, BuiltInHistoryDrawsFiftyBarsInsideTheChart) {
   RecordingCanvas canvas;
-  PaintFrequencyAnalyzer(canvas, DrawStore(), 1);
+  PaintFrequencyAnalyzer(canvas, DrawStore(SixOfFifty()), 1);
   const std::vector<Call> bars = BarsOf(canvas);
   ASSERT_EQ(bars.size(), 50u);
   for (int n = 50; n >= 1; --n) {

@@ -28,12 +28,12 @@ DrawStore EvenlyDrawnHistory() {
       draw.numbers[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((6 * k + i) % 50 + 1);
     archive.push_back(draw);
   }
-  return DrawStore(std::move(archive));
+  return DrawStore(SixOfFifty(), std::move(archive));
 }
 
 RecordingCanvas PaintedAt(const DrawStore& store, DrawIndex cursor) {
   RecordingCanvas canvas;
-  PaintFrequencyChart(canvas, store, cursor, SelectedDateCountText(DefaultGame(), cursor));
+  PaintFrequencyChart(canvas, store, cursor, SelectedDateCountText(SixOfFifty(), cursor));
   return canvas;
 }
 
@@ -54,7 +54,7 @@ std::vector<Call> AxisLabelsOf(const RecordingCanvas& canvas) {
 }
 
 TEST(FrequencyChartTest, CountsEveryDrawFromTheFirstUpToTheCursor) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   const NumberCounts first = CountDrawsUpTo(store, 0);
   for (int n = 1; n <= 50; ++n) {
     const bool drawn =
@@ -84,7 +84,7 @@ class FrequencyChartScaleTest : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(FrequencyChartScaleTest, ComputesMaxMinScaleAndLabelStep) {
   const ScaleCase& c = GetParam();
-  const CountScale scale = ComputeCountScale(c.counts, 0, kFrequencyChartBars);
+  const CountScale scale = ComputeCountScale(c.counts, 0, kFrequencyChartBars, kSixOfFiftyAxis);
   EXPECT_EQ(scale.highest, c.max);
   EXPECT_EQ(scale.lowest, c.min);
   EXPECT_DOUBLE_EQ(scale.barScale, c.barScale);
@@ -94,9 +94,9 @@ TEST_P(FrequencyChartScaleTest, ComputesMaxMinScaleAndLabelStep) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrequencyChartScaleTest,
     ::testing::Values(
-        ScaleCase{"FirstDraw", CountDrawsUpTo(DrawStore(), 0), 1, 0, 331, 1},
+        ScaleCase{"FirstDraw", CountDrawsUpTo(DrawStore(SixOfFifty()), 0), 1, 0, 331, 1},
         // The real scale is not truncated: 331 / 25 is 13.24, and 16 / 13.24 gives step 2.
-        ScaleCase{"NewestDraw", CountDrawsUpTo(DrawStore(), 439), 65, 40, 13.24, 2},
+        ScaleCase{"NewestDraw", CountDrawsUpTo(DrawStore(SixOfFifty()), 439), 65, 40, 13.24, 2},
         ScaleCase{"Spread20", SpreadCounts(10, 20), 30, 10, 16.55, 1},
         ScaleCase{"Spread21", SpreadCounts(10, 21), 31, 10, 331.0 / 21, 2},
         // Max starts from 1, so fifty zero counts still have a spread of 1.
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
 TEST(FrequencyChartTest, PaintDrawsTheFixedPartsInOrder) {
-  const RecordingCanvas canvas = PaintedAt(DrawStore(), 439);
+  const RecordingCanvas canvas = PaintedAt(DrawStore(SixOfFifty()), 439);
   const std::vector<Call>& calls = canvas.Calls();
   ASSERT_GT(calls.size(), 116u);
   EXPECT_EQ(calls[0], (Call{.op = Op::SetBkColor, .color = Color::LightGrey}));
@@ -137,7 +137,7 @@ TEST(FrequencyChartTest, PaintDrawsTheFixedPartsInOrder) {
 }
 
 TEST(FrequencyChartTest, FirstDrawHasOneLabelledTickAndSixFullBars) {
-  const RecordingCanvas canvas = PaintedAt(DrawStore(), 0);
+  const RecordingCanvas canvas = PaintedAt(DrawStore(SixOfFifty()), 0);
   EXPECT_EQ(TicksOf(canvas), std::vector<Call>{RecordingCanvas::Line(
                                  35, 24, 39, 24, LineStyle::Solid, 1, Color::Purple)});
   EXPECT_EQ(AxisLabelsOf(canvas),
@@ -165,7 +165,7 @@ TEST(FrequencyChartTest, FirstDrawHasOneLabelledTickAndSixFullBars) {
 }
 
 TEST(FrequencyChartTest, NewestDrawTicksFollowTheRunningSumOfTheRealScale) {
-  const RecordingCanvas canvas = PaintedAt(DrawStore(), 439);
+  const RecordingCanvas canvas = PaintedAt(DrawStore(SixOfFifty()), 439);
   // trunc of k x 13.24 summed, for the values 41 to 65; 66 falls at 344 and is not drawn.
   const int positions[] = {13,  26,  39,  52,  66,  79,  92,  105, 119, 132, 145, 158, 172,
                            185, 198, 211, 225, 238, 251, 264, 278, 291, 304, 317, 331};
@@ -192,7 +192,7 @@ TEST(FrequencyChartTest, NewestDrawTicksFollowTheRunningSumOfTheRealScale) {
 }
 
 TEST(FrequencyChartTest, NewestDrawBarsRunFromTheLeastToTheMostDrawn) {
-  const RecordingCanvas canvas = PaintedAt(DrawStore(), 439);
+  const RecordingCanvas canvas = PaintedAt(DrawStore(SixOfFifty()), 439);
   const std::vector<Call> bars = BarsOf(canvas);
   ASSERT_EQ(bars.size(), 50u);
   for (const Call& bar : bars) EXPECT_EQ(bar.color, Color::Purple) << bar;
@@ -217,7 +217,7 @@ TEST(FrequencyChartTest, EqualCountsDrawTheAxisOfASpreadOfOneAndOnlyStubs) {
   for (int n = 1; n <= 50; ++n) ASSERT_EQ(counts[static_cast<std::size_t>(n)], 3) << n;
 
   RecordingCanvas canvas;
-  PaintFrequencyChart(canvas, store, 24, SelectedDateCountText(DefaultGame(), 24));
+  PaintFrequencyChart(canvas, store, 24, SelectedDateCountText(SixOfFifty(), 24));
   EXPECT_EQ(TicksOf(canvas), std::vector<Call>{RecordingCanvas::Line(
                                  35, 24, 39, 24, LineStyle::Solid, 1, Color::Purple)});
   EXPECT_EQ(AxisLabelsOf(canvas),

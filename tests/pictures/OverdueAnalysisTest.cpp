@@ -57,7 +57,7 @@ TEST(OverdueAnalysisTest, NegativeScoresShiftTheLowestToZero) {
   const OverdueScore raw = ScoreOverdue(FortyNineInEveryRowOf(197, 208));
   const std::size_t lowest = LowestOf(raw);
   ASSERT_LT(raw[lowest], 0);
-  const OverdueRating rating = RateOverdue(raw);
+  const OverdueRating rating = RateOverdue(raw, SixOfFifty().highest);
   EXPECT_DOUBLE_EQ(rating.minimum, 0);
   for (std::size_t n = 1; n <= 50; ++n) EXPECT_NEAR(rating.scores[n], raw[n] - raw[lowest], 1e-12);
   EXPECT_DOUBLE_EQ(rating.scores[lowest], 0);
@@ -72,7 +72,7 @@ TEST(OverdueAnalysisTest, NegativeScoresShiftTheLowestToZero) {
 TEST(OverdueAnalysisTest, NonNegativeScoresAreNotShifted) {
   OverdueScore raw{};
   for (std::size_t n = 1; n <= 50; ++n) raw[n] = 0.5 + 0.01 * static_cast<double>(n);
-  const OverdueRating rating = RateOverdue(raw);
+  const OverdueRating rating = RateOverdue(raw, SixOfFifty().highest);
   EXPECT_DOUBLE_EQ(rating.minimum, 0);
   EXPECT_DOUBLE_EQ(rating.maximum, 1.0);
   EXPECT_EQ(rating.scores, raw);
@@ -92,7 +92,7 @@ class OverdueEqualScores : public ::testing::TestWithParam<EqualCase> {};
 TEST_P(OverdueEqualScores, HaveScaleOneAndNoBars) {
   OverdueScore raw{};
   for (std::size_t n = 1; n <= 50; ++n) raw[n] = GetParam().score;
-  const OverdueRating rating = RateOverdue(raw);
+  const OverdueRating rating = RateOverdue(raw, SixOfFifty().highest);
   EXPECT_EQ(rating.ScoreScale, 1);
   for (std::size_t n = 1; n <= 50; ++n) EXPECT_EQ(rating.heights[n], 0) << n;
 }
@@ -108,7 +108,7 @@ TEST(OverdueAnalysisTest, AllButRoundingNoiseEqualHasScaleOne) {
   OverdueScore raw{};
   for (std::size_t n = 1; n <= 50; ++n) raw[n] = -0.3;
   raw[17] = -0.3 + 1e-15;
-  EXPECT_EQ(RateOverdue(raw).ScoreScale, 1);
+  EXPECT_EQ(RateOverdue(raw, SixOfFifty().highest).ScoreScale, 1);
 }
 
 TEST(OverdueAnalysisTest, SmallestRealSpreadScalesBeyondSixteenBits) {
@@ -116,7 +116,7 @@ TEST(OverdueAnalysisTest, SmallestRealSpreadScalesBeyondSixteenBits) {
   // 331 / (1/104) is 34424 pixels per unit, more than a 16-bit scale can hold.
   OverdueScore raw{};
   raw[9] = 1.0 / 104.0;
-  const OverdueRating rating = RateOverdue(raw);
+  const OverdueRating rating = RateOverdue(raw, SixOfFifty().highest);
   EXPECT_EQ(rating.ScoreScale, 34424);
   EXPECT_EQ(rating.heights[9], 328);  // 4 x trunc(34424 / 104 / 4)
   EXPECT_EQ(rating.heights[10], 0);
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OverdueBarHeights,
 
 TEST(OverdueAnalysisTest, PaintDrawsScaleBarsAndGuidesInOrder) {
   const DrawStore store = FortyNineInEveryRowOf(197, 208);
-  const OverdueRating rating = RateOverdue(ScoreOverdue(store));
+  const OverdueRating rating = RateOverdue(ScoreOverdue(store), SixOfFifty().highest);
   RecordingCanvas canvas;
   PaintOverdueChart(canvas, store);
   const std::vector<Call>& calls = canvas.Calls();
@@ -185,7 +185,7 @@ TEST(OverdueAnalysisTest, PaintDrawsScaleBarsAndGuidesInOrder) {
 
 TEST(OverdueAnalysisTest, BuiltInHistoryDrawsFiftyBarsUpToTheTopOfTheScale) {
   RecordingCanvas canvas;
-  PaintOverdueChart(canvas, DrawStore());
+  PaintOverdueChart(canvas, DrawStore(SixOfFifty()));
   ASSERT_FALSE(canvas.Calls().empty());
   EXPECT_EQ(canvas.Calls().front().op, Op::DrawFilledBox);
   const std::vector<Call> bars = BarsOf(canvas);

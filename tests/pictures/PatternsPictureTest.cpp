@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/RecordingCanvas.h"
+#include "support/SixOfFifty.h"
 #include "ui/SurfaceCanvas.h"
 
 namespace numerant {
@@ -50,11 +51,11 @@ class PatternsClick : public testing::TestWithParam<ClickCase> {};
 
 TEST_P(PatternsClick, OnlyTheFiftyBandsNameANumber) {
   const ClickCase& c = GetParam();
-  const std::optional<int> recorded = AcceptPatternsClick(c.y);
+  const std::optional<int> recorded = AcceptPatternsClick(c.y, kSixOfFiftyAxis);
   ASSERT_EQ(recorded.has_value(), c.accepted);
   if (!c.accepted) return;
   EXPECT_EQ(*recorded, c.y);
-  EXPECT_EQ(PatternsNumberAt(*recorded), c.number);
+  EXPECT_EQ(PatternsNumberAt(*recorded, kSixOfFiftyAxis), c.number);
 }
 
 INSTANTIATE_TEST_SUITE_P(BandLimits, PatternsClick,
@@ -72,14 +73,14 @@ INSTANTIATE_TEST_SUITE_P(BandLimits, PatternsClick,
                          });
 
 TEST(ShowPatterns, ShowsTheTestedNumber) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   RecordingCanvas canvas;
   ShowPatterns(canvas, store, 17);
   EXPECT_EQ(*canvas.TextAt(604, 5), RecordingCanvas::Text(604, 5, "17 ", Color::Yellow));
 }
 
 TEST(ShowPatterns, MarksOfTheTestedNumberAreYellowAndAllOthersPurple) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   RecordingCanvas canvas;
   ShowPatterns(canvas, store, 50);
 
@@ -107,7 +108,7 @@ TEST(ShowPatterns, MarksOfTheTestedNumberAreYellowAndAllOthersPurple) {
 }
 
 TEST(ShowPatterns, TheNewestDrawStandsInTheLastColumn) {
-  const DrawStore store;  // draw 439: 6 27 41 46 48 50
+  const DrawStore store(SixOfFifty());  // draw 439: 6 27 41 46 48 50
   RecordingCanvas canvas;
   ShowPatterns(canvas, store, 27);
   std::set<int> bandsAt629;
@@ -122,7 +123,7 @@ TEST(ShowPatterns, TheNewestDrawStandsInTheLastColumn) {
 }
 
 TEST(ShowPatterns, ANumberNeverDrawnHasNoYellowMark) {
-  const DrawStore store(HistoryWithoutFifty(230));
+  const DrawStore store(SixOfFifty(), HistoryWithoutFifty(230));
   RecordingCanvas canvas;
   ShowPatterns(canvas, store, 50);
   EXPECT_EQ(canvas.CallsOf(Op::DrawFilledBox).size(), 208u * 6u);
@@ -132,7 +133,7 @@ TEST(ShowPatterns, ANumberNeverDrawnHasNoYellowMark) {
 
 TEST(ShowPatterns, RowsThatHoldNoDrawGetNoMarks) {
   // Five draws fill only rows 204 to 208; the zeros of the rows before stand for no number.
-  const DrawStore store(HistoryWithoutFifty(5));
+  const DrawStore store(SixOfFifty(), HistoryWithoutFifty(5));
   RecordingCanvas canvas;
   ShowPatterns(canvas, store, 1);
   const auto boxes = canvas.CallsOf(Op::DrawFilledBox);
@@ -144,7 +145,7 @@ TEST(ShowPatterns, RowsThatHoldNoDrawGetNoMarks) {
 }
 
 TEST(ShowPatterns, AChangedDrawShowsAtTheNextRedraw) {
-  DrawStore store;
+  DrawStore store(SixOfFifty());
   store.ChangeDraw(208, Numbers({1, 2, 3, 4, 5, 7}));
   RecordingCanvas canvas;
   ShowPatterns(canvas, store, 7);
@@ -160,7 +161,7 @@ TEST(ShowPatterns, AChangedDrawShowsAtTheNextRedraw) {
 }
 
 TEST(ShowPatterns, AMarkIsAOnePixelLineFivePixelsTall) {
-  const DrawStore store;  // 50 is drawn in the newest draw, column 629
+  const DrawStore store(SixOfFifty());  // 50 is drawn in the newest draw, column 629
   QImage surface(640, 440, QImage::Format_RGB32);
   surface.fill(QColor(192, 192, 192));
   {
@@ -180,7 +181,7 @@ TEST(ShowPatterns, AMarkIsAOnePixelLineFivePixelsTall) {
 
 TEST(PatternsFixedParts, FrameThenTicksThenTheFourTexts) {
   RecordingCanvas canvas;
-  PaintPatternsFixedParts(canvas);
+  PaintPatternsFixedParts(canvas, SixOfFifty());
   const auto& calls = canvas.Calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front().op, Op::DrawFrame);
@@ -207,6 +208,18 @@ TEST(PatternsFixedParts, FrameThenTicksThenTheFourTexts) {
       RecordingCanvas::Text(480, 5, "Indicated Number:", Color::DarkRed),
   };
   EXPECT_EQ(canvas.Texts(), expectedTexts);
+
+  // A game that draws three times a week counts the same 208 draws, in the same places.
+  RecordingCanvas counted;
+  PaintPatternsFixedParts(counted, *GameById("lotto-texas-6-54"));
+  const std::vector<RecordingCanvas::Call> countedTexts{
+      RecordingCanvas::Text(7, 360, "<-208 Draws Back", Color::DarkBlue),
+      RecordingCanvas::Text(569, 360, "Present->", Color::DarkBlue),
+      RecordingCanvas::Text(270, 360, "Past 208 Draws", Color::Blue),
+      RecordingCanvas::Text(480, 5, "Indicated Number:", Color::DarkRed),
+  };
+  EXPECT_EQ(counted.Texts(), countedTexts);
+  EXPECT_EQ(counted.CallsOf(Op::DrawLine), ticks);
 
   // The texts come after the last tick.
   std::size_t lastLine = 0, firstText = calls.size();

@@ -60,12 +60,12 @@ TEST(SortRandomSet, PutsTheTicketInAscendingOrder) {
 }
 
 TEST(SortRandomSet, TheSetsDrawnAtTwoClockReadings) {
-  RandomSet noon = DrawRandomSet({12, 34, 56, 78});
+  RandomSet noon = DrawRandomSet({12, 34, 56, 78}, kSixOfFiftyAxis.highest);
   ASSERT_EQ(noon, (RandomSet{40, 34, 28, 26, 33, 25}));
   SortRandomSet(noon);
   EXPECT_EQ(noon, (RandomSet{25, 26, 28, 33, 34, 40}));
 
-  RandomSet evening = DrawRandomSet({20, 15, 30, 0});
+  RandomSet evening = DrawRandomSet({20, 15, 30, 0}, kSixOfFiftyAxis.highest);
   ASSERT_EQ(evening, (RandomSet{37, 16, 14, 33, 49, 47}));
   SortRandomSet(evening);
   EXPECT_EQ(evening, (RandomSet{14, 16, 33, 37, 47, 49}));

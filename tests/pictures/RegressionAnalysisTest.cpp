@@ -218,7 +218,7 @@ TEST(RegressionAnalysisTest, TextsOfValuesThatRoundToZeroOrOverflowTheField) {
 }
 
 TEST(RegressionAnalysisTest, BuiltInHistoryMarksEveryDrawingOfTheNumber) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   RecordingCanvas canvas;
   PaintRegressionAnalyzer(canvas, store, 27);  // in the newest draw, row 208
   int drawn = 0;

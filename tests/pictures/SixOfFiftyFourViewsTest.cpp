@@ -137,7 +137,7 @@ TEST(SixOfFiftyFourGridPicture, AClickOnFiftyFourChoosesItAndASecondTakesItOut) 
   EXPECT_EQ(slots, Row(0, 0, 0, 0, 0, 54));
   // The six-of-50 grid has no cell there.
   DrawRecord fifty = Row(0, 0, 0, 0, 0, 0);
-  EXPECT_EQ(ApplyEntryClick(fifty, 320, 300), std::nullopt);
+  EXPECT_EQ(ApplyEntryClick(fifty, 320, 300, kSixOfFiftyAxis.highest), std::nullopt);
   EXPECT_EQ(fifty, Row(0, 0, 0, 0, 0, 0));
   EXPECT_EQ(ApplyEntryClick(slots, 320, 300, 54), 54);
   EXPECT_EQ(slots, Row(0, 0, 0, 0, 0, 0));
@@ -197,6 +197,26 @@ TEST(SixOfFiftyFourRegression, ExpectedFrequencyIsSixInFiftyFour) {
   PaintRegressionAnalyzer(canvas, TopSixInRows(197, 208), 54);
   for (int period = 1; period <= 5; ++period)
     EXPECT_EQ(TextCallAt(canvas, 570, 15 * period + 3)->text, "{11.11%}") << period;
+}
+
+// The axis under the 208 draws names them by their count, where the six-of-50 game says two
+// years; the period lines name the game's periods.
+TEST(SixOfFiftyFourRegression, TheAxisAndThePeriodsCountDraws) {
+  RecordingCanvas canvas;
+  PaintRegressionAnalyzer(canvas, TopSixInRows(197, 208), 54);
+  ASSERT_TRUE(TextCallAt(canvas, 7, 375).has_value());
+  EXPECT_EQ(TextCallAt(canvas, 7, 375)->text, "<-208 Draws Back");
+  EXPECT_EQ(TextCallAt(canvas, 7, 375)->color, Color::DarkBlue);
+  const char* const periods[] = {"Past 208 Draws", "Past 104 Draws", "Past 52 Draws",
+                                 "Past 26 Draws", "Past 12 Draws"};
+  for (int period = 1; period <= 5; ++period) {
+    ASSERT_TRUE(TextCallAt(canvas, 10, 15 * period + 3).has_value()) << period;
+    EXPECT_EQ(TextCallAt(canvas, 10, 15 * period + 3)->text, periods[period - 1]);
+  }
+  RecordingCanvas early;
+  PaintRegressionAnalyzer(early, StoreOfRows(FillerRow), 7);
+  ASSERT_TRUE(TextCallAt(early, 7, 375).has_value());
+  EXPECT_EQ(TextCallAt(early, 7, 375)->text, "<-Two Years Back");
 }
 
 TEST(MainPicture, ShowsTheFlagOfItsGame) {

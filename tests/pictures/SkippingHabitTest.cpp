@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/RecordingCanvas.h"
+#include "support/SixOfFifty.h"
 #include "ui/SurfaceCanvas.h"
 
 namespace numerant {
@@ -24,7 +25,7 @@ DrawRecord Numbers(std::array<std::uint8_t, 6> numbers) {
 DrawStore HistoryWithSevenAt(int count, const std::vector<int>& drawn) {
   std::vector<DrawRecord> draws(static_cast<std::size_t>(count), Numbers({1, 2, 3, 4, 5, 6}));
   for (int k : drawn) draws[static_cast<std::size_t>(k)] = Numbers({1, 2, 3, 4, 5, 7});
-  return DrawStore(std::move(draws));
+  return DrawStore(SixOfFifty(), std::move(draws));
 }
 
 // The counts as a map of the cells above zero, which reads well in a failure message.
@@ -106,8 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Periods, SkipWindow,
                          });
 
 TEST(SkipTally, ARecordThatRepeatsTheNumberCountsItOnce) {
-  const DrawStore store(std::vector<DrawRecord>{
-      Numbers({1, 2, 3, 4, 5, 6}), Numbers({7, 7, 3, 4, 5, 6}), Numbers({1, 2, 3, 4, 5, 6})});
+  const DrawStore store(SixOfFifty(), std::vector<DrawRecord>{Numbers({1, 2, 3, 4, 5, 6}),
+                                                              Numbers({7, 7, 3, 4, 5, 6}),
+                                                              Numbers({1, 2, 3, 4, 5, 6})});
   // One skip of 1 ending in draw 1 and the run of 1 since; a second hit in draw 1 would be a
   // skip of -1, outside the table.
   EXPECT_EQ(NonZero(TallySkips(store, 7, 6)), (std::map<int, int>{{1, 2}}));
@@ -132,19 +134,19 @@ TEST(SkipTally, WindowLengthsOfThePeriods) {
 //    7: ... 409 423 427 428
 
 TEST(SkipTallyBuiltIn, TheLastSixWeeksOfANumberLastDrawnBeforeThem) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   // Draws 428 to 439 hold no 13; the run since draw 422 is 439 - 422 = 17 draws.
   EXPECT_EQ(NonZero(TallySkips(store, 13, 5)), (std::map<int, int>{{17, 1}}));
 }
 
 TEST(SkipTallyBuiltIn, ANumberOfTheNewestDrawHasNoCurrentRun) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   // 432 skips 411 to 431 (21), 435 skips 433 and 434 (2), 439 skips 436 to 438 (3).
   EXPECT_EQ(NonZero(TallySkips(store, 50, 5)), (std::map<int, int>{{21, 1}, {2, 1}, {3, 1}}));
 }
 
 TEST(SkipTallyBuiltIn, SinceTheFirstDraw) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   const SkipCounts counts = TallySkips(store, 13, 6);
   // Successive drawings: 22-23, 37-38, 125-126, 151-152, 159-160, 258-259, 331-332, 421-422;
   // the drawing in draw 0 is left out.
@@ -157,7 +159,7 @@ TEST(SkipTallyBuiltIn, SinceTheFirstDraw) {
 }
 
 TEST(SkipTallyBuiltIn, TheTwoYearsCountASkipBegunBeforeThem) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   const SkipCounts counts = TallySkips(store, 13, 1);
   // The window starts at draw 232; 239 ends a skip of 20 that began after draw 218.
   EXPECT_EQ(counts[20], 1);
@@ -166,7 +168,7 @@ TEST(SkipTallyBuiltIn, TheTwoYearsCountASkipBegunBeforeThem) {
 }
 
 TEST(SkipTallyBuiltIn, AnAppendedDrawMovesTheWindowAndTheCurrentRun) {
-  DrawStore store;
+  DrawStore store(SixOfFifty());
   EXPECT_EQ(NonZero(TallySkips(store, 7, 5)), (std::map<int, int>{{0, 1}, {11, 1}}));
 
   store.AppendDraw(Numbers({1, 2, 3, 4, 5, 8}));  // draw 440, without 7, 13 or 50
@@ -185,7 +187,7 @@ TEST(SkipTallyBuiltIn, AnAppendedDrawMovesTheWindowAndTheCurrentRun) {
 }
 
 TEST(SkipTallyBuiltIn, AnAppendedDrawThatRepeatsTheNewestNumberSkipsZero) {
-  DrawStore store;
+  DrawStore store(SixOfFifty());
   store.AppendDraw(Numbers({50, 2, 3, 4, 5, 8}));  // draw 440 holds 50 again after draw 439
   // The last twelve are now 429 to 440.
   EXPECT_EQ(NonZero(TallySkips(store, 50, 5)),
@@ -211,9 +213,9 @@ class SkipPeriodLabels : public testing::TestWithParam<LabelCase> {};
 TEST_P(SkipPeriodLabels, AreWrittenWithTheirBlanksAfterBlankingTheCount) {
   const LabelCase& c = GetParam();
   ASSERT_EQ(c.label.size(), c.length);  // the table below is typed right
-  EXPECT_EQ(SkipPeriodLabel(DefaultGame(), c.period), c.label);
+  EXPECT_EQ(SkipPeriodLabel(SixOfFifty(), c.period), c.label);
 
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   RecordingCanvas canvas;
   ShowSkipping(canvas, store, 1, c.period);
   const auto texts = canvas.Texts();
@@ -251,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Periods, SkipPeriodLabels,
                          });
 
 TEST(ShowSkipping, PeriodSixCountsTheDrawsOfTheHistory) {
-  DrawStore store;
+  DrawStore store(SixOfFifty());
   store.AppendDraw(Numbers({1, 2, 3, 4, 5, 8}));
   RecordingCanvas canvas;
   ShowSkipping(canvas, store, 1, 6);
@@ -261,7 +263,7 @@ TEST(ShowSkipping, PeriodSixCountsTheDrawsOfTheHistory) {
 }
 
 TEST(ShowSkipping, WritesTheNumberAndTheFilledCellsOfTheTable) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   RecordingCanvas canvas;
   ShowSkipping(canvas, store, 7, 5);  // built-in 7 in the last 12 draws: skips of 0 and 11
 
@@ -307,7 +309,7 @@ TEST(ShowSkipping, WritesTheNumberAndTheFilledCellsOfTheTable) {
 }
 
 TEST(ShowSkipping, ATwoDigitNumberAndALargeCount) {
-  const DrawStore store(std::vector<DrawRecord>(400, Numbers({17, 2, 3, 4, 5, 6})));
+  const DrawStore store(SixOfFifty(), std::vector<DrawRecord>(400, Numbers({17, 2, 3, 4, 5, 6})));
   RecordingCanvas canvas;
   ShowSkipping(canvas, store, 17, 6);
   // Drawn in every draw: 399 skips of 0 after draw 0, in three characters.
@@ -327,7 +329,7 @@ QImage TopLineAfter(const DrawStore& store, std::vector<std::pair<int, int>> red
 }
 
 TEST(ShowSkipping, EachLabelAndNumberCoversTheOneBeforeIt) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   for (int before = 1; before <= 6; ++before) {
     for (int after = 1; after <= 6; ++after) {
       EXPECT_EQ(TopLineAfter(store, {{17, before}, {7, after}}), TopLineAfter(store, {{7, after}}))

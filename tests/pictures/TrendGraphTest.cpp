@@ -22,18 +22,19 @@ using namespace testing_fixture;
 DrawStore FillerHistory(int draws) {
   std::vector<DrawRecord> archive;
   for (int k = 0; k < draws; ++k) archive.push_back(FillerRow(k + 1));
-  return DrawStore(std::move(archive));
+  return DrawStore(SixOfFifty(), std::move(archive));
 }
 
 // Every draw holds 1 to 6.
 DrawStore AlwaysOneHistory(int draws) {
-  return DrawStore(std::vector<DrawRecord>(static_cast<std::size_t>(draws), Row(1, 2, 3, 4, 5, 6)));
+  return DrawStore(SixOfFifty(),
+                   std::vector<DrawRecord>(static_cast<std::size_t>(draws), Row(1, 2, 3, 4, 5, 6)));
 }
 
 RecordingCanvas PaintedFrom(const DrawStore& store, DrawIndex start, int testedNumber) {
   RecordingCanvas canvas;
   PaintTrendGraph(canvas, store, start, store.DrawCount(), testedNumber,
-                  SelectedDateText(DefaultGame(), start));
+                  SelectedDateText(SixOfFifty(), start));
   return canvas;
 }
 
@@ -69,7 +70,7 @@ TEST(TrendGraphTest, EndDrawIsTheNewestUnlessMoreThan600Follow) {
 }
 
 TEST(TrendGraphTest, PaintFromTheNewestDrawDrawsTextsGridAndOneSegment) {
-  const RecordingCanvas canvas = PaintedFrom(DrawStore(), 439, 7);
+  const RecordingCanvas canvas = PaintedFrom(DrawStore(SixOfFifty()), 439, 7);
   std::vector<Call> expected = {
       {.op = Op::SetBkColor, .color = Color::LightGrey},
       kRedBorderBox,
@@ -104,14 +105,14 @@ TEST(TrendGraphTest, PaintFromTheNewestDrawDrawsTextsGridAndOneSegment) {
 }
 
 TEST(TrendGraphTest, ANumberOfTheDrawClimbsBy733TruncatedTowardZero) {
-  const RecordingCanvas canvas = PaintedFrom(DrawStore(), 439, 6);
+  const RecordingCanvas canvas = PaintedFrom(DrawStore(SixOfFifty()), 439, 6);
   EXPECT_EQ(SegmentsOf(canvas), std::vector<Call>{RecordingCanvas::Line(
                                     7, 220, 8, 212, LineStyle::Solid, 4, Color::Red)});
   EXPECT_EQ(TextCallAt(canvas, 610, 5).value().text, " 6");
 }
 
 TEST(TrendGraphTest, FromTheFirstDrawTheLineHas440SegmentsEndingAtX447) {
-  const RecordingCanvas canvas = PaintedFrom(DrawStore(), 0, 13);
+  const RecordingCanvas canvas = PaintedFrom(DrawStore(SixOfFifty()), 0, 13);
   EXPECT_EQ(TextCallAt(canvas, 10, 5).value().text, "440  Draws");
   EXPECT_EQ(TextCallAt(canvas, 140, 5).value().text, "Saturday November 14, 1992");
   EXPECT_EQ(TextCallAt(canvas, 140, 20).value().text, "Wednesday  January 29, 1997");
@@ -146,7 +147,7 @@ TEST(TrendGraphTest, MoreThan600DrawsAfterTheStartDrawOnly600Segments) {
   const RecordingCanvas canvas = PaintedFrom(store, 50, 50);
   EXPECT_EQ(TextCallAt(canvas, 10, 5).value().text, "600  Draws");
   EXPECT_EQ(TextCallAt(canvas, 140, 20).value().text,
-            FormatDrawDate(DateOfDraw(DefaultGame(), 649), 2));
+            FormatDrawDate(DateOfDraw(SixOfFifty(), 649), 2));
   const std::vector<Call> segments = SegmentsOf(canvas);
   ASSERT_EQ(segments.size(), 600u);
   // Not clipped: the line runs past the drawing area's bottom at y 439.
@@ -157,7 +158,7 @@ TEST(TrendGraphTest, MoreThan600DrawsAfterTheStartDrawOnly600Segments) {
   const RecordingCanvas exact = PaintedFrom(store, 100, 50);
   EXPECT_EQ(TextCallAt(exact, 10, 5).value().text, "600  Draws");
   EXPECT_EQ(TextCallAt(exact, 140, 20).value().text,
-            FormatDrawDate(DateOfDraw(DefaultGame(), 699), 2));
+            FormatDrawDate(DateOfDraw(SixOfFifty(), 699), 2));
   EXPECT_EQ(SegmentsOf(exact).size(), 600u);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "history/DrawCalendar.h"
+#include "history/Game.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -233,6 +236,24 @@ TEST(DialogResources, TextsKeepTheirOwnSpellingAndPunctuation) {
             (std::vector<std::string>{"Generate a Set of 6 Random Numbers.",
                                       "To generate New Set of Random Numbers click on 'Generate "
                                       "New Random Numbers' Button."}));
+}
+
+// The texts name the first draw and the periods as the six-of-50 game does, so that a dialog of
+// another game can put that game's names in their place.
+TEST(DialogResources, TextsAreWrittenInTheNamesOfTheSixOfFiftyGame) {
+  const Game* written = GameById(kTextsGameId);
+  ASSERT_NE(written, nullptr);
+  EXPECT_EQ(written->name, "Texas 'Lotto 6/50'");
+  const std::string firstDraw = FormatDrawDate(FirstDrawDate(*written));
+  EXPECT_EQ(firstDraw, "Saturday November 14, 1992");
+  EXPECT_NE(TextsOf(Dialog("DIALOG_5")).front().find(firstDraw), std::string::npos);
+  const std::vector<std::string> periods = TextsOf(Dialog("DIALOG_9"));
+  for (int code = 1; code <= 5; ++code)
+    EXPECT_EQ(periods[static_cast<std::size_t>(2 + code)],
+              std::to_string(code) + ". " + std::string(TimePeriodOf(*written, code).menuText));
+  EXPECT_EQ(TextsOf(Dialog("DIALOG_6")).front(),
+            "Analyze 'Patterns' composed from " +
+                std::string(TimePeriodOf(*written, 1).spanInHelp) + ".");
 }
 
 TEST(DialogResources, AboutDialogControlByControl) {

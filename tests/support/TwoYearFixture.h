@@ -10,6 +10,7 @@
 #include "history/DrawStore.h"
 #include "pictures/NumberCounts.h"
 #include "support/RecordingCanvas.h"
+#include "support/SixOfFifty.h"
 
 namespace numerant::testing_fixture {
 
@@ -27,7 +28,7 @@ inline DrawRecord FillerRow(int r) {
 
 // The built-in history with every TwoYearTable row 1 to 208 replaced by rowOf(r).
 inline DrawStore StoreOfRows(const std::function<DrawRecord(int)>& rowOf) {
-  DrawStore store;
+  DrawStore store(SixOfFifty());
   for (int r = 1; r <= 208; ++r) store.ChangeDraw(r, rowOf(r));
   return store;
 }

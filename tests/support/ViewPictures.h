@@ -23,6 +23,7 @@
 #include "pictures/Canvas.h"
 #include "pictures/SharedState.h"
 #include "pictures/ViewInput.h"
+#include "support/SixOfFifty.h"
 
 namespace numerant {
 
@@ -37,9 +38,9 @@ struct PictureInput {
 struct Picture {
   const char* name;  // also the reference image's file name: letters and digits only
   void (*paint)(Canvas& canvas, PictureInput& input);
-  const Game* game = nullptr;  // the game whose built-in history it shows; none: the default
+  const Game* game;  // the game whose built-in history it shows
 
-  const Game& PlayedGame() const { return game != nullptr ? *game : DefaultGame(); }
+  const Game& PlayedGame() const { return *game; }
   PictureInput Input() const { return PictureInput(PlayedGame()); }
 };
 
@@ -83,12 +84,12 @@ void Paint(Canvas& canvas, PictureInput& input) {
   ViewRowOf(code).picture(canvas, in);
 }
 
-// The name of a picture of the game: the row's name, and for a game other than the default the
+// The name of a picture of the game: the row's name, and for a game other than six of 50 the
 // digits of its highest number after it ("FrequencyAnalyzer54"). The names live as long as the
 // program.
 inline const char* NameOf(View code, const Game& game) {
   static std::deque<std::string> names;
-  if (&game == &DefaultGame()) return ViewRowOf(code).name;
+  if (&game == &SixOfFifty()) return ViewRowOf(code).name;
   return names.emplace_back(std::string(ViewRowOf(code).name) + std::to_string(game.highest))
       .c_str();
 }

@@ -7,12 +7,13 @@
 #include <utility>
 
 #include "app/ViewTable.h"
+#include "support/SixOfFifty.h"
 #include "ui/DrawingArea.h"
 #include "ui/MenuBar.h"
 
 namespace numerant {
 
-WindowFixture::WindowFixture() : WindowFixture(DrawStore()) {}
+WindowFixture::WindowFixture() : WindowFixture(DrawStore(SixOfFifty())) {}
 
 WindowFixture::WindowFixture(DrawStore store)
     : app_(std::move(store), [] { return kClockReading; }) {

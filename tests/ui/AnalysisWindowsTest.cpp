@@ -9,6 +9,7 @@
 
 #include "pictures/CommandIds.h"
 #include "pictures/RandomPicture.h"
+#include "support/SixOfFifty.h"
 #include "support/WindowFixture.h"
 #include "ui/DrawingArea.h"
 #include "ui/SurfaceCanvas.h"
@@ -178,7 +179,7 @@ TEST_F(AnalysisWindows, RandomGeneratorShowsTheTicketSortedAndKeepsItSorted) {
   EXPECT_EQ(view.Area().Surface(), fresh);
   Press(Top(), cmd::kGenerateRandom);
   Top().Area().PaintPending();
-  RandomSet expected = DrawRandomSet(kClockReading);
+  RandomSet expected = DrawRandomSet(kClockReading, SixOfFifty().highest);
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(State().randomSet, expected);
 }

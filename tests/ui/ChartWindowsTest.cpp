@@ -9,6 +9,7 @@
 #include "history/DrawCalendar.h"
 #include "pictures/CommandIds.h"
 #include "pictures/TrendGraph.h"
+#include "support/SixOfFifty.h"
 #include "support/WindowFixture.h"
 #include "ui/DrawingArea.h"
 
@@ -26,8 +27,8 @@ class ChartWindows : public WindowFixture {
   AnalysisWindow& OpenFollowOn(View selectView, DrawIndex cursor) {
     AnalysisWindow& select = OpenView(selectView);
     State().CalendarCursor = cursor;
-    State().SelectedDateText = SelectedDateText(DefaultGame(), cursor);
-    State().SelectedDateCountText = SelectedDateCountText(DefaultGame(), cursor);
+    State().SelectedDateText = SelectedDateText(SixOfFifty(), cursor);
+    State().SelectedDateCountText = SelectedDateCountText(SixOfFifty(), cursor);
     Press(select, cmd::kOpenFollowOn);
     AnalysisWindow& view = Top();
     view.Area().PaintPending();

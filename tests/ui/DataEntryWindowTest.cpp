@@ -17,6 +17,7 @@
 #include "app/MainWindow.h"
 #include "history/DrawCalendar.h"
 #include "pictures/CommandIds.h"
+#include "support/SixOfFifty.h"
 #include "support/WindowFixture.h"
 #include "ui/DataEntryWindow.h"
 #include "ui/DrawingArea.h"
@@ -73,7 +74,7 @@ DataEntryWindow* OpenEntry(AppContext& app, int row) {
   EXPECT_EQ(state.ViewState, View::DataEntrySelect);
   state.EntryRow = row;
   state.CalendarCursor = app.Store().DrawCount() - 209 + row;
-  state.SelectedDateText = SelectedDateText(DefaultGame(), state.CalendarCursor);
+  state.SelectedDateText = SelectedDateText(SixOfFifty(), state.CalendarCursor);
   Press(select, cmd::kOpenFollowOn);
   auto* entry = dynamic_cast<DataEntryWindow*>(app.FocusedWindow());
   if (entry != nullptr) entry->Area().PaintPending();
@@ -212,7 +213,7 @@ TEST_F(DataEntryView, ClicksOffTheNumbersDrawAndChangeNothing) {
 }
 
 TEST_F(DataEntryView, ExitWithoutSavingChangesNoTable) {
-  const DrawStore untouched;
+  const DrawStore untouched(SixOfFifty());
   for (int row : {1, 150, 209}) {
     SCOPED_TRACE(row);
     DataEntryWindow& view = Open(row);
@@ -268,9 +269,10 @@ TEST(DataEntrySave, ADrawThatCannotBeWrittenIsKeptForTheRunAndTheUserIsTold) {
   QFile blocker(dir.filePath(QStringLiteral("blocker")));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  HistoryFile history(dir.filePath(QStringLiteral("blocker/numerant")));
+  SystemFileSystem files;
+  HistoryFile history(files, dir.filePath(QStringLiteral("blocker/numerant")), SixOfFifty());
   AppContext app(
-      DrawStore(),
+      DrawStore(SixOfFifty()),
       [] {
         return TimeOfDay{12, 0, 0, 0};
       },
@@ -288,7 +290,7 @@ TEST(DataEntrySave, ADrawThatCannotBeWrittenIsKeptForTheRunAndTheUserIsTold) {
 
 // A history that holds the most draws the counts can: a new draw is refused, and the view says so.
 TEST(DataEntrySave, AFullHistoryRefusesTheNewDrawAndTheUserIsTold) {
-  std::vector<DrawRecord> full(DrawStore().DrawArchive());
+  std::vector<DrawRecord> full(DrawStore(SixOfFifty()).DrawArchive());
   while (full.size() < static_cast<std::size_t>(kMostDraws))
     full.push_back(full[full.size() % 440]);
   // A game that goes on; the six-of-50 game ended long before this many draws.

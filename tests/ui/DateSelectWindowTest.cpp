@@ -9,6 +9,7 @@
 
 #include "history/DrawCalendar.h"
 #include "pictures/CommandIds.h"
+#include "support/SixOfFifty.h"
 #include "support/WindowFixture.h"
 #include "ui/DateSelectWindow.h"
 #include "ui/DrawingArea.h"
@@ -111,7 +112,7 @@ TEST_F(DateSelectWindows, ButtonsAndMenusStopAtTheBounds) {
   for (int i = 0; i < 30; ++i) Press(entry, cmd::kEightDrawsBack);
   EXPECT_EQ(State().EntryRow, 1);
   EXPECT_EQ(State().CalendarCursor, 232);
-  EXPECT_EQ(State().SelectedDateText, SelectedDateText(DefaultGame(), 232));
+  EXPECT_EQ(State().SelectedDateText, SelectedDateText(SixOfFifty(), 232));
 }
 
 TEST_F(DateSelectWindows, AFollowOnViewLeavesTheSelectionAndARepaintDrawsTheOwnView) {
@@ -126,7 +127,7 @@ TEST_F(DateSelectWindows, AFollowOnViewLeavesTheSelectionAndARepaintDrawsTheOwnV
   // Repainted under its follow-on view, the date view shows its own draw and calendar.
   select.InvalidateAll();
   select.Area().PaintPending();
-  EXPECT_EQ(State().SelectedDateText, SelectedDateText(DefaultGame(), 8));
+  EXPECT_EQ(State().SelectedDateText, SelectedDateText(SixOfFifty(), 8));
   Press(Top(), cmd::kExitSubView);
   EXPECT_EQ(State().ViewState, View::TrendGraphSelect);
   EXPECT_EQ(State().CalendarCursor, 8);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include "resources/DialogResources.h"
+#include "support/SixOfFifty.h"
 
 namespace numerant {
 namespace {
@@ -103,12 +105,12 @@ TEST(DialogUnits, BaseUnitsAreTheRoundedLetterAverageAndTheCharacterHeight) {
 }
 
 TEST(HelpDialog, UnknownNameBuildsNothing) {
-  EXPECT_EQ(BuildDialog("DIALOG_10", nullptr), nullptr);
-  EXPECT_EQ(BuildDialog("", nullptr), nullptr);
+  EXPECT_EQ(BuildDialog("DIALOG_10", nullptr, SixOfFifty()), nullptr);
+  EXPECT_EQ(BuildDialog("", nullptr, SixOfFifty()), nullptr);
 }
 
 TEST(HelpDialog, FrequencyChartSelectHelpShowsItsTextsInOrder) {
-  const std::unique_ptr<QDialog> dialog = BuildDialog("DIALOG_5a", nullptr);
+  const std::unique_ptr<QDialog> dialog = BuildDialog("DIALOG_5a", nullptr, SixOfFifty());
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Frequency Chart - Select Date Help"));
   const std::vector<std::string> texts = {
@@ -139,7 +141,7 @@ TEST(HelpDialog, FrequencyChartSelectHelpShowsItsTextsInOrder) {
 }
 
 TEST(HelpDialog, OverdueHelpKeepsItsQuestionMark) {
-  const std::unique_ptr<QDialog> dialog = BuildDialog("DIALOG_4", nullptr);
+  const std::unique_ptr<QDialog> dialog = BuildDialog("DIALOG_4", nullptr, SixOfFifty());
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("'OVERDUE' Chart Analyses Help"));
   const std::vector<std::string> texts = TextsOf(*dialog);
@@ -157,7 +159,7 @@ class RegressionHelpGeometry : public testing::Test {
     window_.move(37, 23);
     window_.show();
     QApplication::processEvents();
-    dialog_ = BuildDialog("DIALOG_2", &window_);
+    dialog_ = BuildDialog("DIALOG_2", &window_, SixOfFifty());
   }
 
   QMainWindow window_;
@@ -211,7 +213,7 @@ TEST_F(RegressionHelpGeometry, ControlsStandAtTheirRectanglesInPixels) {
 // Narrowing the unit by a quarter pixel cuts off some text, unless the unit is the font's own.
 TEST(HelpDialog, HorizontalUnitWidensOnlyAsFarAsTheTextsNeed) {
   for (const DialogResource& resource : DialogResources()) {
-    const std::unique_ptr<QDialog> dialog = BuildDialog(resource.name, nullptr);
+    const std::unique_ptr<QDialog> dialog = BuildDialog(resource.name, nullptr, SixOfFifty());
     ASSERT_NE(dialog, nullptr);
     const DialogBaseUnits used = UsedUnits(*dialog);
     const double own = BaseUnitsOf(dialog->font(), dialog.get()).x;
@@ -231,16 +233,108 @@ TEST(HelpDialog, HorizontalUnitWidensOnlyAsFarAsTheTextsNeed) {
 }
 
 TEST(HelpDialog, NoDialogCutsOffAText) {
-  for (const DialogResource& resource : DialogResources()) {
-    const std::unique_ptr<QDialog> dialog = BuildDialog(resource.name, nullptr);
-    ASSERT_NE(dialog, nullptr);
-    for (const QLabel* label : TextLabels(*dialog)) {
-      EXPECT_LE(label->heightForWidth(label->width()), label->height())
-          << resource.name << ": " << label->text().toStdString();
-      EXPECT_TRUE(dialog->rect().contains(label->geometry())) << resource.name;
+  for (const Game& game : Games()) {
+    for (const DialogResource& resource : DialogResources()) {
+      const std::unique_ptr<QDialog> dialog = BuildDialog(resource.name, nullptr, game);
+      ASSERT_NE(dialog, nullptr);
+      for (const QLabel* label : TextLabels(*dialog)) {
+        EXPECT_LE(label->heightForWidth(label->width()), label->height())
+            << game.id << ' ' << resource.name << ": " << label->text().toStdString();
+        EXPECT_TRUE(dialog->rect().contains(label->geometry())) << game.id << ' ' << resource.name;
+      }
+      ASSERT_NE(OkButton(*dialog), nullptr);
+      EXPECT_TRUE(dialog->rect().contains(OkButton(*dialog)->geometry()))
+          << game.id << ' ' << resource.name;
     }
-    ASSERT_NE(OkButton(*dialog), nullptr);
-    EXPECT_TRUE(dialog->rect().contains(OkButton(*dialog)->geometry())) << resource.name;
+  }
+}
+
+// The bottom of a text's last line as the label lays it out at its width.
+int TextBottom(const QLabel& label) {
+  return label.y() + label.heightForWidth(label.width());
+}
+
+// Every line of every text can be read: none lies under the OK button or outside the dialog, in
+// either game, whatever the font.
+TEST(HelpDialog, EveryTextEndsAboveTheOkButtonAndInsideTheDialog) {
+  for (const Game& game : Games()) {
+    for (const DialogResource& resource : DialogResources()) {
+      SCOPED_TRACE(std::string(game.id) + ' ' + std::string(resource.name));
+      const std::unique_ptr<QDialog> dialog = BuildDialog(resource.name, nullptr, game);
+      ASSERT_NE(dialog, nullptr);
+      const QPushButton* ok = OkButton(*dialog);
+      ASSERT_NE(ok, nullptr);
+      for (const QLabel* label : TextLabels(*dialog)) {
+        const std::string text = label->text().toStdString();
+        EXPECT_LT(label->y(), ok->y()) << text;
+        EXPECT_LE(TextBottom(*label), ok->y()) << text;
+        EXPECT_LE(TextBottom(*label), dialog->height()) << text;
+        EXPECT_LE(label->x() + label->width(), dialog->width()) << text;
+      }
+    }
+  }
+}
+
+// Only a dialog whose texts run into its button changes: the button moves down a quarter line
+// below the lowest text and the dialog grows by as much; every other dialog keeps its numbers.
+TEST(HelpDialog, OnlyADialogWhoseTextRunsIntoItsButtonMovesIt) {
+  int moved = 0;
+  for (const Game& game : Games()) {
+    for (const DialogResource& resource : DialogResources()) {
+      SCOPED_TRACE(std::string(game.id) + ' ' + std::string(resource.name));
+      const std::unique_ptr<QDialog> dialog = BuildDialog(resource.name, nullptr, game);
+      ASSERT_NE(dialog, nullptr);
+      const DialogBaseUnits units = UsedUnits(*dialog);
+      const QPushButton* ok = OkButton(*dialog);
+      ASSERT_NE(ok, nullptr);
+      const auto button = std::find_if(
+          resource.controls.begin(), resource.controls.end(),
+          [](const DialogControl& control) { return control.kind == DialogControlKind::Button; });
+      ASSERT_NE(button, resource.controls.end());
+      const QRect written = Mapped(button->x, button->y, button->width, button->height, units);
+      int lowest = 0;
+      for (const QLabel* label : TextLabels(*dialog)) lowest = std::max(lowest, TextBottom(*label));
+      if (lowest <= written.y()) {
+        EXPECT_EQ(ok->geometry(), written);
+        continue;
+      }
+      ++moved;
+      const int shift = ok->y() - written.y();
+      EXPECT_EQ(ok->geometry(), written.translated(0, shift));
+      EXPECT_EQ(ok->y(), lowest + std::lround(units.y / 4));
+      // The client area keeps what it held below the button.
+      const QRect client = Mapped(resource.x, resource.y, resource.width, resource.height, units);
+      EXPECT_EQ(dialog->height(), std::max(client.height() + shift, ok->y() + ok->height()));
+      // The texts stay where they are written.
+      const std::vector<QLabel*> labels = TextLabels(*dialog);
+      std::size_t i = 0;
+      for (const DialogControl& control : resource.controls) {
+        if (control.kind != DialogControlKind::Text) continue;
+        ASSERT_LT(i, labels.size());
+        EXPECT_EQ(labels[i++]->geometry(),
+                  Mapped(control.x, control.y, control.width, control.height, units));
+      }
+    }
+  }
+  // The conjunction analyzer's help of either game runs its last text three lines deep, into the
+  // button at 44.
+  EXPECT_GE(moved, 2);
+}
+
+TEST(HelpDialog, TheConjunctionHelpShowsItsLastLineAboveItsButton) {
+  for (const Game& game : Games()) {
+    const std::unique_ptr<QDialog> dialog = BuildDialog("DIALOG_3", nullptr, game);
+    ASSERT_NE(dialog, nullptr);
+    const DialogBaseUnits units = UsedUnits(*dialog);
+    const std::vector<QLabel*> labels = TextLabels(*dialog);
+    ASSERT_EQ(labels.size(), 2u);
+    const QLabel& last = *labels[1];
+    EXPECT_EQ(last.geometry(), Mapped(6, 24, 164, 24, units));
+    const QRect written = Mapped(70, 44, 40, 18, units);
+    EXPECT_GT(TextBottom(last), written.y()) << "the text runs past the button's written top";
+    EXPECT_GE(OkButton(*dialog)->y(), TextBottom(last));
+    EXPECT_EQ(OkButton(*dialog)->x(), written.x());
+    EXPECT_NEAR(dialog->width(), Mapped(0, 0, 183, 0, units).width(), 1) << game.id;
   }
 }
 
@@ -251,13 +345,12 @@ TEST(HelpDialog, ClientAreaGrowsToHoldControlsThatReachPastIt) {
   };
   const Case cases[] = {
       {"DIALOG_1", 182, 39},    // OK button at 21, 18 high, in 38
-      {"DIALOG_3", 183, 62},    // text at 6, 177 wide, in 182; OK button 44 + 18 in 61
       {"DIALOG_8B", 147, 109},  // text at 6, 141 wide, in 145
       {"DIALOG_2", 274, 149},   // everything inside
       {"ABOUT", 141, 145},
   };
   for (const Case& c : cases) {
-    const std::unique_ptr<QDialog> dialog = BuildDialog(c.name, nullptr);
+    const std::unique_ptr<QDialog> dialog = BuildDialog(c.name, nullptr, SixOfFifty());
     ASSERT_NE(dialog, nullptr);
     const QSize grown = Mapped(0, 0, c.width, c.height, UsedUnits(*dialog)).size();
     // Each control is rounded to pixels on its own, so the sum may round one pixel further.
@@ -286,7 +379,7 @@ TEST(HelpDialog, EveryWayOfClosingClosesIt) {
       {"close button", [](QDialog& dialog) { dialog.close(); }, QDialog::Rejected},
   };
   for (const Case& c : cases) {
-    const std::unique_ptr<QDialog> dialog = BuildDialog("DIALOG_9", nullptr);
+    const std::unique_ptr<QDialog> dialog = BuildDialog("DIALOG_9", nullptr, SixOfFifty());
     ASSERT_NE(dialog, nullptr);
     dialog->setResult(-1);
     dialog->show();
@@ -313,7 +406,7 @@ class AboutDialog : public testing::Test {
 };
 
 TEST_F(AboutDialog, ShowsCentredTextsTheIconAndABlackFrame) {
-  const std::unique_ptr<QDialog> dialog = BuildDialog("about", nullptr);
+  const std::unique_ptr<QDialog> dialog = BuildDialog("about", nullptr, SixOfFifty());
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("About "));
   EXPECT_EQ(dialog->font().pointSize(), 10);
@@ -386,7 +479,7 @@ TEST(HelpDialog, HelpCommandsRunTheirDialogsModallyOverTheirWindow) {
   window.setCentralWidget(new QWidget);
   window.show();
 
-  const Seen main = RunAndClose([&] { RunHelpDialog(113, &window); });
+  const Seen main = RunAndClose([&] { RunHelpDialog(113, &window, SixOfFifty()); });
   ASSERT_TRUE(main.ran);
   EXPECT_EQ(main.title, "Frequency Chart Help");
   EXPECT_EQ(main.texts.size(), 2u);
@@ -394,19 +487,19 @@ TEST(HelpDialog, HelpCommandsRunTheirDialogsModallyOverTheirWindow) {
   EXPECT_TRUE(main.modal);
   EXPECT_EQ(main.parent, &window);
 
-  const Seen chart = RunAndClose([&] { RunHelpDialog(1132, &window); });
+  const Seen chart = RunAndClose([&] { RunHelpDialog(1132, &window, SixOfFifty()); });
   ASSERT_TRUE(chart.ran);
   EXPECT_EQ(chart.title, "Frequency Chart Help");
   EXPECT_EQ(chart.texts,
             std::vector<std::string>{"Analyze Number of Times Numbers were drawn from Saturday "
                                      "November 14, 1992 to Selected Date."});
 
-  const Seen random = RunAndClose([&] { RunHelpDialog(118, &window); });
+  const Seen random = RunAndClose([&] { RunHelpDialog(118, &window, SixOfFifty()); });
   EXPECT_EQ(random.title, "Random Number Generator Help");
-  const Seen patterns = RunAndClose([&] { RunHelpDialog(114, &window); });
+  const Seen patterns = RunAndClose([&] { RunHelpDialog(114, &window, SixOfFifty()); });
   EXPECT_EQ(patterns.title, "'PATTERNS' Analyses Help");
 
-  const Seen about = RunAndClose([&] { RunAboutDialog(&window); });
+  const Seen about = RunAndClose([&] { RunAboutDialog(&window, SixOfFifty()); });
   ASSERT_TRUE(about.ran);
   EXPECT_EQ(about.title, "About ");
   EXPECT_EQ(about.parent, &window);
@@ -416,7 +509,7 @@ TEST(HelpDialog, HelpCommandsRunTheirDialogsModallyOverTheirWindow) {
 TEST(HelpDialog, OtherCommandsOpenNothing) {
   QMainWindow window;
   for (int id : {0, 601, 1013, 1133}) {
-    const Seen seen = RunAndClose([&] { RunHelpDialog(id, &window); });
+    const Seen seen = RunAndClose([&] { RunHelpDialog(id, &window, SixOfFifty()); });
     EXPECT_FALSE(seen.ran) << id;
   }
 }
@@ -433,31 +526,56 @@ TEST(HelpDialog, ParentClosedWhileTheDialogRunsTakesTheDialogAlong) {
     delete window;
   });
   closer.start(0);
-  RunHelpDialog(109, window);  // returns once the dialog has gone with its parent
+  RunHelpDialog(109, window, SixOfFifty());  // returns once the dialog has gone with its parent
   EXPECT_TRUE(deleted);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-// The help texts name the first draw of the game played: every text that names the six-of-50
-// game's first draw names the six-of-54 game's instead, and nothing else changes.
-TEST(HelpDialog, TextsNameTheFirstDrawOfTheGamePlayed) {
+// The help texts of the six-of-54 game name its own first draw and its periods by their draws:
+// every text that names the six-of-50 game's first draw names the six-of-54 game's instead, the
+// texts that name a period by its time name it as the six-of-54 game does, and nothing else
+// changes.
+TEST(HelpDialog, TextsNameTheFirstDrawAndThePeriodsOfTheGamePlayed) {
   const Game& later = *GameById("lotto-texas-6-54");
+  struct Renamed {
+    const char* dialog;
+    const char* early;
+    const char* later;
+  };
+  const Renamed renamed[] = {
+      {"DIALOG_6", "Analyze 'Patterns' composed from Past Two Year Draws.",
+       "Analyze 'Patterns' composed from Past 208 Draws."},
+      {"DIALOG_9", "1. Past 2 Years", "1. Past 208 Draws"},
+      {"DIALOG_9", "2. Past Year", "2. Past 104 Draws"},
+      {"DIALOG_9", "3. Past 6 Months", "3. Past 52 Draws"},
+      {"DIALOG_9", "4. Past 3 Months", "4. Past 26 Draws"},
+      {"DIALOG_9", "5. Past 6 Weeks", "5. Past 12 Draws"},
+      {"DIALOG_9", "6. Since Saturday November 14, 1992.", "6. Since Wednesday July 19, 2000."},
+  };
   int named = 0;
+  std::size_t renamedSeen = 0;
   for (const DialogResource& resource : DialogResources()) {
-    const std::unique_ptr<QDialog> early = BuildDialog(resource.name, nullptr);
+    const std::unique_ptr<QDialog> early = BuildDialog(resource.name, nullptr, SixOfFifty());
     const std::unique_ptr<QDialog> other = BuildDialog(resource.name, nullptr, later);
-    const QList<QLabel*> earlyTexts = early->findChildren<QLabel*>();
-    const QList<QLabel*> otherTexts = other->findChildren<QLabel*>();
+    const std::vector<std::string> earlyTexts = TextsOf(*early);
+    const std::vector<std::string> otherTexts = TextsOf(*other);
     ASSERT_EQ(earlyTexts.size(), otherTexts.size());
-    for (qsizetype i = 0; i < earlyTexts.size(); ++i) {
-      QString expected = earlyTexts[i]->text();
+    for (std::size_t i = 0; i < earlyTexts.size(); ++i) {
+      QString expected = QString::fromStdString(earlyTexts[i]);
       if (expected.contains(QStringLiteral("Saturday November 14, 1992"))) ++named;
       expected.replace(QStringLiteral("Saturday November 14, 1992"),
                        QStringLiteral("Wednesday July 19, 2000"));
-      EXPECT_EQ(otherTexts[i]->text(), expected) << resource.name;
+      for (const Renamed& r : renamed) {
+        if (resource.name == r.dialog && earlyTexts[i] == r.early) {
+          expected = QString::fromLatin1(r.later);
+          ++renamedSeen;
+        }
+      }
+      EXPECT_EQ(otherTexts[i], expected.toStdString()) << resource.name;
     }
   }
   EXPECT_GE(named, 6);  // the date dialogs' texts and the skipping table's "Since" item
+  EXPECT_EQ(renamedSeen, std::size(renamed));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "history/DrawStore.h"
 #include "pictures/PatternsPicture.h"
 #include "pictures/SkippingHabit.h"
+#include "support/SixOfFifty.h"
 #include "ui/SurfaceCanvas.h"
 
 namespace numerant {
@@ -22,7 +23,7 @@ QImage FreshTable(const DrawStore& store, int number, int period) {
 }
 
 TEST(SkippingRedraw, EveryNumberAndPeriodDrawnOverAnotherLooksDrawnAfresh) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   QImage surface = FreshTable(store, 1, 1);
   for (int period : {1, 6, 5, 3}) {
     for (int number = 1; number <= 50; ++number) {
@@ -40,13 +41,13 @@ QImage FreshPatterns(const DrawStore& store, int number) {
   QImage surface(640, 440, QImage::Format_RGB32);
   surface.fill(QColor(192, 192, 192));
   SurfaceCanvas canvas(surface);
-  PaintPatternsFixedParts(canvas);
+  PaintPatternsFixedParts(canvas, store.PlayedGame());
   ShowPatterns(canvas, store, number);
   return surface;
 }
 
 TEST(PatternsRedraw, EveryHighlightDrawnOverAnotherLooksDrawnAfresh) {
-  const DrawStore store;
+  const DrawStore store(SixOfFifty());
   QImage surface = FreshPatterns(store, 1);
   for (int number : {7, 17, 1, 50, 9, 10}) {
     {

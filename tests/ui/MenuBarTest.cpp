@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "resources/MenuResources.h"
+#include "support/SixOfFifty.h"
 
 namespace numerant {
 namespace {
@@ -58,7 +59,8 @@ class MenuBarTest : public testing::Test {
   MenuBarTest() { ShapeLikeAView(window_); }
 
   MenuBar& Build(std::string_view name) {
-    menu_ = std::make_unique<MenuBar>(window_, name, [this](int id) { commands_.push_back(id); });
+    menu_ = std::make_unique<MenuBar>(
+        window_, name, [this](int id) { commands_.push_back(id); }, SixOfFifty());
     return *menu_;
   }
 
@@ -88,7 +90,8 @@ TEST_F(MenuBarTest, PopupsRunLeftToRightAndHelpStandsAtTheRightEnd) {
   for (const Case& c : cases) {
     QMainWindow window;
     ShapeLikeAView(window);
-    MenuBar menu(window, c.name, [](int) {});
+    MenuBar menu(
+        window, c.name, [](int) {}, SixOfFifty());
     EXPECT_FALSE(window.menuBar()->isNativeMenuBar()) << c.name;
     const std::vector<Shown> shown = ShownPopups(window);
 
@@ -136,7 +139,8 @@ void ExpectSameTree(const QMenu& menu, const MenuEntry& popup, const MenuBar& ba
 TEST_F(MenuBarTest, EveryMenuIsBuiltAsItsResourceReads) {
   for (const MenuResource& resource : MenuResources()) {
     QMainWindow window;
-    MenuBar menu(window, resource.name, [](int) {});
+    MenuBar menu(
+        window, resource.name, [](int) {}, SixOfFifty());
     std::vector<QMenu*> popups;
     for (QAction* action : window.menuBar()->actions())
       if (!action->isSeparator()) popups.push_back(action->menu());
@@ -162,11 +166,13 @@ TEST_F(MenuBarTest, TextsWithLeadingBlanksAndQuotesStayExact) {
   EXPECT_EQ(numbers->actions()[7]->text(), QStringLiteral(" 50"));
 
   QMainWindow main;
-  MenuBar mainMenu(main, "MENUM", [](int) {});
+  MenuBar mainMenu(
+      main, "MENUM", [](int) {}, SixOfFifty());
   EXPECT_EQ(mainMenu.Item(114)->text(), QStringLiteral("'Patterns' Help"));
   EXPECT_EQ(mainMenu.Item(112)->text(), QStringLiteral("'OVERDUE' Chart Help"));
   QMainWindow date;
-  MenuBar dateMenu(date, "menu8", [](int) {});
+  MenuBar dateMenu(
+      date, "menu8", [](int) {}, SixOfFifty());
   EXPECT_EQ(dateMenu.Item(301)->text(), QStringLiteral("  100 Draws"));
   EXPECT_EQ(dateMenu.Item(304)->text(), QStringLiteral("1000 Draws"));
   // No text gets a keyboard shortcut from a mnemonic.

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "pictures/CommandIds.h"
+#include "support/SixOfFifty.h"
 #include "support/SixOfFiftyFour.h"
 #include "support/WindowFixture.h"
 #include "ui/DrawingArea.h"
@@ -126,7 +127,7 @@ TEST_F(SixOfFiftyFourWindows, GeneratedTicketIsOfOneToFiftyFour) {
 TEST(MenuBarOfAGame, SixOfFiftyBuildsTheResourcesOwnPopup) {
   QMainWindow window;
   MenuBar menu(
-      window, "menu_2", [](int) {}, DefaultGame());
+      window, "menu_2", [](int) {}, SixOfFifty());
   EXPECT_NE(menu.Item(650), nullptr);
   EXPECT_EQ(menu.Item(651), nullptr);
 }
@@ -138,7 +139,7 @@ TEST(MenuBarOfAGame, TimePeriodItemsNameTheGamesPeriods) {
     const char* first;
     const char* whole;
   };
-  const Case cases[] = {{DefaultGame(), "Past 2 Years", "Since November 14, 1992"},
+  const Case cases[] = {{SixOfFifty(), "Past 2 Years", "Since November 14, 1992"},
                         {*GameById("lotto-texas-6-54"), "Past 208 Draws", "Since July 19, 2000"}};
   for (const Case& c : cases) {
     QMainWindow window;

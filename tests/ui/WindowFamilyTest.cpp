@@ -10,6 +10,7 @@
 
 #include "pictures/CommandIds.h"
 #include "pictures/RandomTicket.h"
+#include "support/SixOfFifty.h"
 #include "support/WindowFixture.h"
 #include "ui/DataEntryWindow.h"
 #include "ui/DrawingArea.h"
@@ -66,7 +67,7 @@ using WindowFamily = WindowFixture;
 TEST_F(WindowFamily, StartsWithTheSharedDataPrepared) {
   EXPECT_EQ(State().ViewState, View::Main);
   EXPECT_EQ(State().TestedNumber, 1);
-  EXPECT_EQ(State().randomSet, DrawRandomSet(kClockReading));
+  EXPECT_EQ(State().randomSet, DrawRandomSet(kClockReading, SixOfFifty().highest));
   EXPECT_EQ(app_.Store().DrawCount(), 440);
   EXPECT_EQ(app_.Store().TwoYearRow(209), DrawRecord{});
 }
@@ -398,7 +399,7 @@ TEST_F(WindowFamily, ClosingAViewThroughTheWindowManagerActsAsItsExit) {
 TEST_F(WindowFamily, EveryWindowAndTheAboutDialogCarryTheApplicationIcon) {
   EXPECT_FALSE(Main().windowIcon().isNull());
   EXPECT_FALSE(OpenView(View::ConjunctionAnalyzer).windowIcon().isNull());
-  const std::unique_ptr<QDialog> about = BuildDialog("ABOUT", &Main());
+  const std::unique_ptr<QDialog> about = BuildDialog("ABOUT", &Main(), SixOfFifty());
   ASSERT_NE(about, nullptr);
   int icons = 0;
   for (const QLabel* label : about->findChildren<QLabel*>()) icons += !label->pixmap().isNull();
@@ -427,7 +428,7 @@ TEST_F(WindowFamily, GenerateNewRandomNumbersDrawsFromTheClock) {
   EXPECT_EQ(State().randomSet, (RandomSet{1, 2, 3, 4, 5, 6}));
   view.Area().PaintPending();
   Press(view, cmd::kGenerateRandom);
-  RandomSet expected = DrawRandomSet(kClockReading);
+  RandomSet expected = DrawRandomSet(kClockReading, SixOfFifty().highest);
   EXPECT_TRUE(std::is_permutation(expected.begin(), expected.end(), State().randomSet.begin()));
 }
 
