@@ -1,17 +1,38 @@
 #include "app/GameChoice.h"
 
+#include <QDir>
 #include <cstddef>
 #include <utility>
 
 namespace numerant {
 
-GameChoice::GameChoice(QString dataDirectory, QSettings& settings) : settings_(settings) {
-  for (const Game& game : Games()) files_.emplace_back(dataDirectory, game);
+GameChoice::GameChoice(FileSystem& files, QString dataDirectory, QSettings& settings)
+    : GameChoice(files, std::move(dataDirectory), &settings) {}
+
+GameChoice::GameChoice(FileSystem& files, QString dataDirectory, QSettings* settings)
+    : settings_(settings) {
+  for (const Game& game : Games()) files_.emplace_back(files, dataDirectory, game);
+}
+
+QString GameChoice::SettingsPath() {
+  const auto absolute = [](const char* name) {
+    const QString value = qEnvironmentVariable(name);
+    return value.startsWith(QLatin1Char('/')) ? value : QString();
+  };
+  QString config = absolute("XDG_CONFIG_HOME");
+  if (config.isEmpty()) {
+    const QString home = absolute("HOME");
+    if (home.isEmpty()) return {};
+    config = home + QStringLiteral("/.config");
+  }
+  // Where QSettings("numerant", "numerant") keeps it, so that an earlier choice is still read.
+  return QDir::cleanPath(config + QStringLiteral("/numerant/numerant.conf"));
 }
 
 const Game& GameChoice::StartingGame(const Game* forThisRun) const {
   if (forThisRun != nullptr) return *forThisRun;
-  const QByteArray kept = settings_.value(QLatin1String(kSettingsKey)).toString().toUtf8();
+  if (settings_ == nullptr) return DefaultGame();
+  const QByteArray kept = settings_->value(QLatin1String(kSettingsKey)).toString().toUtf8();
   const Game* game = GameById(std::string_view(kept.constData(), kept.size()));
   return game != nullptr ? *game : DefaultGame();
 }
@@ -22,12 +43,36 @@ HistoryFile::Loaded GameChoice::Load(const Game& game, HistoryFile::OnDamage onD
 
 DrawStore GameChoice::Play(const Game& game, std::string* message) {
   HistoryFile::Loaded loaded = Load(game);
-  settings_.setValue(QLatin1String(kSettingsKey),
-                     QString::fromUtf8(game.id.data(), static_cast<qsizetype>(game.id.size())));
-  // Written now: a run that is killed later still opens on the game chosen.
-  settings_.sync();
-  if (message != nullptr) *message = std::move(loaded.message);
+  std::string notKept;
+  Keep(game, &notKept);
+  if (message != nullptr) {
+    *message = std::move(loaded.message);
+    if (!notKept.empty()) *message += (message->empty() ? "" : "\n") + notKept;
+  }
   return std::move(loaded.store);
+}
+
+void GameChoice::Keep(const Game& game, std::string* message) {
+  std::string why;
+  if (settings_ == nullptr) {
+    why =
+        "there is no folder for the settings: neither HOME nor XDG_CONFIG_HOME is set to an "
+        "absolute path";
+  } else {
+    settings_->setValue(QLatin1String(kSettingsKey),
+                        QString::fromUtf8(game.id.data(), static_cast<qsizetype>(game.id.size())));
+    // Written now: a run that is killed later still opens on the game chosen.
+    settings_->sync();
+    if (settings_->status() != QSettings::NoError)
+      why = settings_->fileName().toStdString() + " cannot be written";
+  }
+  if (message != nullptr) message->clear();
+  if (why.empty() || toldNotKept_) return;
+  toldNotKept_ = true;
+  if (message != nullptr)
+    *message = std::string(game.name) +
+               " is played for this run, but the next start cannot be told to open it: " + why +
+               ".";
 }
 
 void GameChoice::RemoveKilledSaves() const {

@@ -5,12 +5,14 @@
 #include <QSettings>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/GameChoice.h"
 #include "app/HistoryFile.h"
 #include "app/MainWindow.h"
+#include "app/QuitCheck.h"
 #include "app/SingleInstance.h"
 #include "ui/AppContext.h"
 #include "ui/BuiltInImages.h"
@@ -32,11 +34,14 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("numerant"));
   // --help, --version, --import and --export end here, without a window.
   const numerant::Game* gameForThisRun = nullptr;
-  if (const std::optional<int> status = numerant::RunCommandLine(argc, argv, &gameForThisRun))
+  // Every stored file is read and written through the system's calls.
+  numerant::SystemFileSystem files;
+  if (const std::optional<int> status =
+          numerant::RunCommandLine(argc, argv, files, &gameForThisRun))
     return *status;
   const QString folder = numerant::HistoryFile::UserDataFolder();
   if (folder.isEmpty()) return RefuseToStart(argc, argv, numerant::HistoryFile::kNoUserDataFolder);
-  numerant::SingleInstance instance(folder);
+  numerant::SingleInstance instance(folder, numerant::SingleInstance::Holder::kWindow);
   switch (instance.TryAcquire()) {
     case numerant::SingleInstance::Outcome::kRunning:
       return 0;  // a second copy ends at once, before it shows anything
@@ -49,9 +54,12 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setWindowIcon(numerant::ApplicationIcon());
 
-  // The game chosen in the menu is kept here for the next start.
-  QSettings settings(QStringLiteral("numerant"), QStringLiteral("numerant"));
-  numerant::GameChoice games(folder, settings);
+  // The game chosen in the menu is kept here for the next start; without a folder for it,
+  // nothing is read or kept.
+  const QString settingsPath = numerant::GameChoice::SettingsPath();
+  std::optional<QSettings> settings;
+  if (!settingsPath.isEmpty()) settings.emplace(settingsPath, QSettings::IniFormat);
+  numerant::GameChoice games(files, folder, settings ? &*settings : nullptr);
   games.RemoveKilledSaves();
   numerant::HistoryFile::Loaded loaded = games.Load(games.StartingGame(gameForThisRun));
   const QString message = QString::fromStdString(loaded.message);
@@ -59,15 +67,22 @@ int main(int argc, char** argv) {
 
   numerant::AppContext context(std::move(loaded.store), numerant::ReadClock, &games);
   numerant::MainWindow window(context);
-  // A game chosen in the menu: its stored history, told about as at start-up.
-  context.SetGameLoader([&games, &window](const numerant::Game& game) {
+  const auto tell = [&window](const std::string& told) {
+    if (told.empty()) return;
+    std::fprintf(stderr, "numerant: %s\n", told.c_str());
+    QMessageBox::warning(&window, QStringLiteral("Numerant"), QString::fromStdString(told));
+  };
+  // A game chosen in the menu: kept for the next start, and its stored history, told about as at
+  // start-up, when it was not played yet in this run.
+  context.SetGameKeeper([&games, &tell](const numerant::Game& game) {
     std::string told;
-    numerant::DrawStore store = games.Play(game, &told);
-    if (!told.empty()) {
-      std::fprintf(stderr, "numerant: %s\n", told.c_str());
-      QMessageBox::warning(&window, QStringLiteral("Numerant"), QString::fromStdString(told));
-    }
-    return store;
+    games.Keep(game, &told);
+    tell(told);
+  });
+  context.SetGameLoader([&games, &tell](const numerant::Game& game) {
+    numerant::HistoryFile::Loaded loaded = games.Load(game);
+    tell(loaded.message);
+    return std::move(loaded.store);
   });
   window.ShowAsActiveView();
   // Told on screen once the main window is up, so the box stands above it.
@@ -76,5 +91,7 @@ int main(int argc, char** argv) {
       QMessageBox::warning(&window, QStringLiteral("Numerant"), message);
     });
   application.exec();
+  // Draws that a failed save kept for the run get one more save before they are lost.
+  numerant::SaveBeforeQuitting(context, numerant::AskToRetrySaving);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "history/DrawCalendar.h"
 #include "history/HistorySink.h"
 #include "pictures/DateSelectPicture.h"
 
@@ -28,15 +29,73 @@ bool AppContext::StoreEnteredDraw(int r, const DrawRecord& numbers, std::string*
     store_.ChangeDraw(r, numbers);
   }
   if (history_ == nullptr) return true;
+  // Row r stands for draw DrawCount - 209 + r; the appended draw is the newest.
+  const DrawIndex entered = r == DrawStore::kNewDrawRow
+                                ? store_.DrawCount() - 1
+                                : store_.DrawCount() - DrawStore::kTwoYearRows + r;
   std::string why;
-  if (history_->Save(store_, &why)) return true;
+  // A save writes the whole history, so the draws that earlier saves could not keep go too.
+  if (history_->Save(store_, &why)) {
+    unsaved_.erase(&store_.PlayedGame());
+    return true;
+  }
+  unsaved_[&store_.PlayedGame()].insert(entered);
   if (error != nullptr)
     *error = "The draw is stored for this session but could not be saved to disk:\n" + why;
   return false;
 }
 
 void AppContext::ChooseGame(const Game& game) {
-  store_ = gameLoader_ ? gameLoader_(game) : DrawStore(game);
+  if (&game == &store_.PlayedGame()) return;
+  if (gameKeeper_) gameKeeper_(game);
+  const auto held = std::find_if(held_.begin(), held_.end(), [&game](const DrawStore& store) {
+    return &store.PlayedGame() == &game;
+  });
+  if (held != held_.end()) {
+    std::swap(*held, store_);
+    return;
+  }
+  DrawStore loaded = gameLoader_ ? gameLoader_(game) : DrawStore(game);
+  held_.push_back(std::move(store_));
+  store_ = std::move(loaded);
+}
+
+const DrawStore& AppContext::StoreOf(const Game& game) const {
+  if (&game == &store_.PlayedGame()) return store_;
+  return *std::find_if(held_.begin(), held_.end(),
+                       [&game](const DrawStore& store) { return &store.PlayedGame() == &game; });
+}
+
+std::vector<AppContext::UnsavedDraws> AppContext::Unsaved() const {
+  std::vector<UnsavedDraws> unsaved;
+  for (const Game& game : Games()) {
+    const auto found = unsaved_.find(&game);
+    if (found == unsaved_.end()) continue;
+    unsaved.push_back({&game, {found->second.begin(), found->second.end()}});
+  }
+  return unsaved;
+}
+
+bool AppContext::SaveUnsaved(std::string* error) {
+  std::string told;
+  for (const UnsavedDraws& game : Unsaved()) {
+    std::string why;
+    if (history_ != nullptr && history_->Save(StoreOf(*game.game), &why)) {
+      unsaved_.erase(game.game);
+      continue;
+    }
+    std::string draws;
+    for (std::size_t i = 0; i < game.draws.size(); ++i) {
+      if (i > 0) draws += i + 1 == game.draws.size() ? " and " : ", ";
+      draws += PlainDrawDateText(*game.game, game.draws[i]);
+    }
+    if (!told.empty()) told += '\n';
+    told += std::string(game.game->name) +
+            (game.draws.size() == 1 ? ": the draw of " : ": the draws of ") + draws +
+            (game.draws.size() == 1 ? " is" : " are") + " not saved: " + why;
+  }
+  if (error != nullptr) *error = told;
+  return told.empty();
 }
 
 void AppContext::WindowClosed(AnalysisWindow* window) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,8 +37,25 @@ class AppContext {
   // stored file. Without one a chosen game plays its built-in history.
   using GameLoader = std::function<DrawStore(const Game& game)>;
   void SetGameLoader(GameLoader loader) { gameLoader_ = std::move(loader); }
-  // Plays the game's history from now on, in place of the store of the game played so far.
+  // Told of every game the user chooses, whether loaded or held: the composition root keeps the
+  // choice for the next start.
+  using GameKeeper = std::function<void(const Game& game)>;
+  void SetGameKeeper(GameKeeper keeper) { gameKeeper_ = std::move(keeper); }
+  // Plays the game's history from now on. The history played so far stays in memory for the
+  // run, with any draw that a failed save kept, and is played again when its game is chosen
+  // again; only a game not yet played in this run is loaded.
   void ChooseGame(const Game& game);
+
+  // The draws entered in this run that no save has written yet, of one game, oldest first.
+  struct UnsavedDraws {
+    const Game* game = nullptr;
+    std::vector<DrawIndex> draws;
+  };
+  // Every game's, in the order of Games(); empty when everything entered is on disk.
+  std::vector<UnsavedDraws> Unsaved() const;
+  // Saves once more the history of every game that holds unsaved draws. False, with one line a
+  // game that still could not be saved, naming its draws and why.
+  bool SaveUnsaved(std::string* error);
 
   DrawStore& Store() { return store_; }
   SharedState& State() { return state_; }
@@ -55,12 +74,18 @@ class AppContext {
   void WindowClosed(AnalysisWindow* window);
 
  private:
+  // The history of the game with that draw store, the one played or one held for the run.
+  const DrawStore& StoreOf(const Game& game) const;
+
   DrawStore store_;
+  std::vector<DrawStore> held_;  // the histories of the games played before in this run
+  std::map<const Game*, std::set<DrawIndex>> unsaved_;
   SharedState state_;
   Clock clock_;
   HistorySink* history_;
   SharedCommands commands_ = nullptr;
   GameLoader gameLoader_;
+  GameKeeper gameKeeper_;
   std::vector<AnalysisWindow*> windows_;
 };
 

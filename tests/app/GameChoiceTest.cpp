@@ -48,30 +48,31 @@ class GameChoiceTest : public testing::Test {
   }
 
   QTemporaryDir folder_;
+  SystemFileSystem files_;
 };
 
 TEST_F(GameChoiceTest, TheChoiceIsKeptForTheNextStart) {
   {
     auto settings = Settings();
-    GameChoice first(DataFolder(), *settings);
+    GameChoice first(files_, DataFolder(), *settings);
     EXPECT_EQ(&first.StartingGame(), &DefaultGame()) << "a first start";
     EXPECT_EQ(&DefaultGame(), &Game650());
     std::string told = "not told";
     const DrawStore store = first.Play(Game654(), &told);
     EXPECT_EQ(told, "");
     EXPECT_EQ(&store.PlayedGame(), &Game654());
-    EXPECT_EQ(store.DrawCount(), 1722);
+    EXPECT_EQ(store.DrawCount(), 1720);
   }
   auto settings = Settings();
-  GameChoice next(DataFolder(), *settings);
+  GameChoice next(files_, DataFolder(), *settings);
   EXPECT_EQ(&next.StartingGame(), &Game654()) << "the kept choice";
   // A game for one run opens instead, and the kept choice stays.
   EXPECT_EQ(&next.StartingGame(&Game650()), &Game650());
-  EXPECT_EQ(&GameChoice(DataFolder(), *Settings()).StartingGame(), &Game654());
+  EXPECT_EQ(&GameChoice(files_, DataFolder(), *Settings()).StartingGame(), &Game654());
 
   for (const char* bad : {"lotto-texas-6-99", "", "LOTTO-TEXAS-6-54", "lotto-texas-6-54 "}) {
     Settings()->setValue(QLatin1String(GameChoice::kSettingsKey), QString::fromLatin1(bad));
-    EXPECT_EQ(&GameChoice(DataFolder(), *Settings()).StartingGame(), &DefaultGame())
+    EXPECT_EQ(&GameChoice(files_, DataFolder(), *Settings()).StartingGame(), &DefaultGame())
         << '"' << bad << '"';
   }
   // Nothing was written to the data folder by choosing.
@@ -79,12 +80,12 @@ TEST_F(GameChoiceTest, TheChoiceIsKeptForTheNextStart) {
 }
 
 TEST_F(GameChoiceTest, EachGameReadsItsOwnStoredFile) {
-  std::vector<DrawRecord> archive = DrawStore().DrawArchive();
+  std::vector<DrawRecord> archive = DrawStore(Game650()).DrawArchive();
   archive.push_back(DrawRecord{{1, 2, 3, 4, 5, 6}});
   WriteData(QStringLiteral("draws.csv"),
             QByteArray::fromStdString(FormatDrawFile(Game650(), archive)));
   auto settings = Settings();
-  GameChoice games(DataFolder(), *settings);
+  GameChoice games(files_, DataFolder(), *settings);
   EXPECT_EQ(games.FileOf(Game650()).Path(), QDir(DataFolder()).filePath("draws.csv"));
   EXPECT_EQ(games.FileOf(Game654()).Path(), QDir(DataFolder()).filePath("draws-6-54.csv"));
 
@@ -95,7 +96,7 @@ TEST_F(GameChoiceTest, EachGameReadsItsOwnStoredFile) {
   const HistoryFile::Loaded builtIn = games.Load(Game654());
   EXPECT_EQ(builtIn.outcome, HistoryFile::Loaded::Outcome::kAbsent);
   EXPECT_EQ(&builtIn.store.PlayedGame(), &Game654());
-  EXPECT_EQ(builtIn.store.DrawCount(), 1722);
+  EXPECT_EQ(builtIn.store.DrawCount(), 1720);
 }
 
 // A damaged file of the game chosen is set aside with its message, as at start-up.
@@ -103,10 +104,10 @@ TEST_F(GameChoiceTest, ADamagedFileOfTheChosenGameIsSetAsideAndTold) {
   WriteData(QStringLiteral("draws-6-54.csv"), "this is no history\n");
   WriteData(QStringLiteral("draws.csv"), "nor is this\n");
   auto settings = Settings();
-  GameChoice games(DataFolder(), *settings);
+  GameChoice games(files_, DataFolder(), *settings);
   std::string told;
   const DrawStore store = games.Play(Game654(), &told);
-  EXPECT_EQ(store.DrawCount(), 1722);
+  EXPECT_EQ(store.DrawCount(), 1720);
   const QString path = QDir(DataFolder()).filePath("draws-6-54.csv");
   EXPECT_EQ(told.rfind("The stored history " + path.toStdString() + " is damaged (line 1: ", 0), 0u)
       << told;
@@ -121,10 +122,10 @@ TEST_F(GameChoiceTest, ADamagedFileOfTheChosenGameIsSetAsideAndTold) {
 // A draw entered in the six-of-54 game goes to its own file; the six-of-50 file stays as it was.
 TEST_F(GameChoiceTest, SavingADrawWritesTheFileOfTheGamePlayed) {
   const QByteArray old650 =
-      QByteArray::fromStdString(FormatDrawFile(Game650(), DrawStore().DrawArchive()));
+      QByteArray::fromStdString(FormatDrawFile(Game650(), DrawStore(Game650()).DrawArchive()));
   WriteData(QStringLiteral("draws.csv"), old650);
   auto settings = Settings();
-  GameChoice games(DataFolder(), *settings);
+  GameChoice games(files_, DataFolder(), *settings);
   AppContext app(
       games.Load(Game650()).store,
       [] {
@@ -138,7 +139,7 @@ TEST_F(GameChoiceTest, SavingADrawWritesTheFileOfTheGamePlayed) {
   std::string error;
   ASSERT_TRUE(app.StoreEnteredDraw(DrawStore::kNewDrawRow, DrawRecord{{1, 2, 3, 4, 5, 6}}, &error))
       << error;
-  EXPECT_EQ(app.Store().DrawCount(), 1723);
+  EXPECT_EQ(app.Store().DrawCount(), 1721);
   auto after = FolderSnapshot(DataFolder());
   ASSERT_EQ(after.count(QStringLiteral("draws-6-54.csv")), 1u);
   const QByteArray written = after.at(QStringLiteral("draws-6-54.csv"));
@@ -168,7 +169,8 @@ class GameMenu : public WindowFixture {
 
   QTemporaryDir folder_;
   QSettings settings_{folder_.filePath(QStringLiteral("numerant.conf")), QSettings::IniFormat};
-  GameChoice games_{folder_.filePath(QStringLiteral("data")), settings_};
+  SystemFileSystem files_;
+  GameChoice games_{files_, folder_.filePath(QStringLiteral("data")), settings_};
   std::vector<std::string> told_;
 };
 
@@ -185,15 +187,15 @@ TEST_F(GameMenu, OneCheckedItemAGameAndChoosingOneLoadsItsHistory) {
   State().TestedNumber = 17;
   Choose(Main(), 802);
   EXPECT_EQ(&app_.Store().PlayedGame(), &Game654());
-  EXPECT_EQ(app_.Store().DrawCount(), 1722);
+  EXPECT_EQ(app_.Store().DrawCount(), 1720);
   EXPECT_EQ(app_.Store().TwoYearRow(DrawStore::kNewDrawRow), DrawRecord{});
-  EXPECT_EQ(app_.Store().TwoYearRow(208), app_.Store().Draw(1721));
+  EXPECT_EQ(app_.Store().TwoYearRow(208), app_.Store().Draw(1719));
   EXPECT_EQ(State().TestedNumber, 1) << "the data of the run is prepared anew";
   EXPECT_EQ(State().ViewState, View::Main);
   EXPECT_FALSE(Checked(801));
   EXPECT_TRUE(Checked(802));
   EXPECT_EQ(told_, std::vector<std::string>{""});
-  EXPECT_EQ(&GameChoice(folder_.filePath("data"), settings_).StartingGame(), &Game654());
+  EXPECT_EQ(&GameChoice(files_, folder_.filePath("data"), settings_).StartingGame(), &Game654());
   EXPECT_EQ(Main().windowTitle(), QStringLiteral("Numerant"));
 
   // The game played already: nothing is loaded again.
@@ -238,16 +240,16 @@ TEST(GameMenuStart, AStartOnTheOtherGameChecksIt) {
   EXPECT_FALSE(main.Menu().IsChecked(801));
   WindowFixture::Press(main, cmd::kEnterData);
   AnalysisWindow& select = *app.FocusedWindow();
-  EXPECT_EQ(app.State().CalendarCursor, 1721);
+  EXPECT_EQ(app.State().CalendarCursor, 1719);
   WindowFixture::Press(select, cmd::kOneDrawAhead);
   EXPECT_EQ(app.State().EntryRow, DrawStore::kNewDrawRow);
-  EXPECT_EQ(app.State().CalendarCursor, 1722);
+  EXPECT_EQ(app.State().CalendarCursor, 1720);
   WindowFixture::Press(select, cmd::kExitView);
 }
 
 // The six-of-50 game's history up to its last draw, or the draws before it.
 DrawStore Ended650(int missing = 0) {
-  std::vector<DrawRecord> archive = DrawStore().DrawArchive();
+  std::vector<DrawRecord> archive = DrawStore(Game650()).DrawArchive();
   while (static_cast<int>(archive.size()) < 801 - missing)
     archive.push_back(archive[archive.size() % 440]);
   return DrawStore(Game650(), archive);
@@ -291,7 +293,7 @@ TEST(EndedGameEntry, NoNewDrawRowAfterTheLastDraw) {
 
 // The built-in six-of-50 draws end in 1997: the calendar is as it always was, with no red line.
 TEST(EndedGameEntry, TheBuiltInDrawsKeepTheNewDrawRow) {
-  AppContext app(DrawStore(), [] { return TimeOfDay{1, 2, 3, 4}; });
+  AppContext app(DrawStore(Game650()), [] { return TimeOfDay{1, 2, 3, 4}; });
   MainWindow main(app);
   main.show();
   WindowFixture::Settle();
