@@ -15,18 +15,10 @@ GameChoice::GameChoice(FileSystem& files, QString dataDirectory, QSettings* sett
 }
 
 QString GameChoice::SettingsPath() {
-  const auto absolute = [](const char* name) {
-    const QString value = qEnvironmentVariable(name);
-    return value.startsWith(QLatin1Char('/')) ? value : QString();
-  };
-  QString config = absolute("XDG_CONFIG_HOME");
-  if (config.isEmpty()) {
-    const QString home = absolute("HOME");
-    if (home.isEmpty()) return {};
-    config = home + QStringLiteral("/.config");
-  }
+  const QString config = HistoryFile::XdgBaseFolder("XDG_CONFIG_HOME", ".config");
   // Where QSettings("numerant", "numerant") keeps it, so that an earlier choice is still read.
-  return QDir::cleanPath(config + QStringLiteral("/numerant/numerant.conf"));
+  return config.isEmpty() ? QString()
+                          : QDir::cleanPath(config + QStringLiteral("/numerant/numerant.conf"));
 }
 
 const Game& GameChoice::StartingGame(const Game* forThisRun) const {

@@ -58,14 +58,16 @@ QString HistoryFile::StoredFileName() const {
 HistoryFile::HistoryFile(FileSystem& files, QString directory, const Game& game)
     : files_(&files), directory_(std::move(directory)), game_(&game) {}
 
+QString HistoryFile::XdgBaseFolder(const char* variable, const char* underHome) {
+  const QString base = AbsoluteFromEnvironment(variable);
+  if (!base.isEmpty()) return base;
+  const QString home = AbsoluteFromEnvironment("HOME");
+  return home.isEmpty() ? QString() : home + QLatin1Char('/') + QLatin1String(underHome);
+}
+
 QString HistoryFile::UserDataFolder() {
-  QString data = AbsoluteFromEnvironment("XDG_DATA_HOME");
-  if (data.isEmpty()) {
-    const QString home = AbsoluteFromEnvironment("HOME");
-    if (home.isEmpty()) return {};
-    data = home + QStringLiteral("/.local/share");
-  }
-  return QDir::cleanPath(data + QStringLiteral("/numerant"));
+  const QString data = XdgBaseFolder("XDG_DATA_HOME", ".local/share");
+  return data.isEmpty() ? QString() : QDir::cleanPath(data + QStringLiteral("/numerant"));
 }
 
 QString HistoryFile::Path() const {

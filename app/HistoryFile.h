@@ -20,6 +20,9 @@ class HistoryFile final : public HistorySink {
   // The program's data folder, $XDG_DATA_HOME/numerant or ~/.local/share/numerant; empty when
   // neither names an absolute path (a relative one is ignored, as the XDG rules say).
   static QString UserDataFolder();
+  // A base folder of the XDG rules: $<variable>, else ~/<underHome>, each only when absolute;
+  // empty when neither is, so that nothing is read from or written to the root.
+  static QString XdgBaseFolder(const char* variable, const char* underHome);
   // Why there is no data folder, for the user.
   static constexpr char kNoUserDataFolder[] =
       "there is no folder for the stored history: neither HOME nor XDG_DATA_HOME is set to an "

@@ -23,19 +23,13 @@
 #include "history/DrawCalendar.h"
 #include "history/DrawFile.h"
 #include "history/DrawImport.h"
+#include "support/BothGames.h"
 #include "support/FailingFileSystem.h"
 #include "support/FolderSnapshot.h"
 #include "ui/AppContext.h"
 
 namespace numerant {
 namespace {
-
-const Game& Game650() {
-  return *GameById("lotto-texas-6-50");
-}
-const Game& Game654() {
-  return *GameById("lotto-texas-6-54");
-}
 
 const DrawRecord kNew650{{1, 2, 3, 4, 5, 6}};
 const DrawRecord kNew654{{54, 7, 8, 9, 10, 11}};

@@ -16,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "history/DrawFile.h"
 #include "pictures/CommandIds.h"
+#include "support/BothGames.h"
 #include "support/FolderSnapshot.h"
 #include "support/WindowFixture.h"
 #include "ui/DrawingArea.h"
@@ -23,13 +24,6 @@
 
 namespace numerant {
 namespace {
-
-const Game& Game650() {
-  return *GameById("lotto-texas-6-50");
-}
-const Game& Game654() {
-  return *GameById("lotto-texas-6-54");
-}
 
 // A data folder and a settings file of the test's own; nothing of the user's is touched.
 class GameChoiceTest : public testing::Test {

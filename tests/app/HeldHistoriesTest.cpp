@@ -14,18 +14,12 @@
 #include "app/GameChoice.h"
 #include "app/QuitCheck.h"
 #include "history/DrawFile.h"
+#include "support/BothGames.h"
 #include "support/ScopedVariable.h"
 #include "ui/AppContext.h"
 
 namespace numerant {
 namespace {
-
-const Game& Game650() {
-  return *GameById("lotto-texas-6-50");
-}
-const Game& Game654() {
-  return *GameById("lotto-texas-6-54");
-}
 
 TimeOfDay Noon() {
   return {12, 0, 0, 0};
