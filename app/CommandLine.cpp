@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
@@ -13,7 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
+#include "app/GameChoice.h"
 #include "app/HistoryFile.h"
+#include "app/ImportRun.h"
+#include "app/LotteryUpdate.h"
 #include "app/SingleInstance.h"
 #include "app/WholeFile.h"
 #include "history/DrawFile.h"
@@ -37,6 +43,7 @@ struct ProgramOptions {
   QCommandLineOption version;
   QCommandLineOption importFrom;
   QCommandLineOption exportTo;
+  QCommandLineOption update;
   QCommandLineOption game;
 };
 
@@ -59,14 +66,17 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
       "opens its window.\n"
       "\n"
       "Exit status:\n"
-      "  0  the command did its work: an import took every line of the file (imported,\n"
-      "     held already, or skipped as a line of the bonus-ball game), an export wrote\n"
-      "     the file; the window was opened and closed, or another copy runs already\n"
-      "  3  an import wrote some draws, but a line ended a game's import, a game's part\n"
-      "     of the file was refused, or a game's file could not be written while\n"
-      "     another's was\n"
-      "  1  nothing was written because of an error, nothing was exported, the game of\n"
-      "     --game is unknown, or the window could not start\n"
+      "  0  the command did its work: an import or update took every line of the file\n"
+      "     (imported, held already, or skipped as a line of the bonus-ball game), an\n"
+      "     export wrote the file; the window was opened and closed, or another copy runs\n"
+      "     already\n"
+      "  3  an import or update wrote some draws, but a line ended a game's import, a\n"
+      "     game's part of the file was refused, or a game's file could not be written\n"
+      "     while another's was\n"
+      "  1  nothing was written because of an error (for --update also: the address is\n"
+      "     refused, the file could not be fetched, or it is not the lottery's published\n"
+      "     layout), nothing was exported, the game of --game is unknown, or the window\n"
+      "     could not start\n"
       "  2  a mistake in the command line"));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   ProgramOptions options{
@@ -83,6 +93,15 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
           QStringLiteral("Writes the stored history to FILE in draws.csv's layout, then ends. "
                          "FILE - writes it to standard output."),
           QStringLiteral("FILE")),
+      // A flag with the address as an optional positional argument: the parser's options take
+      // a value always or never, and `numerant --update` alone must fetch the default address.
+      QCommandLineOption(
+          QStringLiteral("update"),
+          QStringLiteral("Fetches the lottery's published file of every Lotto Texas draw from URL "
+                         "(without one, from the settings' update/url, else ") +
+              QString::fromLatin1(kDefaultUpdateUrl) +
+              QStringLiteral(") and imports it as --import does, then ends. Only https is "
+                             "fetched, and plain http only from 127.0.0.1 or ::1.")),
       QCommandLineOption(
           QStringLiteral("game"),
           QStringLiteral("Plays the game ID for this run, without changing the game the next start "
@@ -92,7 +111,11 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
           QStringLiteral("ID"))};
   parser.addOption(options.importFrom);
   parser.addOption(options.exportTo);
+  parser.addOption(options.update);
   parser.addOption(options.game);
+  parser.addPositionalArgument(QStringLiteral("URL"),
+                               QStringLiteral("With --update: the address to fetch from."),
+                               QStringLiteral("[URL]"));
   // The options that the window's QApplication takes from the same arguments, known here so
   // that anything else is a mistake before a window, and a display, is asked for.
   auto addWindowOption = [&parser](QCommandLineOption option) {
@@ -112,7 +135,7 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
 bool AsksForCommand(const QCommandLineParser& parser, const ProgramOptions& options) {
   return parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all")) ||
          parser.isSet(options.version) || parser.isSet(options.importFrom) ||
-         parser.isSet(options.exportTo);
+         parser.isSet(options.exportTo) || parser.isSet(options.update);
 }
 
 // The game of the last --game, nullptr when there is none; unknown is set for an id that names
@@ -221,6 +244,32 @@ void Tell(std::ostream& told, const std::string& message) {
   }
 }
 
+// Takes the lock of the windowless imports; the message of a refusal, empty when it is held.
+std::string TakeImportLock(SingleInstance& instance) {
+  switch (instance.TryAcquire()) {
+    case SingleInstance::Outcome::kRunning:
+      return instance.RunningHolder() == SingleInstance::Holder::kImport
+                 ? "another import (numerant --import) is running; import again when it has ended"
+                 : "Numerant is running and holds the stored history; end it and import again";
+    case SingleInstance::Outcome::kRefused:
+      return instance.Why();
+    case SingleInstance::Outcome::kAcquired:
+      break;
+  }
+  return {};
+}
+
+// Imports the bytes into the stored files, with the lock held, and tells what came of it.
+int ImportIntoStoredFiles(const std::string& bytes, const std::string& name, const Game& game,
+                          std::vector<HistoryFile>& files, ImportLayouts layouts, std::ostream& out,
+                          std::ostream& err) {
+  const ImportRunResult result =
+      RunImport(bytes, name, game, StoredBases(files), WriterOf(files), layouts);
+  for (const std::string& note : result.notes) err << "numerant: " << note << '\n';
+  Tell(result.status == kImportDone ? out : err, result.message);
+  return result.status;
+}
+
 int Import(const QString& path, const Game& game, const CommandLinePlaces& places,
            std::ostream& out, std::ostream& err) {
   const std::string name = path.toStdString();
@@ -229,18 +278,8 @@ int Import(const QString& path, const Game& game, const CommandLinePlaces& place
     return NothingDone(err, name, kWhat, HistoryFile::kNoUserDataFolder);
   // The running program holds the history in memory and would write over what is imported.
   SingleInstance instance(places.dataDirectory, SingleInstance::Holder::kImport);
-  switch (instance.TryAcquire()) {
-    case SingleInstance::Outcome::kRunning:
-      return NothingDone(
-          err, name, kWhat,
-          instance.RunningHolder() == SingleInstance::Holder::kImport
-              ? "another import (numerant --import) is running; import again when it has ended"
-              : "Numerant is running and holds the stored history; end it and import again");
-    case SingleInstance::Outcome::kRefused:
-      return NothingDone(err, name, kWhat, instance.Why());
-    case SingleInstance::Outcome::kAcquired:
-      break;
-  }
+  if (const std::string refused = TakeImportLock(instance); !refused.empty())
+    return NothingDone(err, name, kWhat, refused);
   std::vector<HistoryFile> files;
   for (const Game& each : Games()) files.emplace_back(places.files, places.dataDirectory, each);
   for (const HistoryFile& each : files) each.RemoveKilledSaves();
@@ -249,58 +288,50 @@ int Import(const QString& path, const Game& game, const CommandLinePlaces& place
     return NothingDone(err, name, kWhat, "no such file");
   if (file.status == WholeFile::Bytes::Status::kRefused)
     return NothingDone(err, name, kWhat, file.why);
-  // Every game's history, for a published file spans the games; a stored file that is not one to
-  // work with only stops the import when the file holds draws of its game.
-  std::vector<std::vector<DrawRecord>> histories;
-  std::vector<HistoryFile::Loaded> loaded;
-  for (HistoryFile& each : files) {
-    loaded.push_back(each.Load(HistoryFile::OnDamage::kLeave));
-    histories.push_back(loaded.back().store.DrawArchive());
+  return ImportIntoStoredFiles(file.bytes, name, game, files, ImportLayouts::kAny, out, err);
+}
+
+// Fetches the published file and imports it as --import does; only the lottery's layout is taken.
+int Update(const QString& address, const Game& game, const CommandLinePlaces& places,
+           std::ostream& out, std::ostream& err) {
+  std::optional<QSettings> settings;
+  if (!places.settingsPath.isEmpty()) settings.emplace(places.settingsPath, QSettings::IniFormat);
+  const QSettings* kept = settings ? &*settings : nullptr;
+  const QUrl url = address.isEmpty() ? UpdateUrlOf(kept) : QUrl(address, QUrl::StrictMode);
+  const std::string name = address.isEmpty() || url.isValid() ? url.toDisplayString().toStdString()
+                                                              : address.toStdString();
+  if (const std::string refused = RefusedAddress(url); !refused.empty()) {
+    err << "numerant: cannot fetch " << name << ": " << refused << ". " << ByHandAdvice() << '\n';
+    return kFailureStatus;
   }
-  GamesImportResult result = ImportDrawsOfGames(game, histories, file.bytes, name);
-  for (const GameImportResult& one : result.games) {
-    const HistoryFile::Loaded& stored = loaded[PlaceOfGame(*one.game)];
-    if (!stored.message.empty()) err << "numerant: " << stored.message << '\n';
-    if (!Usable(stored.outcome))
-      return NothingDone(err, name, kWhat, "the stored history is not one to work with");
+  constexpr const char* kWhat = "imported";
+  if (places.dataDirectory.isEmpty())
+    return NothingDone(err, name, kWhat, HistoryFile::kNoUserDataFolder);
+  // Taken before the fetch, so that a running window is told before anything is fetched.
+  SingleInstance instance(places.dataDirectory, SingleInstance::Holder::kImport);
+  if (const std::string refused = TakeImportLock(instance); !refused.empty())
+    return NothingDone(err, name, kWhat, refused);
+  std::vector<HistoryFile> files;
+  for (const Game& each : Games()) files.emplace_back(places.files, places.dataDirectory, each);
+  for (const HistoryFile& each : files) each.RemoveKilledSaves();
+  std::function<void(qint64, qint64)> progress;
+  if (places.progressOnTerminal)
+    progress = [&err](qint64 received, qint64 total) {
+      err << "\rnumerant: received " << received;
+      if (total >= 0) err << " of " << total;
+      err << " bytes" << std::flush;
+    };
+  const UpdateLimits limits = UpdateLimitsOf(kept);
+  const Fetched fetched = places.fetch ? places.fetch(url, limits, progress)
+                                       : FetchPublishedFile(url, limits, progress);
+  if (places.progressOnTerminal) err << '\n';
+  if (!fetched.ok) {
+    err << "numerant: " << fetched.why << '\n';
+    return kFailureStatus;
   }
-  // Each game's file is written whole or not at all; an earlier version's file is written
-  // corrected even when nothing new comes into it. A game whose write failed has its line told
-  // anew: what the file held of it is not in its history.
-  std::vector<std::string> failed(result.games.size());
-  bool anyFailed = false;
-  for (std::size_t g = 0; g < result.games.size(); ++g) {
-    GameImportResult& one = result.games[g];
-    const std::size_t place = PlaceOfGame(*one.game);
-    const bool corrected = loaded[place].outcome == HistoryFile::Loaded::Outcome::kCorrected;
-    if (one.result.imported == 0 && !corrected) continue;
-    const WholeFile::Written written =
-        files[place].Write(DrawStore(*one.game, std::move(one.result.archive)));
-    if (written.done) continue;
-    one.writeFailed = anyFailed = true;
-    const std::string label =
-        result.games.size() > 1 ? name + ": " + std::string(one.game->name) : name;
-    failed[g] = written.inPlace ? one.result.message + "; but " + written.why
-                                : label + ": nothing imported: cannot write " + written.why;
-  }
-  const int status = ImportStatus(result.games);
-  std::ostream& told = status == kImportDone ? out : err;
-  if (!anyFailed) {
-    Tell(told, result.message);
-    return status;
-  }
-  // One line a game, as the import said it, and the note on skipped lines at the end of the last.
-  std::string joined;
-  std::string message;
-  for (std::size_t g = 0; g < result.games.size(); ++g) {
-    const std::string& line = result.games[g].result.message;
-    joined += (g == 0 ? "" : "\n") + line;
-    message += (g == 0 ? "" : "\n") + (failed[g].empty() ? line : failed[g]);
-  }
-  if (result.message.compare(0, joined.size(), joined) == 0)
-    message += result.message.substr(joined.size());
-  Tell(told, message);
-  return status;
+  const std::string bytes(fetched.bytes.constData(),
+                          static_cast<std::size_t>(fetched.bytes.size()));
+  return ImportIntoStoredFiles(bytes, name, game, files, ImportLayouts::kPublishedOnly, out, err);
 }
 
 int Export(const QString& path, const Game& game, const CommandLinePlaces& places,
@@ -316,28 +347,35 @@ int Export(const QString& path, const Game& game, const CommandLinePlaces& place
   HistoryFile history(places.files, places.dataDirectory, game);
   const std::optional<DrawStore> stored = StoredHistory(history, name, kWhat, err);
   if (!stored) return kFailureStatus;
+  if (!toStandardOutput) {
+    const ExportResult exported = ExportToFile(*stored, path, places);
+    Tell(exported.status == 0 ? out : err, exported.message);
+    return exported.status;
+  }
+  // The draws go out alone, so that a pipe takes them as a file; what was done is told aside.
   const std::string text = FormatDrawFile(stored->PlayedGame(), stored->DrawArchive());
-  const std::string done =
-      "numerant: " + name + ": exported " + std::to_string(stored->DrawCount()) + " draws\n";
-  if (toStandardOutput) {
-    // The draws go out alone, so that a pipe takes them as a file; what was done is told aside.
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!out.flush()) return NothingDone(err, name, kWhat, "standard output cannot be written");
-    err << done;
-    return 0;
-  }
-  const WholeFile::Written written = WholeFile::Write(places.files, path, text);
-  if (written.inPlace && !written.done) {
-    err << "numerant: " << name << ": exported " << stored->DrawCount() << " draws, but "
-        << written.why << '\n';
-    return kFailureStatus;
-  }
-  if (!written.done) return NothingDone(err, name, kWhat, written.why);
-  out << done;
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!out.flush()) return NothingDone(err, name, kWhat, "standard output cannot be written");
+  err << "numerant: " << name << ": exported " << stored->DrawCount() << " draws\n";
   return 0;
 }
 
 }  // namespace
+
+ExportResult ExportToFile(const DrawStore& store, const QString& path,
+                          const CommandLinePlaces& places) {
+  const std::string name = path.toStdString();
+  const auto nothing = [&name](const std::string& why) {
+    return ExportResult{kFailureStatus, name + ": nothing exported: " + why};
+  };
+  if (const std::string own = OwnFileAt(places, path); !own.empty()) return nothing("it is " + own);
+  const std::string text = FormatDrawFile(store.PlayedGame(), store.DrawArchive());
+  const std::string done = name + ": exported " + std::to_string(store.DrawCount()) + " draws";
+  const WholeFile::Written written = WholeFile::Write(places.files, path, text);
+  if (written.inPlace && !written.done) return {kFailureStatus, done + ", but " + written.why};
+  if (!written.done) return nothing(written.why);
+  return {0, done};
+}
 
 std::optional<int> RunCommandLine(const QStringList& arguments, const CommandLinePlaces& places,
                                   std::ostream& out, std::ostream& err, const Game** windowGame) {
@@ -345,8 +383,11 @@ std::optional<int> RunCommandLine(const QStringList& arguments, const CommandLin
   QCommandLineParser parser;
   const ProgramOptions options = AddOptions(parser);
   if (!parser.parse(arguments)) return Mistake(err, parser.errorText());
-  if (const QStringList loose = parser.positionalArguments(); !loose.isEmpty())
-    return Mistake(err, QStringLiteral("unexpected argument '%1'").arg(loose.front()));
+  const QStringList loose = parser.positionalArguments();
+  // Only --update takes an argument of its own, the address.
+  const qsizetype allowed = parser.isSet(options.update) ? 1 : 0;
+  if (loose.size() > allowed)
+    return Mistake(err, QStringLiteral("unexpected argument '%1'").arg(loose[allowed]));
   // Only Qt knows the help of its own options: it prints the whole text and ends the program.
   if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
   if (parser.isSet(options.help)) {
@@ -367,10 +408,13 @@ std::optional<int> RunCommandLine(const QStringList& arguments, const CommandLin
   }
   const QStringList imports = parser.values(options.importFrom);
   const QStringList exports = parser.values(options.exportTo);
-  if (imports.size() + exports.size() != 1)
-    return Mistake(err, QStringLiteral("give one --import FILE or one --export FILE at a time"));
+  const qsizetype updates = parser.isSet(options.update) ? 1 : 0;
+  if (imports.size() + exports.size() + updates != 1)
+    return Mistake(err, QStringLiteral("give one --import FILE, one --update [URL] or one "
+                                       "--export FILE at a time"));
   const Game& played = game != nullptr ? *game : DefaultGame();
   if (!imports.isEmpty()) return Import(imports.front(), played, places, out, err);
+  if (updates == 1) return Update(loose.value(0), played, places, out, err);
   return Export(exports.front(), played, places, out, err);
 }
 
@@ -382,7 +426,8 @@ std::optional<int> RunCommandLine(int& argc, char** argv, FileSystem& files,
   // Decided before any application object exists, since a window's would need a display.
   if (OpensWindow(arguments, windowGame)) return std::nullopt;
   const QCoreApplication application(argc, argv);
-  const CommandLinePlaces places{files, HistoryFile::UserDataFolder()};
+  const CommandLinePlaces places{files, HistoryFile::UserDataFolder(), GameChoice::SettingsPath(),
+                                 isatty(STDERR_FILENO) == 1};
   return RunCommandLine(QCoreApplication::arguments(), places, std::cout, std::cerr, windowGame);
 }
 

@@ -2,24 +2,49 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+#include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/FileSystem.h"
+#include "app/LotteryUpdate.h"
 
 namespace numerant {
 
+class DrawStore;
 struct Game;
+
+// How --update fetches the published file: FetchPublishedFile, or a test's own.
+using UpdateFetch = std::function<Fetched(const QUrl& url, const UpdateLimits& limits,
+                                          const std::function<void(qint64, qint64)>& progress)>;
 
 // Where the windowless commands find the stored history and, beside it, the running program's
 // lock, and what they read and write every file through.
 struct CommandLinePlaces {
   FileSystem& files;
   QString dataDirectory;  // empty: the user has no data folder, and nothing is read or written
+  // The settings file that --update reads its address and limits from; empty: the defaults.
+  QString settingsPath = {};
+  // --update's progress goes to standard error only when a person watches it there.
+  bool progressOnTerminal = false;
+  // Empty: --update fetches through FetchPublishedFile.
+  UpdateFetch fetch = {};
 };
 
-// The program's command line: --help, --version, --import FILE and --export FILE run without a
-// window, on the stored history of the game of --game ID (else the six-of-50 game's). Returns
+struct ExportResult {
+  int status = 0;       // 0 when the file was written, else 1
+  std::string message;  // one line that names the file
+};
+// Writes the history to the file at path in draws.csv's layout, whole or not at all, as --export
+// does, refusing the program's own files by any name; the window's "Export to File..." too.
+ExportResult ExportToFile(const DrawStore& store, const QString& path,
+                          const CommandLinePlaces& places);
+
+// The program's command line: --help, --version, --import FILE, --update [URL] and --export FILE
+// run without a window, on the stored history of the game of --game ID (else the six-of-50
+// game's). Returns
 // the exit status when the arguments end the program here (one of those commands, a mistake in
 // them, or a game id that names no game), nothing when the window is to open; windowGame then
 // receives the game of --game, or nullptr without one. The window's own Qt options (-platform,

@@ -128,6 +128,11 @@ void ChooseGame(AnalysisWindow& window, int id) {
   window.InvalidateAll();
 }
 
+// Update, import or export: only the main window's items, through the composition root's actions.
+void RunDrawsItem(AnalysisWindow& window, int id) {
+  if (window.IsMainWindow()) window.App().RunDrawsAction(window, id);
+}
+
 void MoveCalendarCursor(AnalysisWindow& window, int id) {
   window.NavigateCalendar(id);
 }
@@ -175,6 +180,7 @@ constexpr CommandRow kCommandTable[] = {
     {cmd::kGoForwardFirst, cmd::kGoForwardLast,     Guard::NoFollowOnView, MoveCalendarCursor},
     {cmd::kNumberToTestFirst, cmd::kNumberToTestLast, Guard::None,         ChooseNumber},
     {cmd::kGameFirst,      cmd::kGameLast,          Guard::NoViewOpen,     ChooseGame},
+    {cmd::kDrawsFirst,     cmd::kDrawsLast,         Guard::NoViewOpen,     RunDrawsItem},
     {cmShowDate,           cmShowDate,              Guard::None,           HandToOpenView},
     {cmShowPatterns,       cmShowPatterns,          Guard::None,           HandToOpenView},
     {cmShowSkipping,       cmShowSkipping,          Guard::None,           HandToOpenView},
@@ -203,6 +209,8 @@ void EnableMainMenuItems(AnalysisWindow& mainWindow, bool enabled) {
   for (int id = cmd::kMainHelpFirst; id <= cmd::kMainHelpLast; ++id)
     mainWindow.EnableMenuItem(id, enabled);
   for (int id = cmd::kGameFirst; id <= cmd::kGameLast; ++id) mainWindow.EnableMenuItem(id, enabled);
+  for (int id = cmd::kDrawsFirst; id <= cmd::kDrawsLast; ++id)
+    mainWindow.EnableMenuItem(id, enabled);
 }
 
 void PrepareSharedData(AnalysisWindow& mainWindow) {

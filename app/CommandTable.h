@@ -26,7 +26,8 @@ struct CommandRow {
 // entry, or outside its guard, does nothing.
 void RunSharedCommand(AnalysisWindow& window, int id);
 
-// Main-window menu items grayed while a view is open: About, the games and the ten help items.
+// Main-window menu items grayed while a view is open: About, the games, the Draws items and the
+// ten help items.
 void DisableMainMenuItems(AnalysisWindow& mainWindow);
 void EnableMainMenuItems(AnalysisWindow& mainWindow, bool enabled = true);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DrawsMenu.h"
 #include "app/GameChoice.h"
 #include "app/HistoryFile.h"
 #include "app/MainWindow.h"
@@ -32,7 +33,7 @@ int RefuseToStart(int& argc, char** argv, const std::string& why) {
 
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("numerant"));
-  // --help, --version, --import and --export end here, without a window.
+  // --help, --version, --import, --update and --export end here, without a window.
   const numerant::Game* gameForThisRun = nullptr;
   // Every stored file is read and written through the system's calls.
   numerant::SystemFileSystem files;
@@ -84,6 +85,10 @@ int main(int argc, char** argv) {
     tell(loaded.message);
     return std::move(loaded.store);
   });
+  // "Draws": update, import and export through the run's own files, settings and histories.
+  numerant::DrawsMenu draws({files, folder, games, settings ? &*settings : nullptr});
+  context.SetDrawsActions(
+      [&draws](numerant::AnalysisWindow& mainWindow, int id) { draws.Run(mainWindow, id); });
   window.ShowAsActiveView();
   // Told on screen once the main window is up, so the box stands above it.
   if (!message.isEmpty())

@@ -66,6 +66,12 @@ inline constexpr int kNumberToTestFirst = 601;  // 601 to 600 + N: numbers 1 to 
 inline constexpr int kNumberToTestLast = 656;
 inline constexpr int kGameFirst = 801;  // 801 on: the games in the order the program lists them
 inline constexpr int kGameLast = 832;
+// The "Draws" pop-up of the main window: fetch, import and export the stored draws.
+inline constexpr int kUpdateDraws = 901;
+inline constexpr int kImportDraws = 902;
+inline constexpr int kExportDraws = 903;
+inline constexpr int kDrawsFirst = kUpdateDraws;
+inline constexpr int kDrawsLast = kExportDraws;
 
 // The derived ids: item 600 + n tests number n; button 716 + p and item 100 + p choose period p.
 constexpr int NumberItem(int number) {

@@ -162,9 +162,16 @@ MenuEntry GamePopup() {
   return {"Game", 0, items.data(), items.size(), false};
 }
 
+constexpr MenuEntry kMainDraws[] = {
+    Item(cmd::kUpdateDraws, "Update from the Texas Lottery..."),
+    Item(cmd::kImportDraws, "Import from File..."),
+    Item(cmd::kExportDraws, "Export to File..."),
+};
+
 const MenuEntry kMenuM[] = {
     Popup("About", kMainAbout),
     GamePopup(),
+    Popup("Draws", kMainDraws),
     HelpPopup(kMainHelp),
 };
 

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xdotool imagemagick
+  openssl iproute2 xclip
   clang-format
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev man-db

@@ -60,6 +60,28 @@ void AppContext::ChooseGame(const Game& game) {
   store_ = std::move(loaded);
 }
 
+const DrawStore* AppContext::HeldHistory(const Game& game) const {
+  if (&game == &store_.PlayedGame()) return &store_;
+  for (const DrawStore& held : held_)
+    if (&held.PlayedGame() == &game) return &held;
+  return nullptr;
+}
+
+void AppContext::ReplaceHistory(DrawStore store) {
+  const Game& game = store.PlayedGame();
+  unsaved_.erase(&game);
+  if (&game == &store_.PlayedGame()) {
+    store_ = std::move(store);
+    return;
+  }
+  for (DrawStore& held : held_)
+    if (&held.PlayedGame() == &game) {
+      held = std::move(store);
+      return;
+    }
+  held_.push_back(std::move(store));
+}
+
 const DrawStore& AppContext::StoreOf(const Game& game) const {
   if (&game == &store_.PlayedGame()) return store_;
   return *std::find_if(held_.begin(), held_.end(),

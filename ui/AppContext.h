@@ -46,6 +46,20 @@ class AppContext {
   // again; only a game not yet played in this run is loaded.
   void ChooseGame(const Game& game);
 
+  // The main window's "Draws" items (update, import, export), which need the stored files and
+  // the settings; the composition root sets them. Without them the items do nothing.
+  using DrawsActions = std::function<void(AnalysisWindow& mainWindow, int id)>;
+  void SetDrawsActions(DrawsActions actions) { drawsActions_ = std::move(actions); }
+  void RunDrawsAction(AnalysisWindow& mainWindow, int id) const {
+    if (drawsActions_) drawsActions_(mainWindow, id);
+  }
+  // The history the run holds of the game, played or held; nullptr for one not played yet.
+  const DrawStore* HeldHistory(const Game& game) const;
+  // The game of the store has just had its whole history written as the store holds it: the
+  // store replaces the one played or held (a game not played yet is held from now on), and the
+  // game has no unsaved draws any more.
+  void ReplaceHistory(DrawStore store);
+
   // The draws entered in this run that no save has written yet, of one game, oldest first.
   struct UnsavedDraws {
     const Game* game = nullptr;
@@ -86,6 +100,7 @@ class AppContext {
   SharedCommands commands_ = nullptr;
   GameLoader gameLoader_;
   GameKeeper gameKeeper_;
+  DrawsActions drawsActions_;
   std::vector<AnalysisWindow*> windows_;
 };
 

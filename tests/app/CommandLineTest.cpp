@@ -7,11 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
 #include <sstream>
 
 #include "app/HistoryFile.h"
+#include "app/LotteryUpdate.h"
 #include "app/SingleInstance.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawFile.h"
@@ -654,6 +656,10 @@ TEST_F(CommandLineTest, TellsAMistakeInTheArgumentsWithStatusTwo) {
        QStringLiteral("b.csv")},
       {QStringLiteral("--export"), QStringLiteral("b.csv"), QStringLiteral("--bogus")},
       {QStringLiteral("--export"), QStringLiteral("b.csv"), QStringLiteral("c.csv")},
+      {QStringLiteral("--update"), QStringLiteral("https://a.test/x.csv"),
+       QStringLiteral("https://b.test/x.csv")},
+      {QStringLiteral("--update"), QStringLiteral("--import"), QStringLiteral("a.csv")},
+      {QStringLiteral("--update"), QStringLiteral("--export"), QStringLiteral("b.csv")},
   };
   for (const QStringList& arguments : mistakes) {
     EXPECT_EQ(Run(arguments), 2) << arguments.join(' ').toStdString();
@@ -680,13 +686,15 @@ TEST_F(CommandLineTest, LeavesTheWindowsOwnOptionsToItsApplication) {
 
 TEST_F(CommandLineTest, HelpNamesEveryCommand) {
   EXPECT_EQ(Run({QStringLiteral("--help")}), 0);
-  for (const char* option : {"--help", "--version", "--import <FILE>", "--export <FILE>"})
+  for (const char* option :
+       {"--help", "--version", "--import <FILE>", "--export <FILE>", "--update", "[URL]"})
     EXPECT_NE(out_.str().find(option), std::string::npos) << option;
   // The exit statuses, in the order of the README's table.
   std::size_t at = out_.str().find("\nExit status:\n");
   EXPECT_NE(at, std::string::npos) << out_.str();
-  for (const char* row : {"\n  0  the command did its work", "\n  3  an import wrote some draws",
-                          "\n  1  nothing was written", "\n  2  a mistake in the command line"}) {
+  for (const char* row :
+       {"\n  0  the command did its work", "\n  3  an import or update wrote some draws",
+        "\n  1  nothing was written", "\n  2  a mistake in the command line"}) {
     at = out_.str().find(row, at == std::string::npos ? 0 : at);
     EXPECT_NE(at, std::string::npos) << row << " in " << out_.str();
   }
@@ -804,6 +812,157 @@ TEST_F(CommandLineTest, ImportsIntoTheFileOfEachGameItHoldsDrawsOf) {
   auto expected = before;
   expected.erase(QStringLiteral("numerant.lock"));
   EXPECT_EQ(after, expected);
+}
+
+// --update fetches through the places' fetch, which here answers as the test says and writes
+// down what it was asked; no test reaches beyond this machine.
+class UpdateTest : public CommandLineTest {
+ protected:
+  UpdateTest() {
+    places_.fetch = [this](const QUrl& url, const UpdateLimits& limits,
+                           const std::function<void(qint64, qint64)>& progress) {
+      asked_.push_back(url);
+      limits_ = limits;
+      if (progress) progress(fetched_.bytes.size(), fetched_.bytes.size());
+      return fetched_;
+    };
+  }
+  std::vector<QUrl> asked_;
+  UpdateLimits limits_;
+  Fetched fetched_;
+};
+
+constexpr char kLocal[] = "http://127.0.0.1:9/lottotexas.csv";
+
+// An address that may not be fetched is refused before the lock or the network is asked for.
+TEST_F(UpdateTest, RefusesAnAddressItMayNotFetchWithoutConnecting) {
+  struct Case {
+    const char* address;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"http://example.com/lottotexas.csv",
+       "plain http is fetched only from this machine's own loopback address (127.0.0.1 or ::1), "
+       "not from example.com; use https"},
+      {"http://localhost/lottotexas.csv",
+       "plain http is fetched only from this machine's own loopback address (127.0.0.1 or ::1), "
+       "not from localhost; use https"},
+      {"ftp://127.0.0.1/lottotexas.csv", "only https addresses are fetched, not ftp:"},
+      {"file:///etc/passwd", "only https addresses are fetched, not file:"},
+      {"lottotexas.csv", "it is not a valid web address"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run({QStringLiteral("--update"), QString::fromLatin1(c.address)}), 1) << c.address;
+    EXPECT_EQ(err_.str(), "numerant: cannot fetch " + std::string(c.address) + ": " + c.why + ". " +
+                              ByHandAdvice() + "\n");
+    EXPECT_EQ(out_.str(), "");
+  }
+  EXPECT_TRUE(asked_.empty());
+  EXPECT_FALSE(QFile::exists(places_.dataDirectory));
+}
+
+TEST_F(UpdateTest, RefusesWhileTheProgramRunsBeforeFetching) {
+  SingleInstance running(places_.dataDirectory, SingleInstance::Holder::kWindow);
+  ASSERT_EQ(running.TryAcquire(), SingleInstance::Outcome::kAcquired);
+  EXPECT_EQ(Run({QStringLiteral("--update"), QString::fromLatin1(kLocal)}), 1);
+  EXPECT_EQ(err_.str(), std::string("numerant: ") + kLocal +
+                            ": nothing imported: Numerant is running and holds the stored "
+                            "history; end it and import again\n");
+  EXPECT_TRUE(asked_.empty());
+  EXPECT_FALSE(Stored());
+}
+
+// What was fetched goes through --import's import, but only in the lottery's layout; a failed
+// fetch's reason is told as the fetch gave it; each failure leaves the stored files as they were.
+TEST_F(UpdateTest, ImportsOnlyTheLotterysLayoutWithTheImportsStatuses) {
+  const std::string name = kLocal;
+  const std::string own = FormatDrawFile(Game650(), BuiltInAnd({}));
+  struct Case {
+    const char* what;
+    Fetched fetched;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"a failed fetch",
+       {false, {}, "cannot fetch " + name + ": the server answered 404. x"},
+       1,
+       "",
+       "numerant: cannot fetch " + name + ": the server answered 404. x\n"},
+      {"a page of HTML",
+       {true, "<html><body>Not here</body></html>", {}},
+       1,
+       "",
+       "numerant: " + name +
+           ": nothing imported: not the lottery's published layout of Lotto Texas draws (it is a "
+           "page of HTML). " +
+           ByHandAdvice() + "\n"},
+      {"the program's own layout",
+       {true, QByteArray::fromStdString(own), {}},
+       1,
+       "",
+       "numerant: " + name +
+           ": nothing imported: not the lottery's published layout of Lotto Texas draws (it is "
+           "the layout of draws.csv). " +
+           ByHandAdvice() + "\n"},
+      {"a new draw",
+       {true, "Lotto Texas,2,1,1997,1,2,3,4,5,6\n", {}},
+       0,
+       "numerant: " + name +
+           ": imported 1 draw from line 1, up to Saturday February 1, 1997; the history holds "
+           "441 draws\n",
+       ""},
+      {"the same file again",
+       {true, "Lotto Texas,2,1,1997,1,2,3,4,5,6\n", {}},
+       0,
+       "numerant: " + name +
+           ": nothing to import: the stored history holds every draw of it, up to line 1 "
+           "(Saturday February 1, 1997)\n",
+       ""},
+  };
+  for (const Case& c : cases) {
+    fetched_ = c.fetched;
+    const auto before = FolderSnapshot(places_.dataDirectory);
+    EXPECT_EQ(Run({QStringLiteral("--update"), QString::fromLatin1(kLocal)}), c.status) << c.what;
+    EXPECT_EQ(out_.str(), c.out) << c.what;
+    EXPECT_EQ(err_.str(), c.err) << c.what;
+    if (c.status != 0) {
+      auto after = FolderSnapshot(places_.dataDirectory);
+      after.erase(QStringLiteral("numerant.lock"));
+      auto expected = before;
+      expected.erase(QStringLiteral("numerant.lock"));
+      EXPECT_EQ(after, expected) << c.what;
+    }
+  }
+  EXPECT_EQ(StoredHistory(), BuiltInAnd({DrawRecord{{1, 2, 3, 4, 5, 6}}}));
+}
+
+// Without a URL the settings' address and timeout hold, else the defaults; progress goes to
+// standard error only when it is a terminal.
+TEST_F(UpdateTest, TakesTheAddressAndTimeoutOfTheSettings) {
+  fetched_ = {true, "Lotto Texas,2,1,1997,1,2,3,4,5,6\n", {}};
+  EXPECT_EQ(Run({QStringLiteral("--update")}), 0) << err_.str();
+  ASSERT_EQ(asked_.size(), 1u);
+  EXPECT_EQ(asked_[0], QUrl(QString::fromLatin1(kDefaultUpdateUrl)));
+  EXPECT_EQ(limits_.timeoutMs, 30000);
+  EXPECT_EQ(err_.str(), "");
+
+  places_.settingsPath = folder_.filePath(QStringLiteral("numerant.conf"));
+  {
+    QSettings settings(places_.settingsPath, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("update/url"), QString::fromLatin1(kLocal));
+    settings.setValue(QStringLiteral("update/timeoutMs"), 1500);
+  }
+  places_.progressOnTerminal = true;
+  EXPECT_EQ(Run({QStringLiteral("--update")}), 0) << err_.str();
+  ASSERT_EQ(asked_.size(), 2u);
+  EXPECT_EQ(asked_[1], QUrl(QString::fromLatin1(kLocal)));
+  EXPECT_EQ(limits_.timeoutMs, 1500);
+  EXPECT_EQ(err_.str(), "\rnumerant: received 33 of 33 bytes\n");
+  // An address on the command line goes before the settings'.
+  EXPECT_EQ(Run({QStringLiteral("--update"), QStringLiteral("https://mirror.test/l.csv")}), 0);
+  EXPECT_EQ(asked_.back(), QUrl(QStringLiteral("https://mirror.test/l.csv")));
 }
 
 }  // namespace

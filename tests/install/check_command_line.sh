@@ -70,10 +70,23 @@ run one --version
 expect 0 out "numerant $version"
 run one --help
 [ "$status" -eq 0 ] && grep -q -- '--import <FILE>' <<<"$out" || fail "--help: $status $out"
-grep -q '^Exit status:$' <<<"$out" && grep -q '^  3  an import wrote some draws' <<<"$out" ||
+grep -q '^Exit status:$' <<<"$out" && grep -q '^  3  an import or update wrote some draws' <<<"$out" ||
   fail "--help has no exit status table: $out"
 grep -q -- '--game <ID>' <<<"$out" && grep -q 'lotto-texas-6-54' <<<"$out" ||
   fail "--help does not list the games: $out"
+grep -q -- '--update' <<<"$out" || fail "--help does not name --update: $out"
+# --update never reaches beyond this machine here: every address below is refused before any
+# connection, or the refusal comes before the fetch.
+by_hand="To update by hand, save https://www.texaslottery.com/export/sites/lottery/Games/Lotto_Texas/Winning_Numbers/lottotexas.csv in a browser and use \"Import from File...\" in the Draws menu (or numerant --import FILE)."
+run one --update http://example.com/lottotexas.csv
+expect 1 err "numerant: cannot fetch http://example.com/lottotexas.csv: plain http is fetched only from this machine's own loopback address (127.0.0.1 or ::1), not from example.com; use https. $by_hand"
+run one --update ftp://127.0.0.1/lottotexas.csv
+expect 1 err "numerant: cannot fetch ftp://127.0.0.1/lottotexas.csv: only https addresses are fetched, not ftp:. $by_hand"
+run one --update https://a.test/x.csv https://b.test/x.csv
+[ "$status" -eq 2 ] || fail "--update with two addresses ended with $status: $err"
+run one --update --import "$work/none.csv"
+[ "$status" -eq 2 ] || fail "--update with --import ended with $status: $err"
+[ ! -e "$work/one/numerant/draws.csv" ] || fail "a refused --update stored draws"
 # --game for one run: each game's built-in draws, an unknown id, and the kept choice untouched.
 for game in "lotto-texas-6-50 440" "lotto-texas-6-54 1720"; do
   set -- $game
@@ -226,6 +239,10 @@ wait_for_lock "$work/three/numerant/numerant.lock"
 run three --import "$work/published.csv"
 expect 1 err "numerant: $work/published.csv: nothing imported: Numerant is running and holds the stored history; end it and import again"
 [ ! -e "$work/three/numerant/draws.csv" ] || fail "an import while the program runs stored draws"
+# An update is refused the same way, before it fetches anything.
+run three --update http://127.0.0.1:9/lottotexas.csv
+expect 1 err "numerant: http://127.0.0.1:9/lottotexas.csv: nothing imported: Numerant is running and holds the stored history; end it and import again"
+[ ! -e "$work/three/numerant/draws.csv" ] || fail "an update while the program runs stored draws"
 # A second window ends at once, without a word.
 run three
 expect 0 err ""
@@ -261,6 +278,12 @@ status=0
   >"$work/out" 2>"$work/err") || status=$?
 [ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "numerant: $work/published.csv: nothing imported: $no_home" ] ||
   fail "an import without a home: $status $(cat "$work/err")"
+status=0
+(cd "$work/cwd" && env -u HOME XDG_DATA_HOME=data "$program" --update \
+  http://127.0.0.1:9/lottotexas.csv >"$work/out" 2>"$work/err") || status=$?
+[ "$status" -eq 1 ] &&
+  [ "$(cat "$work/err")" = "numerant: http://127.0.0.1:9/lottotexas.csv: nothing imported: $no_home" ] ||
+  fail "an update without a home: $status $(cat "$work/err")"
 (cd "$work/cwd" && exec env -u HOME XDG_DATA_HOME=data "$program" >"$work/out" 2>"$work/err") &
 running=$!
 close_box

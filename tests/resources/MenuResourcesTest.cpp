@@ -102,9 +102,10 @@ TEST(MenuResources, EveryMenuHoldsItsNumberOfItems) {
     const char* name;
     std::size_t items;
   };
-  // About, the two games and ten help items; fifty numbers; four back, four forward; six periods.
+  // About, the two games, the three Draws items and ten help items; fifty numbers; four back,
+  // four forward; six periods.
   const Case cases[] = {
-      {"MENUM", 13}, {"MENU0", 1},  {"MENU1", 1},   {"MENU2", 51}, {"MENU3", 1},
+      {"MENUM", 16}, {"MENU0", 1},  {"MENU1", 1},   {"MENU2", 51}, {"MENU3", 1},
       {"MENU4", 1},  {"MENU5", 9},  {"MENU6", 1},   {"MENU7", 1},  {"MENU8", 9},
       {"MENU9", 57}, {"MENU_1", 1}, {"MENU_2", 51}, {"MENU_3", 1},
   };
@@ -120,7 +121,7 @@ TEST(MenuResources, PopupsLeftToRightWithHelpLastAtTheRightEnd) {
     Captions popups;
   };
   const Case cases[] = {
-      {"MENUM", {"About", "Game", "Help"}},
+      {"MENUM", {"About", "Game", "Draws", "Help"}},
       {"MENU0", {"Help"}},
       {"MENU1", {"Help"}},
       {"MENU2", {"Number to Test", "Help"}},
@@ -159,6 +160,19 @@ TEST(MenuResources, MainMenuChoosesOneGameOfTheGamesInTheirOrder) {
   for (const MenuResource& menu : MenuResources())
     for (const MenuEntry* item : MenuItems(menu))
       EXPECT_EQ(item->choice, item->id >= 801 && item->id <= 802) << menu.name << ' ' << item->id;
+}
+
+// The stored draws come and go through the main window's "Draws" pop-up, and only there.
+TEST(MenuResources, MainMenuHoldsTheDrawsItemsAfterTheGames) {
+  const MenuEntry* draws = Popup(Menu("menum"), "Draws");
+  ASSERT_NE(draws, nullptr);
+  EXPECT_EQ(ItemsOf(*draws), (std::vector<Item>{{901, "Update from the Texas Lottery..."},
+                                                {902, "Import from File..."},
+                                                {903, "Export to File..."}}));
+  for (const MenuResource& menu : MenuResources()) {
+    if (menu.name == "MENUM") continue;
+    for (int id = 901; id <= 903; ++id) EXPECT_EQ(FindMenuItem(menu, id), nullptr) << menu.name;
+  }
 }
 
 TEST(MenuResources, MainMenuHoldsAboutAndTenHelpItemsInOrder) {

@@ -1,0 +1,342 @@
+#include "app/LotteryUpdate.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QSslError>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+#include <climits>
+
+namespace numerant {
+namespace {
+
+std::string Text(const QString& text) {
+  return text.toStdString();
+}
+
+// "4 MiB", "300 KiB", "1000 bytes": the limit as the user would say it.
+std::string SizeText(qint64 bytes) {
+  constexpr qint64 kKiB = 1024;
+  if (bytes >= kKiB * kKiB && bytes % (kKiB * kKiB) == 0)
+    return std::to_string(bytes / (kKiB * kKiB)) + " MiB";
+  if (bytes >= kKiB && bytes % kKiB == 0) return std::to_string(bytes / kKiB) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+std::string DurationText(int ms) {
+  if (ms >= 1000 && ms % 1000 == 0) return std::to_string(ms / 1000) + " s";
+  return std::to_string(ms) + " ms";
+}
+
+bool IsRedirectStatus(int status) {
+  return status >= 300 && status < 400;
+}
+
+// "the server answered 404 Not Found"
+std::string StatusText(const QNetworkReply& reply) {
+  const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const QString phrase =
+      reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
+  return "the server answered " + std::to_string(status) +
+         (phrase.isEmpty() ? "" : " " + Text(phrase));
+}
+
+}  // namespace
+
+QUrl UpdateUrlOf(const QSettings* settings) {
+  const QString kept =
+      settings ? settings->value(QStringLiteral("update/url")).toString().trimmed() : QString();
+  return QUrl(kept.isEmpty() ? QString::fromLatin1(kDefaultUpdateUrl) : kept, QUrl::StrictMode);
+}
+
+UpdateLimits UpdateLimitsOf(const QSettings* settings) {
+  UpdateLimits limits;
+  if (!settings) return limits;
+  bool isNumber = false;
+  const int timeoutMs = settings->value(QStringLiteral("update/timeoutMs")).toInt(&isNumber);
+  if (isNumber && timeoutMs > 0) limits.timeoutMs = timeoutMs;
+  return limits;
+}
+
+std::string RefusedAddress(const QUrl& url) {
+  if (!url.isValid() || url.isRelative()) return "it is not a valid web address";
+  const QString scheme = url.scheme().toLower();
+  if (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
+    return "only https addresses are fetched, not " + Text(scheme) + ":";
+  if (url.host().isEmpty()) return "the address names no host";
+  if (scheme == QLatin1String("https")) return {};
+  // A name such as "localhost" is whatever the resolver makes of it, so only a literal loopback
+  // address, written as the system writes it ("127.1" is not), is taken for this machine.
+  const QHostAddress address(url.host());
+  if (address.isNull() || !address.isLoopback() || address.toString() != url.host())
+    return "plain http is fetched only from this machine's own loopback address (127.0.0.1 or "
+           "::1), not from " +
+           Text(url.host()) + "; use https";
+  return {};
+}
+
+std::string ByHandAdvice() {
+  return std::string("To update by hand, save ") + kDefaultUpdateUrl +
+         " in a browser and use \"Import from File...\" in the Draws menu (or numerant --import "
+         "FILE).";
+}
+
+LotteryDownload::LotteryDownload(QNetworkAccessManager& manager, const QUrl& url,
+                                 const UpdateLimits& limits, QObject* parent)
+    : QObject(parent), manager_(manager), url_(url), limits_(limits) {}
+
+LotteryDownload::~LotteryDownload() {
+  if (!reply_) return;
+  reply_->disconnect(this);
+  reply_->abort();
+  reply_->deleteLater();
+}
+
+void LotteryDownload::Start() {
+  if (reply_ || done_) return;
+  if (const std::string refused = RefusedAddress(url_); !refused.empty()) {
+    Finish(refused);
+    return;
+  }
+  Request(url_);
+}
+
+void LotteryDownload::Request(const QUrl& url) {
+  QNetworkRequest request(url);
+  // Redirects are followed here, each target checked first, so a refused one is never contacted.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::ManualRedirectPolicy);
+  request.setTransferTimeout(limits_.timeoutMs);
+  // The body as sent, so that the announced length is the length received and the byte limit
+  // holds for what is kept.
+  request.setRawHeader("Accept-Encoding", "identity");
+  request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Numerant"));
+  bytes_.clear();
+  announced_ = -1;
+  reply_ = manager_.get(request);
+  // The network thread reads no further ahead than this, so a stream past the limit is stopped
+  // near it instead of piling up unread.
+  reply_->setReadBufferSize(256 * 1024);
+  connect(reply_, &QNetworkReply::metaDataChanged, this, &LotteryDownload::OnMetaData);
+  connect(reply_, &QIODevice::readyRead, this, &LotteryDownload::OnReadyRead);
+  connect(reply_, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
+    // Only told, never ignored: the handshake then fails.
+    QStringList problems;
+    for (const QSslError& error : errors) problems << error.errorString();
+    sslProblems_ = Text(problems.join(QStringLiteral("; ")));
+  });
+  connect(reply_, &QNetworkReply::finished, this, &LotteryDownload::OnFinished);
+}
+
+void LotteryDownload::Cancel() {
+  if (done_) return;
+  if (reply_)
+    Stop("cancelled");
+  else
+    Finish("cancelled");
+}
+
+void LotteryDownload::OnMetaData() {
+  if (!reply_ || !stopped_.empty()) return;
+  const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  // An informational or redirect answer is not the file's: the final one follows.
+  if (!status.isValid() || status.toInt() < 200 || IsRedirectStatus(status.toInt())) return;
+  if (status.toInt() != 200) {
+    Stop(StatusText(*reply_));
+    return;
+  }
+  bool announcedLength = false;
+  const qint64 length =
+      reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announcedLength);
+  announced_ = announcedLength ? length : -1;
+  if (announced_ > limits_.mostBytes)
+    Stop("larger than " + SizeText(limits_.mostBytes) + " (the server announces " +
+         std::to_string(announced_) + " bytes)");
+}
+
+void LotteryDownload::OnReadyRead() {
+  if (!reply_ || !stopped_.empty() || !reply_->isOpen()) return;
+  const QByteArray more = reply_->readAll();
+  if (more.isEmpty()) return;
+  const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (IsRedirectStatus(status)) return;  // the body of a redirect is not the file
+  if (bytes_.size() + more.size() > limits_.mostBytes) {
+    Stop("larger than " + SizeText(limits_.mostBytes));
+    return;
+  }
+  bytes_.append(more);
+  // Told here rather than by the reply's own signal, which it holds back between calls.
+  emit Progress(bytes_.size(), announced_);
+}
+
+void LotteryDownload::FollowRedirect() {
+  const QUrl next = reply_->url().resolved(
+      QUrl::fromEncoded(reply_->rawHeader("Location").trimmed(), QUrl::StrictMode));
+  // Plain http is allowed only to loopback, so an https address never falls to http elsewhere.
+  if (const std::string refused = RefusedAddress(next); !refused.empty()) {
+    Finish("the redirect to " + Text(next.toDisplayString()) +
+           " was refused without connecting: " + refused);
+    return;
+  }
+  if (++redirects_ > limits_.mostRedirects) {
+    Finish("more than " + std::to_string(limits_.mostRedirects) + " redirects");
+    return;
+  }
+  reply_->disconnect(this);
+  reply_->deleteLater();
+  reply_ = nullptr;
+  Request(next);
+}
+
+void LotteryDownload::OnFinished() {
+  if (done_ || !reply_) return;
+  OnReadyRead();
+  if (!stopped_.empty()) {
+    Finish(stopped_);
+    return;
+  }
+  const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  const QNetworkReply::NetworkError error = reply_->error();
+  const qint64 received = bytes_.size();
+  const bool short_ = announced_ >= 0 && received < announced_;
+  if (error == QNetworkReply::NoError && status.isValid() && IsRedirectStatus(status.toInt()) &&
+      reply_->hasRawHeader("Location")) {
+    FollowRedirect();
+    return;
+  }
+  if (status.isValid() && status.toInt() != 200 && !IsRedirectStatus(status.toInt()) &&
+      error != QNetworkReply::OperationCanceledError && error != QNetworkReply::TimeoutError) {
+    Finish(StatusText(*reply_));
+    return;
+  }
+  switch (error) {
+    case QNetworkReply::NoError:
+      break;
+    case QNetworkReply::HostNotFoundError:
+      Finish("the name does not resolve");
+      return;
+    case QNetworkReply::ConnectionRefusedError:
+      Finish("the server refused the connection");
+      return;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:  // the transfer timeout; a cancel stops above
+      Finish("no answer within " + DurationText(limits_.timeoutMs));
+      return;
+    case QNetworkReply::RemoteHostClosedError:
+      if (short_) break;
+      Finish(status.isValid() ? Text(reply_->errorString())
+                              : std::string("the server closed the connection without an answer"));
+      return;
+    case QNetworkReply::SslHandshakeFailedError:
+      Finish(sslProblems_.empty()
+                 ? "the secure connection failed (" + Text(reply_->errorString()) + ")"
+                 : "the certificate is not trusted (" + sslProblems_ + ")");
+      return;
+    default:
+      if (short_) break;
+      Finish(Text(reply_->errorString()));
+      return;
+  }
+  if (short_) {
+    Finish("the connection closed after " + std::to_string(received) + " of " +
+           std::to_string(announced_) + " bytes");
+    return;
+  }
+  if (!status.isValid()) {
+    Finish("the server gave no HTTP answer");
+    return;
+  }
+  if (status.toInt() != 200) {
+    Finish(StatusText(*reply_));
+    return;
+  }
+  Finish({});
+}
+
+void LotteryDownload::Stop(const std::string& reason) {
+  if (!stopped_.empty()) return;
+  stopped_ = reason;
+  if (reply_) reply_->abort();  // finished follows at once, and Finish with it
+}
+
+void LotteryDownload::Finish(const std::string& reason) {
+  if (done_) return;
+  done_ = true;
+  result_ = {};
+  if (reason.empty()) {
+    result_.ok = true;
+    result_.bytes = bytes_;
+  } else {
+    result_.why = Why(reason);
+  }
+  bytes_.clear();
+  if (reply_) {
+    reply_->disconnect(this);
+    reply_->deleteLater();
+    reply_ = nullptr;
+  }
+  emit Finished();
+}
+
+std::string LotteryDownload::Why(const std::string& reason) const {
+  return "cannot fetch " + Text(url_.toDisplayString()) + ": " + reason + ". " + ByHandAdvice();
+}
+
+Fetched FetchPublishedFile(const QUrl& url, const UpdateLimits& limits,
+                           const std::function<void(qint64, qint64)>& progress) {
+  QNetworkAccessManager manager;
+  LotteryDownload download(manager, url, limits);
+  QEventLoop loop;
+  if (progress) QObject::connect(&download, &LotteryDownload::Progress, progress);
+  QObject::connect(&download, &LotteryDownload::Finished, &loop, &QEventLoop::quit);
+  download.Start();
+  if (!download.Done()) loop.exec();
+  return download.Result();
+}
+
+Fetched FetchWithProgressDialog(QWidget* parent, const QUrl& url, const UpdateLimits& limits) {
+  QNetworkAccessManager manager;
+  LotteryDownload download(manager, url, limits);
+  QProgressDialog dialog(parent);
+  dialog.setWindowTitle(QObject::tr("Update from the Texas Lottery"));
+  const QString address = url.toDisplayString();
+  dialog.setLabelText(QObject::tr("Fetching %1").arg(address));
+  dialog.setCancelButtonText(QObject::tr("Cancel"));
+  dialog.setRange(0, 0);  // a busy bar until the server announces the length
+  dialog.setAutoClose(false);
+  dialog.setAutoReset(false);
+  dialog.setMinimumDuration(0);
+  dialog.setWindowModality(Qt::WindowModal);
+  QObject::connect(&dialog, &QProgressDialog::canceled, &download, &LotteryDownload::Cancel);
+  QObject::connect(&download, &LotteryDownload::Progress, &dialog,
+                   [&dialog, &address](qint64 received, qint64 total) {
+                     dialog.setLabelText(
+                         total > 0
+                             ? QObject::tr("Received %1 of %2 bytes from %3")
+                                   .arg(received)
+                                   .arg(total)
+                                   .arg(address)
+                             : QObject::tr("Received %1 bytes from %2").arg(received).arg(address));
+                     if (total > 0) {
+                       dialog.setRange(0, static_cast<int>(std::min<qint64>(total, INT_MAX)));
+                       dialog.setValue(static_cast<int>(std::min(received, total)));
+                     }
+                   });
+  QEventLoop loop;
+  QObject::connect(&download, &LotteryDownload::Finished, &loop, &QEventLoop::quit);
+  download.Start();
+  if (!download.Done()) {
+    dialog.show();
+    loop.exec();
+  }
+  dialog.hide();
+  return download.Result();
+}
+
+}  // namespace numerant

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QUrl>
+#include <QtGlobal>
+#include <functional>
+#include <string>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSettings;
+class QWidget;
+
+namespace numerant {
+
+// Where the lottery publishes every Lotto Texas draw since 1992, changed after each draw.
+inline constexpr char kDefaultUpdateUrl[] =
+    "https://www.texaslottery.com/export/sites/lottery/Games/Lotto_Texas/Winning_Numbers/"
+    "lottotexas.csv";
+
+struct UpdateLimits {
+  int timeoutMs = 30000;               // no byte for this long ends the transfer
+  qint64 mostBytes = 4 * 1024 * 1024;  // the published file is a few hundred KiB
+  int mostRedirects = 5;
+};
+
+// The address of the settings' update/url, else the default.
+QUrl UpdateUrlOf(const QSettings* settings);
+// The limits with the settings' update/timeoutMs, else 30 s.
+UpdateLimits UpdateLimitsOf(const QSettings* settings);
+
+// Why the address may not be fetched, in plain words; empty when it may. https goes to any
+// host; plain http only to a literal loopback address (127.0.0.0/8, ::1), for local mirrors and
+// tests; every other scheme is refused. A redirect's target is held to the same rule.
+std::string RefusedAddress(const QUrl& url);
+
+// How to update without the fetch, closing every failure's message.
+std::string ByHandAdvice();
+
+struct Fetched {
+  bool ok = false;
+  QByteArray bytes;  // the whole file when ok, else empty
+  std::string why;   // on failure: names the address and the reason, ends with ByHandAdvice()
+};
+
+// One fetch of the published file, held to the address rule, the limits and the system's
+// certificate checks; it only returns the bytes and never writes anything. Finished is emitted
+// once, after Start, when the transfer has ended in any way (Cancel included).
+class LotteryDownload : public QObject {
+  Q_OBJECT
+
+ public:
+  LotteryDownload(QNetworkAccessManager& manager, const QUrl& url, const UpdateLimits& limits,
+                  QObject* parent = nullptr);
+  ~LotteryDownload() override;
+
+  void Start();
+  void Cancel();
+  bool Done() const { return done_; }
+  const Fetched& Result() const { return result_; }
+
+ signals:
+  void Progress(qint64 received, qint64 total);  // total is -1 when the server did not announce it
+  void Finished();
+
+ private:
+  void OnMetaData();
+  void OnReadyRead();
+  void Request(const QUrl& url);
+  // After a redirect's answer: follows it, or ends the transfer when it may not be followed.
+  void FollowRedirect();
+  void OnFinished();
+  // Ends the transfer now with the reason, unless a reason was given already.
+  void Stop(const std::string& reason);
+  void Finish(const std::string& reason);
+  std::string Why(const std::string& reason) const;
+
+  QNetworkAccessManager& manager_;
+  QUrl url_;
+  UpdateLimits limits_;
+  QNetworkReply* reply_ = nullptr;
+  QByteArray bytes_;
+  qint64 announced_ = -1;
+  int redirects_ = 0;
+  std::string stopped_;      // the reason the transfer was ended here, before its end
+  std::string sslProblems_;  // the certificate checks that failed, as the TLS library told them
+  bool done_ = false;
+  Fetched result_;
+};
+
+// Without a window, for --update: runs its own event loop; progress(received, total or -1).
+Fetched FetchPublishedFile(const QUrl& url, const UpdateLimits& limits,
+                           const std::function<void(qint64, qint64)>& progress);
+// In the window: a QProgressDialog over parent with the bytes received and Cancel.
+Fetched FetchWithProgressDialog(QWidget* parent, const QUrl& url, const UpdateLimits& limits);
+
+}  // namespace numerant
