@@ -259,6 +259,16 @@ std::string TakeImportLock(SingleInstance& instance) {
   return {};
 }
 
+// Takes the lock of the windowless imports and opens every game's stored file, removing what
+// killed saves left beside them; the message of a refusal, empty when the import may go on.
+std::string PrepareImport(const CommandLinePlaces& places, SingleInstance& instance,
+                          std::vector<HistoryFile>& files) {
+  if (std::string refused = TakeImportLock(instance); !refused.empty()) return refused;
+  for (const Game& each : Games()) files.emplace_back(places.files, places.dataDirectory, each);
+  for (const HistoryFile& each : files) each.RemoveKilledSaves();
+  return {};
+}
+
 // Imports the bytes into the stored files, with the lock held, and tells what came of it.
 int ImportIntoStoredFiles(const std::string& bytes, const std::string& name, const Game& game,
                           std::vector<HistoryFile>& files, ImportLayouts layouts, std::ostream& out,
@@ -278,11 +288,9 @@ int Import(const QString& path, const Game& game, const CommandLinePlaces& place
     return NothingDone(err, name, kWhat, HistoryFile::kNoUserDataFolder);
   // The running program holds the history in memory and would write over what is imported.
   SingleInstance instance(places.dataDirectory, SingleInstance::Holder::kImport);
-  if (const std::string refused = TakeImportLock(instance); !refused.empty())
-    return NothingDone(err, name, kWhat, refused);
   std::vector<HistoryFile> files;
-  for (const Game& each : Games()) files.emplace_back(places.files, places.dataDirectory, each);
-  for (const HistoryFile& each : files) each.RemoveKilledSaves();
+  if (const std::string refused = PrepareImport(places, instance, files); !refused.empty())
+    return NothingDone(err, name, kWhat, refused);
   const WholeFile::Bytes file = WholeFile::Read(places.files, path);
   if (file.status == WholeFile::Bytes::Status::kAbsent)
     return NothingDone(err, name, kWhat, "no such file");
@@ -309,11 +317,9 @@ int Update(const QString& address, const Game& game, const CommandLinePlaces& pl
     return NothingDone(err, name, kWhat, HistoryFile::kNoUserDataFolder);
   // Taken before the fetch, so that a running window is told before anything is fetched.
   SingleInstance instance(places.dataDirectory, SingleInstance::Holder::kImport);
-  if (const std::string refused = TakeImportLock(instance); !refused.empty())
-    return NothingDone(err, name, kWhat, refused);
   std::vector<HistoryFile> files;
-  for (const Game& each : Games()) files.emplace_back(places.files, places.dataDirectory, each);
-  for (const HistoryFile& each : files) each.RemoveKilledSaves();
+  if (const std::string refused = PrepareImport(places, instance, files); !refused.empty())
+    return NothingDone(err, name, kWhat, refused);
   std::function<void(qint64, qint64)> progress;
   if (places.progressOnTerminal)
     progress = [&err](qint64 received, qint64 total) {

@@ -19,6 +19,7 @@
 #include "app/MainWindow.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawFile.h"
+#include "history/PublishedLines.h"
 #include "pictures/CommandIds.h"
 #include "support/BothGames.h"
 #include "support/FolderSnapshot.h"
@@ -31,15 +32,6 @@ namespace {
 
 TimeOfDay Noon() {
   return {12, 0, 0, 0};
-}
-
-// A published line for draw k of the game, dated by its schedule.
-std::string Published(const Game& game, DrawIndex k, const DrawRecord& draw) {
-  const DrawDate date = DateOfDraw(game, k);
-  std::string line = "Lotto Texas," + std::to_string(date.month) + ',' + std::to_string(date.day) +
-                     ',' + std::to_string(date.year);
-  for (std::uint8_t n : draw.numbers) line += ',' + std::to_string(n);
-  return line + '\n';
 }
 
 const DrawRecord kEntered{{1, 2, 3, 4, 5, 6}};
@@ -134,8 +126,8 @@ TEST_F(DrawsMenuTest, AnImportKeepsTheDrawEnteredAndNotSavedAndTheWindowPlaysOnW
   ASSERT_FALSE(app_.StoreEnteredDraw(DrawStore::kNewDrawRow, kEntered, nullptr));
   ASSERT_EQ(app_.Unsaved().size(), 1u);
   Unblock();
-  chosen_ = WriteFile(QStringLiteral("new.csv"),
-                      Published(Game650(), 440, kEntered) + Published(Game650(), 441, kImported));
+  chosen_ = WriteFile(QStringLiteral("new.csv"), PublishedLine(Game650(), 440, kEntered) +
+                                                     PublishedLine(Game650(), 441, kImported));
   State().TestedNumber = 9;
   Choose(cmd::kImportDraws);
 
@@ -162,7 +154,7 @@ TEST_F(DrawsMenuTest, AnImportKeepsTheDrawEnteredAndNotSavedAndTheWindowPlaysOnW
 // plays the written history without reading the file again.
 TEST_F(DrawsMenuTest, AnImportOfBothGamesHoldsTheOtherGamesWrittenHistory) {
   const std::string text =
-      Published(Game650(), 440, kImported) + Published(Game654(), 1720, kImported54);
+      PublishedLine(Game650(), 440, kImported) + PublishedLine(Game654(), 1720, kImported54);
   chosen_ = WriteFile(QStringLiteral("both.csv"), text);
   Choose(cmd::kImportDraws);
   ASSERT_EQ(told_.size(), 1u);
@@ -185,7 +177,7 @@ TEST_F(DrawsMenuTest, AFileThatImportsNothingIsToldInAWarningAndNothingIsWritten
   const Case cases[] = {
       {"no such file", std::nullopt, ": nothing imported: no such file"},
       {"an empty file", "", ": nothing imported: the file is empty"},
-      {"a draw that disagrees with the history", Published(Game650(), 439, kImported),
+      {"a draw that disagrees with the history", PublishedLine(Game650(), 439, kImported),
        " line 1: the draw of Wednesday January 29, 1997 is 7 8 9 10 11 12 in the file but "},
   };
   for (const Case& c : cases) {
@@ -264,7 +256,7 @@ TEST_F(DrawsMenuTest, TheItemsActOnlyWhileNoViewIsOpen) {
 // The address shown is the settings' or the default; an edited one is kept for the next time.
 TEST_F(DrawsMenuTest, UpdateShowsTheKeptAddressAndKeepsAnEditedOne) {
   address_ = QStringLiteral("http://127.0.0.1:9/lottotexas.csv");
-  fetched_ = {true, QByteArray::fromStdString(Published(Game650(), 440, kImported)), {}};
+  fetched_ = {true, QByteArray::fromStdString(PublishedLine(Game650(), 440, kImported)), {}};
   Choose(cmd::kUpdateDraws);
   EXPECT_EQ(shownAddress_, QString::fromLatin1(kDefaultUpdateUrl));
   ASSERT_EQ(fetchedFrom_.size(), 1u);

@@ -17,18 +17,11 @@
 #include "history/DrawCalendar.h"
 #include "history/DrawFile.h"
 #include "history/DrawImport.h"
+#include "history/PublishedLines.h"
 #include "support/BothGames.h"
 
 namespace numerant {
 namespace {
-
-std::string Published(const Game& game, DrawIndex k, const DrawRecord& draw) {
-  const DrawDate date = DateOfDraw(game, k);
-  std::string line = "Lotto Texas," + std::to_string(date.month) + ',' + std::to_string(date.day) +
-                     ',' + std::to_string(date.year);
-  for (std::uint8_t n : draw.numbers) line += ',' + std::to_string(n);
-  return line + '\n';
-}
 
 DrawRecord MadeUp(int k) {
   DrawRecord draw;
@@ -43,30 +36,13 @@ constexpr DrawIndex kLaterDraws = 570;  // made-up six-of-54 draws after the bui
 // made up to July 15, 2000), the six-of-54 built-in draws with the bonus-ball game's 310 lines
 // between them, and later six-of-54 draws, about 3,400 lines.
 std::string WholePublishedFile() {
-  std::string text;
-  const std::vector<DrawRecord> early = DrawStore(Game650()).DrawArchive();
-  for (DrawIndex k = 0; k < 801; ++k)
-    text += Published(
-        Game650(), k,
-        k < static_cast<DrawIndex>(early.size()) ? early[static_cast<std::size_t>(k)] : MadeUp(k));
-  const auto later = Game654().builtIn();
-  for (DrawIndex k = 0; k < 292; ++k)
-    text += Published(Game654(), k, later[static_cast<std::size_t>(k)]);
-  int line = 0;
-  for (int day = DayNumber({2003, 5, 7}); day <= DayNumber({2006, 4, 22}); ++day) {
-    const int weekday = WeekdayOf(day);
-    if (weekday != 3 && weekday != 6) continue;
-    const CalendarDay date = CalendarDayOf(day);
-    text += "Lotto Texas," + std::to_string(date.month) + ',' + std::to_string(date.day) + ',' +
-            std::to_string(date.year);
-    for (int i = 0; i < 6; ++i) text += ',' + std::to_string((line * 7 + i * 5) % 44 + 1);
-    text += '\n';
-    ++line;
-  }
-  const DrawIndex builtIn = static_cast<DrawIndex>(later.size());
-  for (DrawIndex k = 292; k < builtIn + kLaterDraws; ++k)
-    text += Published(Game654(), k, k < builtIn ? later[static_cast<std::size_t>(k)] : MadeUp(k));
-  return text;
+  std::vector<DrawRecord> early = DrawStore(Game650()).DrawArchive();
+  for (auto k = static_cast<DrawIndex>(early.size()); k < 801; ++k) early.push_back(MadeUp(k));
+  const auto builtIn = Game654().builtIn();
+  std::vector<DrawRecord> later(builtIn.begin(), builtIn.end());
+  for (DrawIndex k = 0; k < kLaterDraws; ++k)
+    later.push_back(MadeUp(static_cast<DrawIndex>(builtIn.size()) + k));
+  return WholePublishedFile(Game650(), early, Game654(), later);
 }
 
 std::vector<ImportBase> BuiltInBases() {
@@ -85,8 +61,8 @@ TEST(ImportRun, TheFetchedFileIsTakenOnlyInThePublishedLayout) {
   };
   const std::string own = FormatDrawFile(Game650(), DrawStore(Game650()).DrawArchive());
   const Case cases[] = {
-      {"a published line", Published(Game650(), 440, MadeUp(440)), ""},
-      {"blank lines before it", "\r\n \n" + Published(Game650(), 440, MadeUp(440)), ""},
+      {"a published line", PublishedLine(Game650(), 440, MadeUp(440)), ""},
+      {"blank lines before it", "\r\n \n" + PublishedLine(Game650(), 440, MadeUp(440)), ""},
       {"a page of HTML", "  <html><head><title>Moved</title></head></html>\n",
        "it is a page of HTML"},
       {"the program's own layout", own, "it is the layout of draws.csv"},
@@ -133,7 +109,7 @@ TEST(ImportRun, TheFetchedFileIsTakenOnlyInThePublishedLayout) {
 // game's is, and the status says that some draws were written.
 TEST(ImportRun, AFailedWriteIsToldAndLeavesItsGameOutOfTheWrittenHistories) {
   const std::string text =
-      Published(Game650(), 440, MadeUp(440)) + Published(Game654(), 1720, MadeUp(1720));
+      PublishedLine(Game650(), 440, MadeUp(440)) + PublishedLine(Game654(), 1720, MadeUp(1720));
   const ImportRunResult result =
       RunImport(text, "both.csv", Game650(), BuiltInBases(), [](const DrawStore& store) {
         if (&store.PlayedGame() == &Game654())

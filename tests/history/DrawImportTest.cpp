@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "EarlierSixOfFiftyFour.h"
+#include "PublishedLines.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawFile.h"
 #include "history/DrawStore.h"
@@ -28,15 +29,6 @@ DrawImportResult ImportDraws(const Game& game, const std::vector<DrawRecord>& hi
 const std::vector<DrawRecord>& BuiltIn() {
   static const std::vector<DrawRecord> archive = DrawStore(DefaultGame()).DrawArchive();
   return archive;
-}
-
-// A published line for draw k of the game, dated by its schedule.
-std::string Published(const Game& game, DrawIndex k, const DrawRecord& draw) {
-  const DrawDate date = DateOfDraw(game, k);
-  std::string line = "Lotto Texas," + std::to_string(date.month) + ',' + std::to_string(date.day) +
-                     ',' + std::to_string(date.year);
-  for (std::uint8_t n : draw.numbers) line += ',' + std::to_string(n);
-  return line + '\n';
 }
 
 // "Wednesday January 1, 2020", as the messages name a draw.
@@ -82,7 +74,7 @@ TEST(DrawImport, KeepsTheFilesOrderOfTheNumbers) {
 TEST(DrawImport, APublishedFileOfTheWholeHistoryHasNothingToAdd) {
   std::string text;
   for (DrawIndex k = 0; k < 440; ++k)
-    text += Published(DefaultGame(), k, BuiltIn()[static_cast<std::size_t>(k)]);
+    text += PublishedLine(DefaultGame(), k, BuiltIn()[static_cast<std::size_t>(k)]);
   const DrawImportResult result = ImportDraws(DefaultGame(), BuiltIn(), text, "all.csv");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.imported, 0);
@@ -248,7 +240,7 @@ class ImportOfGames : public testing::Test {
   std::vector<std::vector<DrawRecord>> Histories() const { return {BuiltIn(), laterHistory}; }
   // The published line of draw k of the game, with its numbers from the game's built-in draws.
   std::string Line(const Game& game, DrawIndex k) const {
-    return Published(game, k, game.builtIn()[static_cast<std::size_t>(k)]);
+    return PublishedLine(game, k, game.builtIn()[static_cast<std::size_t>(k)]);
   }
   static const GameImportResult& Of(const GamesImportResult& result, const Game& game) {
     for (const GameImportResult& one : result.games)
@@ -259,11 +251,11 @@ class ImportOfGames : public testing::Test {
 
 TEST_F(ImportOfGames, RoutesEachLineByItsDateAndSkipsTheBonusBallYears) {
   const std::string text =
-      Line(early, 438) + Line(early, 439) + Published(early, 440, MadeUp(440)) +    // lines 1-3
-      Published(early, 441, MadeUp(441)) +                                          // line 4
-      Line(later, 289) + Line(later, 290) + Line(later, 291) +                      // lines 5-7
-      "Lotto Texas,5,7,2003,1,2,3,4,5,6\nLotto Texas,4,15,2006,7,8,9,10,11,12\n" +  // 8-9
-      Line(later, 292) + Line(later, 293);                                          // lines 10-11
+      Line(early, 438) + Line(early, 439) + PublishedLine(early, 440, MadeUp(440)) +  // lines 1-3
+      PublishedLine(early, 441, MadeUp(441)) +                                        // line 4
+      Line(later, 289) + Line(later, 290) + Line(later, 291) +                        // lines 5-7
+      "Lotto Texas,5,7,2003,1,2,3,4,5,6\nLotto Texas,4,15,2006,7,8,9,10,11,12\n" +    // 8-9
+      Line(later, 292) + Line(later, 293);                                            // lines 10-11
   const GamesImportResult result = ImportDrawsOfGames(early, Histories(), text, "all.csv");
   EXPECT_EQ(result.status, kImportDone);
   EXPECT_EQ(result.skipped, 2);
@@ -298,16 +290,16 @@ TEST_F(ImportOfGames, EachGameKeepsItsOwnRules) {
   if (wrong.Holds(wrong.numbers[0] % 54 + 1)) wrong.numbers[0] = 54;
   const Case cases[] = {
       {"a held draw of the later game that disagrees refuses that game alone",
-       Published(early, 440, MadeUp(440)) + Published(later, 290, wrong) + Line(later, 291), 1, 0,
-       kImportPartly,
+       PublishedLine(early, 440, MadeUp(440)) + PublishedLine(later, 290, wrong) + Line(later, 291),
+       1, 0, kImportPartly,
        "all.csv: Texas 'Lotto 6/54' line 2: the draw of Wednesday April 30, 2003 is "},
       {"a number beyond 50 ends the earlier game, not the later",
-       Published(early, 440, MadeUp(440)) + "Lotto Texas,2,5,1997,1,2,3,4,5,51\n" +
+       PublishedLine(early, 440, MadeUp(440)) + "Lotto Texas,2,5,1997,1,2,3,4,5,51\n" +
            Line(later, 291),
        1, 1, kImportPartly,
        "stopped at line 2: the number 51 is beyond 50: not a draw of this game"},
       {"54 is a number of the later game",
-       Published(later, 291, DrawRecord{{54, 53, 52, 51, 50, 1}}), 0, 1, kImportDone,
+       PublishedLine(later, 291, DrawRecord{{54, 53, 52, 51, 50, 1}}), 0, 1, kImportDone,
        "imported 1 draw from line 1, up to Saturday May 3, 2003"},
       {"a line of no form ends the game of the line before it",
        Line(later, 291) + "Lotto Texas,1,1,2004\n" + Line(later, 292), 0, 1, kImportPartly,
@@ -317,11 +309,12 @@ TEST_F(ImportOfGames, EachGameKeepsItsOwnRules) {
        kImportPartly,
        "stopped at line 3: May 2, 2006 is not a draw day of this game (Wednesday or Saturday "
        "from April 26, 2006)"},
-      {"a day of the three-draw weeks", Line(later, 291) + Published(later, 1892, MadeUp(1892)), 0,
-       1, kImportPartly,
+      {"a day of the three-draw weeks", Line(later, 291) + PublishedLine(later, 1892, MadeUp(1892)),
+       0, 1, kImportPartly,
        "stopped at line 2: August 23, 2021 is not the next draw day, Wednesday April 26, 2006"},
       {"the first line of each game refused",
-       "Lotto Texas,2,8,1997,1,2,3,4,5,6\n" + Published(later, 290, wrong), 0, 0, kImportNothing,
+       "Lotto Texas,2,8,1997,1,2,3,4,5,6\n" + PublishedLine(later, 290, wrong), 0, 0,
+       kImportNothing,
        "all.csv: Texas 'Lotto 6/50': nothing imported; stopped at line 1: February 8, 1997 does "
        "not follow the stored history"},
   };
@@ -423,27 +416,7 @@ class LotteryFile : public ImportOfGames {
     return {later.builtIn().begin(), later.builtIn().end()};
   }
   std::string Text(const std::vector<DrawRecord>& ofLater) const {
-    const std::vector<DrawRecord> ofEarly = AllOfEarly();
-    std::string text;
-    for (DrawIndex k = 0; k < 801; ++k)
-      text += Published(early, k, ofEarly[static_cast<std::size_t>(k)]);
-    for (DrawIndex k = 0; k < 292; ++k)
-      text += Published(later, k, ofLater[static_cast<std::size_t>(k)]);
-    // Wednesdays and Saturdays, each line with six different numbers of 1 to 44.
-    int line = 0;
-    for (int day = DayNumber({2003, 5, 7}); day <= DayNumber({2006, 4, 22}); ++day) {
-      const int weekday = WeekdayOf(day);
-      if (weekday != 3 && weekday != 6) continue;
-      const CalendarDay date = CalendarDayOf(day);
-      text += "Lotto Texas," + std::to_string(date.month) + ',' + std::to_string(date.day) + ',' +
-              std::to_string(date.year);
-      for (int i = 0; i < 6; ++i) text += ',' + std::to_string((line * 7 + i * 5) % 44 + 1);
-      text += '\n';
-      ++line;
-    }
-    for (std::size_t k = 292; k < ofLater.size(); ++k)
-      text += Published(later, static_cast<DrawIndex>(k), ofLater[k]);
-    return text;
+    return WholePublishedFile(early, AllOfEarly(), later, ofLater);
   }
 };
 
