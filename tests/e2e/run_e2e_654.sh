@@ -16,20 +16,8 @@ source "$(dirname "$0")/private_display.sh"
 
 source "$(dirname "$0")/window_helpers.sh"
 
-start
-wait_for_window Numerant
-main=$(windows_named Numerant)
-eval "$(xdotool getwindowgeometry --shell "$main")"
-menu=$((HEIGHT - 440))
-sleep 0.5
-flag650=$(region 280 150 180 70)
-
-# "Game", its second item: the six-of-54 game. The flag changes and the title stays.
-xdotool mousemove --sync 77 8 click 1
-sleep 0.5
-xdotool key Down Down Return
-sleep 0.5
-until_true '[ "$(region 280 150 180 70)" != "$flag650" ]' "choosing the six-of-54 game left the flag of the six-of-50 one"
+# The six-of-54 game, chosen on the "Game" pop-up: the flag changes and the title stays.
+start_six_of_fifty_four
 [ -n "$(windows_named Numerant)" ] || fail "the main window's title is no longer Numerant"
 shot main
 

@@ -50,19 +50,8 @@ address="http://127.0.0.1:$port/lottotexas.csv"
 mkdir -p "$XDG_CONFIG_HOME/numerant"
 printf '[update]\nurl=%s\n' "$address" >"$XDG_CONFIG_HOME/numerant/numerant.conf"
 
-start
-wait_for_window Numerant
-main=$(windows_named Numerant)
-eval "$(xdotool getwindowgeometry --shell "$main")"
-menu=$((HEIGHT - 440))
-sleep 0.5
-flag650=$(region 280 150 180 70)
-
-# "Game", its second item: the six-of-54 game.
-xdotool mousemove --sync 77 8 click 1
-sleep 0.5
-xdotool key Down Down Return
-until_true '[ "$(region 280 150 180 70)" != "$flag650" ]' "choosing the six-of-54 game left the flag of the six-of-50 one"
+# The six-of-54 game, chosen on the "Game" pop-up: the flag changes and the title stays.
+start_six_of_fifty_four
 
 # The whole screen, for the dialogs that reach past the main window.
 shot_screen() {

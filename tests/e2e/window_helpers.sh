@@ -23,6 +23,24 @@ start() {
   app=$!
   pids+=("$app")
 }
+# Starts the program, waits for its main window and chooses the six-of-54 game on its "Game"
+# pop-up (its second item), seen by the flag that changes; sets $main, $menu and $flag650 (the
+# six-of-50 game's flag, as the screen showed it).
+start_six_of_fifty_four() {
+  start
+  wait_for_window Numerant
+  main=$(windows_named Numerant)
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  menu=$((HEIGHT - 440))
+  sleep 0.5
+  flag650=$(region 280 150 180 70)
+  xdotool mousemove --sync 77 8 click 1
+  sleep 0.5
+  xdotool key Down Down Return
+  sleep 0.5
+  until_true '[ "$(region 280 150 180 70)" != "$flag650" ]' \
+    "choosing the six-of-54 game left the flag of the six-of-50 one"
+}
 # The colour of a screen pixel as r,g,b.
 pixel() {
   import -window root -crop "1x1+$1+$2" "$work/pixel.png"
