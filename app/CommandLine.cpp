@@ -259,10 +259,12 @@ std::string TakeImportLock(SingleInstance& instance) {
   return {};
 }
 
-// Takes the lock of the windowless imports and opens every game's stored file, removing what
-// killed saves left beside them; the message of a refusal, empty when the import may go on.
+// Takes the lock of the windowless imports, in the user's data folder, and opens every game's
+// stored file, removing what killed saves left beside them; the message of a refusal, empty when
+// the import may go on.
 std::string PrepareImport(const CommandLinePlaces& places, SingleInstance& instance,
                           std::vector<HistoryFile>& files) {
+  if (places.dataDirectory.isEmpty()) return HistoryFile::kNoUserDataFolder;
   if (std::string refused = TakeImportLock(instance); !refused.empty()) return refused;
   for (const Game& each : Games()) files.emplace_back(places.files, places.dataDirectory, each);
   for (const HistoryFile& each : files) each.RemoveKilledSaves();
@@ -284,8 +286,6 @@ int Import(const QString& path, const Game& game, const CommandLinePlaces& place
            std::ostream& out, std::ostream& err) {
   const std::string name = path.toStdString();
   constexpr const char* kWhat = "imported";
-  if (places.dataDirectory.isEmpty())
-    return NothingDone(err, name, kWhat, HistoryFile::kNoUserDataFolder);
   // The running program holds the history in memory and would write over what is imported.
   SingleInstance instance(places.dataDirectory, SingleInstance::Holder::kImport);
   std::vector<HistoryFile> files;
@@ -313,8 +313,6 @@ int Update(const QString& address, const Game& game, const CommandLinePlaces& pl
     return kFailureStatus;
   }
   constexpr const char* kWhat = "imported";
-  if (places.dataDirectory.isEmpty())
-    return NothingDone(err, name, kWhat, HistoryFile::kNoUserDataFolder);
   // Taken before the fetch, so that a running window is told before anything is fetched.
   SingleInstance instance(places.dataDirectory, SingleInstance::Holder::kImport);
   std::vector<HistoryFile> files;
