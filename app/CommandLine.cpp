@@ -178,21 +178,13 @@ int NothingDone(std::ostream& err, const std::string& name, const char* what,
   return kFailureStatus;
 }
 
-// True for a stored history that a command may work with: the file's, the built-in one when
-// there is no file, or an earlier version's read without what was not the game's.
-bool Usable(HistoryFile::Loaded::Outcome outcome) {
-  using Outcome = HistoryFile::Loaded::Outcome;
-  return outcome == Outcome::kStored || outcome == Outcome::kAbsent ||
-         outcome == Outcome::kCorrected;
-}
-
 // The stored history as it is, never setting a damaged one aside: that is left to the window's
 // start, which tells the user. Nothing when it is not the user's history, which is then told.
 std::optional<DrawStore> StoredHistory(HistoryFile& history, const std::string& name,
                                        const char* what, std::ostream& err) {
   HistoryFile::Loaded loaded = history.Load(HistoryFile::OnDamage::kLeave);
   if (!loaded.message.empty()) err << "numerant: " << loaded.message << '\n';
-  if (Usable(loaded.outcome)) return std::move(loaded.store);
+  if (loaded.Usable()) return std::move(loaded.store);
   NothingDone(err, name, what, "the stored history is not one to work with");
   return std::nullopt;
 }
@@ -309,7 +301,7 @@ int Update(const QString& address, const Game& game, const CommandLinePlaces& pl
   const std::string name = address.isEmpty() || url.isValid() ? url.toDisplayString().toStdString()
                                                               : address.toStdString();
   if (const std::string refused = RefusedAddress(url); !refused.empty()) {
-    err << "numerant: cannot fetch " << name << ": " << refused << ". " << ByHandAdvice() << '\n';
+    err << "numerant: " << CannotFetch(name, refused) << '\n';
     return kFailureStatus;
   }
   constexpr const char* kWhat = "imported";

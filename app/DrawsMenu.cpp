@@ -21,12 +21,6 @@ namespace {
 constexpr char kUrlKey[] = "update/url";
 const QString kDrawFiles = QStringLiteral("Files of draws (*.csv *.txt);;All files (*)");
 
-bool Usable(HistoryFile::Loaded::Outcome outcome) {
-  using Outcome = HistoryFile::Loaded::Outcome;
-  return outcome == Outcome::kStored || outcome == Outcome::kAbsent ||
-         outcome == Outcome::kCorrected;
-}
-
 }  // namespace
 
 DrawsMenu::Dialogs DrawsMenu::DesktopDialogs() {
@@ -94,8 +88,7 @@ void DrawsMenu::Update(AnalysisWindow& mainWindow) {
   const std::string name =
       url.isValid() ? url.toDisplayString().toStdString() : address.toStdString();
   if (const std::string refused = RefusedAddress(url); !refused.empty()) {
-    Tell(mainWindow, kImportNothing,
-         "cannot fetch " + name + ": " + refused + ". " + ByHandAdvice());
+    Tell(mainWindow, kImportNothing, CannotFetch(name, refused));
     return;
   }
   // An edited address is the one shown next time; the default is never written down.
@@ -151,10 +144,7 @@ void DrawsMenu::ImportBytes(AnalysisWindow& mainWindow, const std::string& bytes
       bases.push_back({held->DrawArchive(), true, false, {}});
       continue;
     }
-    HistoryFile::Loaded loaded = places_.games.Load(game, HistoryFile::OnDamage::kLeave);
-    bases.push_back({loaded.store.DrawArchive(), Usable(loaded.outcome),
-                     loaded.outcome == HistoryFile::Loaded::Outcome::kCorrected,
-                     std::move(loaded.message)});
+    bases.push_back(BaseOf(places_.games.Load(game, HistoryFile::OnDamage::kLeave)));
   }
   const GameChoice& games = places_.games;
   ImportRunResult result = RunImport(

@@ -11,6 +11,17 @@
 
 namespace numerant {
 
+int MakeFolders(FileSystem& files, const std::string& path) {
+  for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
+    const std::string part = at == std::string::npos ? path : path.substr(0, at);
+    if (!part.empty() && files.MakeFolder(part, 0777) != 0 && errno != EEXIST) return errno;
+    if (at == std::string::npos) break;
+  }
+  struct stat info {};
+  if (files.Stat(path, &info) != 0) return errno;
+  return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+}
+
 int SystemFileSystem::Open(const std::string& path, int flags, mode_t mode) {
   return ::open(path.c_str(), flags, mode);
 }

@@ -43,6 +43,10 @@ class FileSystem {
   virtual int List(const std::string& folder, std::vector<std::string>* names) = 0;
 };
 
+// Makes the folder and those above it; 0 when it stands, else the error of the first that could
+// not be made, so that the user is told why.
+int MakeFolders(FileSystem& files, const std::string& path);
+
 // The system's own calls.
 class SystemFileSystem final : public FileSystem {
  public:

@@ -35,19 +35,6 @@ std::string Encoded(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
 
-// Makes the folder and those above it; 0 when it stands, else the error of the first that could
-// not be made.
-int MakeFolders(FileSystem& files, const std::string& path) {
-  for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
-    const std::string part = at == std::string::npos ? path : path.substr(0, at);
-    if (!part.empty() && files.MakeFolder(part, 0777) != 0 && errno != EEXIST) return errno;
-    if (at == std::string::npos) break;
-  }
-  struct stat info {};
-  if (files.Stat(path, &info) != 0) return errno;
-  return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
-}
-
 }  // namespace
 
 QString HistoryFile::StoredFileName() const {

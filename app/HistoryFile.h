@@ -43,6 +43,12 @@ class HistoryFile final : public HistorySink {
     };
     DrawStore store;
     Outcome outcome = Outcome::kAbsent;
+    // A history a command may work with: the file's, the built-in one when there is no file, or
+    // an earlier version's read without what was not the game's.
+    bool Usable() const {
+      return outcome == Outcome::kStored || outcome == Outcome::kAbsent ||
+             outcome == Outcome::kCorrected;
+    }
     std::string message;  // what the user is told, one line; empty for kStored and kAbsent
     QString keptAside;    // kSetAside: where the damaged file is now
   };

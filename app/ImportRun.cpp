@@ -11,12 +11,6 @@ namespace numerant {
 
 namespace {
 
-bool Usable(HistoryFile::Loaded::Outcome outcome) {
-  using Outcome = HistoryFile::Loaded::Outcome;
-  return outcome == Outcome::kStored || outcome == Outcome::kAbsent ||
-         outcome == Outcome::kCorrected;
-}
-
 ImportRunResult NothingImported(const std::string& name, const std::string& why) {
   ImportRunResult result;
   result.status = kImportNothing;
@@ -107,14 +101,14 @@ ImportRunResult RunImport(std::string_view bytes, const std::string& name, const
   return result;
 }
 
+ImportBase BaseOf(HistoryFile::Loaded loaded) {
+  return {loaded.store.DrawArchive(), loaded.Usable(),
+          loaded.outcome == HistoryFile::Loaded::Outcome::kCorrected, std::move(loaded.message)};
+}
+
 std::vector<ImportBase> StoredBases(std::vector<HistoryFile>& files) {
   std::vector<ImportBase> bases;
-  for (HistoryFile& file : files) {
-    HistoryFile::Loaded loaded = file.Load(HistoryFile::OnDamage::kLeave);
-    bases.push_back({loaded.store.DrawArchive(), Usable(loaded.outcome),
-                     loaded.outcome == HistoryFile::Loaded::Outcome::kCorrected,
-                     std::move(loaded.message)});
-  }
+  for (HistoryFile& file : files) bases.push_back(BaseOf(file.Load(HistoryFile::OnDamage::kLeave)));
   return bases;
 }
 

@@ -51,6 +51,9 @@ ImportRunResult RunImport(std::string_view bytes, const std::string& name, const
 // that refuses them; empty when they are.
 std::string NotPublishedLayout(std::string_view bytes);
 
+// The base of a history read from its stored file, as the commands without a window read it.
+ImportBase BaseOf(HistoryFile::Loaded loaded);
+
 // Every game's base from its stored file, as the commands without a window read it: a damaged
 // file is left as it is for the window's start to find.
 std::vector<ImportBase> StoredBases(std::vector<HistoryFile>& files);

@@ -81,6 +81,10 @@ std::string RefusedAddress(const QUrl& url) {
   return {};
 }
 
+std::string CannotFetch(const std::string& address, const std::string& reason) {
+  return "cannot fetch " + address + ": " + reason + ". " + ByHandAdvice();
+}
+
 std::string ByHandAdvice() {
   return std::string("To update by hand, save ") + kDefaultUpdateUrl +
          " in a browser and use \"Import from File...\" in the Draws menu (or numerant --import "
@@ -273,7 +277,7 @@ void LotteryDownload::Finish(const std::string& reason) {
     result_.ok = true;
     result_.bytes = bytes_;
   } else {
-    result_.why = Why(reason);
+    result_.why = CannotFetch(Text(url_.toDisplayString()), reason);
   }
   bytes_.clear();
   if (reply_) {
@@ -282,10 +286,6 @@ void LotteryDownload::Finish(const std::string& reason) {
     reply_ = nullptr;
   }
   emit Finished();
-}
-
-std::string LotteryDownload::Why(const std::string& reason) const {
-  return "cannot fetch " + Text(url_.toDisplayString()) + ": " + reason + ". " + ByHandAdvice();
 }
 
 Fetched FetchPublishedFile(const QUrl& url, const UpdateLimits& limits,

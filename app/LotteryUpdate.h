@@ -37,6 +37,8 @@ std::string RefusedAddress(const QUrl& url);
 
 // How to update without the fetch, closing every failure's message.
 std::string ByHandAdvice();
+// "cannot fetch ADDRESS: REASON. " and the advice: every failure of an update, as it is told.
+std::string CannotFetch(const std::string& address, const std::string& reason);
 
 struct Fetched {
   bool ok = false;
@@ -74,7 +76,6 @@ class LotteryDownload : public QObject {
   // Ends the transfer now with the reason, unless a reason was given already.
   void Stop(const std::string& reason);
   void Finish(const std::string& reason);
-  std::string Why(const std::string& reason) const;
 
   QNetworkAccessManager& manager_;
   QUrl url_;

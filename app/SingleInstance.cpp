@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include "app/FileSystem.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -21,19 +23,6 @@ constexpr char kWindowText[] = "numerant";
 constexpr char kImportText[] = "numerant --import";
 // More than any holder's text: a lock file is read no further.
 constexpr std::size_t kMostHolderBytes = 512;
-
-// Makes the folder and those above it; 0 when it stands, else the error of the first that could
-// not be made, so that the user is told why.
-int MakeFolder(const QByteArray& path) {
-  for (qsizetype at = path.indexOf('/', 1);; at = path.indexOf('/', at + 1)) {
-    const QByteArray part = at < 0 ? path : path.left(at);
-    if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) return errno;
-    if (at < 0) break;
-  }
-  struct stat info {};
-  if (::stat(path.constData(), &info) != 0) return errno;
-  return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
-}
 
 // What stands in the lock's place when it could not be opened as a file: a symbolic link, told
 // with what it names, or nothing.
@@ -99,7 +88,10 @@ SingleInstance::Outcome SingleInstance::TryAcquire() {
     if (error != 0) why_ += std::string(" (") + std::strerror(error) + ")";
     return Outcome::kRefused;
   };
-  if (const int error = MakeFolder(QFile::encodeName(directory_)); error != 0)
+  // The lock is the system's lock on an open file, so it is made with the system's own calls.
+  SystemFileSystem system;
+  if (const int error = MakeFolders(system, QFile::encodeName(directory_).toStdString());
+      error != 0)
     return refuse("its folder cannot be made", error);
   const QByteArray path = QFile::encodeName(lockPath_);
   // Never through a link: a link in its place would have the file it names cut and written.

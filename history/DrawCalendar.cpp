@@ -97,11 +97,14 @@ std::optional<DrawIndex> DrawOnDate(const Game& game, int year, int month, int d
   return DrawOnDay(game, DayNumber(*date));
 }
 
-std::string IsoDateOfDraw(const Game& game, DrawIndex i) {
-  const DrawDate date = DateOfDraw(game, i);
+std::string IsoDateText(const CalendarDay& day) {
   char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
   return text;
+}
+
+std::string IsoDateOfDraw(const Game& game, DrawIndex i) {
+  return IsoDateText(CalendarDayOf(DrawDay(game, i)));
 }
 
 std::string FormatDrawDate(const DrawDate& date, int blanksAfterWeekday) {

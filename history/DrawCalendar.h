@@ -42,6 +42,8 @@ std::optional<DrawIndex> DrawOnDate(const Game& game, int year, int month, int d
 
 // The draw's date as YYYY-MM-DD, as the stored history writes it.
 std::string IsoDateOfDraw(const Game& game, DrawIndex i);
+// "2006-04-19", the day as the stored files write it.
+std::string IsoDateText(const CalendarDay& day);
 
 // "Wednesday January 29, 1997": a one-digit day takes a blank in front ("February  1, 1997").
 // The trend graph's end date takes two blanks after the weekday.

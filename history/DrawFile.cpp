@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -25,18 +24,6 @@ void SplitTrimmed(std::string_view line, std::vector<std::string_view>& fields) 
   for (std::string_view& field : fields) field = DrawFileText::Trimmed(field);
 }
 
-std::string IsoDate(const CalendarDay& day) {
-  std::array<char, 16> text{};
-  std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", day.year, day.month, day.day);
-  return text.data();
-}
-
-bool SameNumbers(DrawRecord a, DrawRecord b) {
-  std::sort(a.numbers.begin(), a.numbers.end());
-  std::sort(b.numbers.begin(), b.numbers.end());
-  return a == b;
-}
-
 // The withdrawn draw that a line of eight fields is, or nullptr: its date and its numbers, and
 // the index an earlier version gave it, `index`; it stands after the line of the day `after` and
 // before the day of the next draw kept, `before`.
@@ -46,7 +33,7 @@ const Game::WithdrawnDraw* WithdrawnOnLine(const Game& game,
   if (DrawFileText::Count(fields[0]) != index) return nullptr;
   for (const Game::WithdrawnDraw& withdrawn : game.withdrawnDraws) {
     const int day = DayNumber(withdrawn.day);
-    if (day <= after || day >= before || fields[1] != IsoDate(withdrawn.day)) continue;
+    if (day <= after || day >= before || fields[1] != IsoDateText(withdrawn.day)) continue;
     DrawRecord draw;
     for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
       const std::optional<int> n = DrawFileText::Count(fields[i + 2]);

@@ -51,12 +51,6 @@ std::string NumbersText(const DrawRecord& draw) {
   return text;
 }
 
-bool SameNumbers(DrawRecord a, DrawRecord b) {
-  std::sort(a.numbers.begin(), a.numbers.end());
-  std::sort(b.numbers.begin(), b.numbers.end());
-  return a == b;
-}
-
 // The schedule step in force on a day: the last one that began on it or before, else the first.
 const ScheduleStep& StepOn(const Game& game, int dayNumber) {
   const ScheduleStep* step = &game.schedule.front();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -23,5 +24,12 @@ struct DrawRecord {
   }
   friend bool operator==(const DrawRecord&, const DrawRecord&) = default;
 };
+
+// The same six numbers, in any order.
+inline bool SameNumbers(DrawRecord a, DrawRecord b) {
+  std::sort(a.numbers.begin(), a.numbers.end());
+  std::sort(b.numbers.begin(), b.numbers.end());
+  return a == b;
+}
 
 }  // namespace numerant

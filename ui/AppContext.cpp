@@ -48,10 +48,7 @@ bool AppContext::StoreEnteredDraw(int r, const DrawRecord& numbers, std::string*
 void AppContext::ChooseGame(const Game& game) {
   if (&game == &store_.PlayedGame()) return;
   if (gameKeeper_) gameKeeper_(game);
-  const auto held = std::find_if(held_.begin(), held_.end(), [&game](const DrawStore& store) {
-    return &store.PlayedGame() == &game;
-  });
-  if (held != held_.end()) {
+  if (DrawStore* held = KnownHistory(game)) {
     std::swap(*held, store_);
     return;
   }
@@ -62,30 +59,22 @@ void AppContext::ChooseGame(const Game& game) {
 
 const DrawStore* AppContext::HeldHistory(const Game& game) const {
   if (&game == &store_.PlayedGame()) return &store_;
-  for (const DrawStore& held : held_)
-    if (&held.PlayedGame() == &game) return &held;
-  return nullptr;
+  const auto held = std::find_if(held_.begin(), held_.end(), [&game](const DrawStore& store) {
+    return &store.PlayedGame() == &game;
+  });
+  return held == held_.end() ? nullptr : &*held;
+}
+
+DrawStore* AppContext::KnownHistory(const Game& game) {
+  return const_cast<DrawStore*>(std::as_const(*this).HeldHistory(game));
 }
 
 void AppContext::ReplaceHistory(DrawStore store) {
-  const Game& game = store.PlayedGame();
-  unsaved_.erase(&game);
-  if (&game == &store_.PlayedGame()) {
-    store_ = std::move(store);
-    return;
-  }
-  for (DrawStore& held : held_)
-    if (&held.PlayedGame() == &game) {
-      held = std::move(store);
-      return;
-    }
-  held_.push_back(std::move(store));
-}
-
-const DrawStore& AppContext::StoreOf(const Game& game) const {
-  if (&game == &store_.PlayedGame()) return store_;
-  return *std::find_if(held_.begin(), held_.end(),
-                       [&game](const DrawStore& store) { return &store.PlayedGame() == &game; });
+  unsaved_.erase(&store.PlayedGame());
+  if (DrawStore* known = KnownHistory(store.PlayedGame()))
+    *known = std::move(store);
+  else
+    held_.push_back(std::move(store));
 }
 
 std::vector<AppContext::UnsavedDraws> AppContext::Unsaved() const {
@@ -102,7 +91,7 @@ bool AppContext::SaveUnsaved(std::string* error) {
   std::string told;
   for (const UnsavedDraws& game : Unsaved()) {
     std::string why;
-    if (history_ != nullptr && history_->Save(StoreOf(*game.game), &why)) {
+    if (history_ != nullptr && history_->Save(*HeldHistory(*game.game), &why)) {
       unsaved_.erase(game.game);
       continue;
     }

@@ -88,8 +88,8 @@ class AppContext {
   void WindowClosed(AnalysisWindow* window);
 
  private:
-  // The history of the game with that draw store, the one played or one held for the run.
-  const DrawStore& StoreOf(const Game& game) const;
+  // HeldHistory, to change.
+  DrawStore* KnownHistory(const Game& game);
 
   DrawStore store_;
   std::vector<DrawStore> held_;  // the histories of the games played before in this run
