@@ -656,8 +656,8 @@ TEST_F(CommandLineTest, TellsAMistakeInTheArgumentsWithStatusTwo) {
        QStringLiteral("b.csv")},
       {QStringLiteral("--export"), QStringLiteral("b.csv"), QStringLiteral("--bogus")},
       {QStringLiteral("--export"), QStringLiteral("b.csv"), QStringLiteral("c.csv")},
-      {QStringLiteral("--update"), QStringLiteral("https://a.test/x.csv"),
-       QStringLiteral("https://b.test/x.csv")},
+      {QStringLiteral("--update"), QStringLiteral("https://127.0.0.1:9/a.csv"),
+       QStringLiteral("https://127.0.0.1:9/b.csv")},
       {QStringLiteral("--update"), QStringLiteral("--import"), QStringLiteral("a.csv")},
       {QStringLiteral("--update"), QStringLiteral("--export"), QStringLiteral("b.csv")},
   };
@@ -841,9 +841,9 @@ TEST_F(UpdateTest, RefusesAnAddressItMayNotFetchWithoutConnecting) {
     std::string why;
   };
   const Case cases[] = {
-      {"http://example.com/lottotexas.csv",
+      {"http://192.0.2.1/lottotexas.csv",
        "plain http is fetched only from this machine's own loopback address (127.0.0.1 or ::1), "
-       "not from example.com; use https"},
+       "not from 192.0.2.1; use https"},
       {"http://localhost/lottotexas.csv",
        "plain http is fetched only from this machine's own loopback address (127.0.0.1 or ::1), "
        "not from localhost; use https"},
@@ -961,8 +961,8 @@ TEST_F(UpdateTest, TakesTheAddressAndTimeoutOfTheSettings) {
   EXPECT_EQ(limits_.timeoutMs, 1500);
   EXPECT_EQ(err_.str(), "\rnumerant: received 33 of 33 bytes\n");
   // An address on the command line goes before the settings'.
-  EXPECT_EQ(Run({QStringLiteral("--update"), QStringLiteral("https://mirror.test/l.csv")}), 0);
-  EXPECT_EQ(asked_.back(), QUrl(QStringLiteral("https://mirror.test/l.csv")));
+  EXPECT_EQ(Run({QStringLiteral("--update"), QStringLiteral("https://127.0.0.2:9/l.csv")}), 0);
+  EXPECT_EQ(asked_.back(), QUrl(QStringLiteral("https://127.0.0.2:9/l.csv")));
 }
 
 }  // namespace

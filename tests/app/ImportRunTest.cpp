@@ -77,7 +77,7 @@ TEST(ImportRun, TheFetchedFileIsTakenOnlyInThePublishedLayout) {
     EXPECT_EQ(NotPublishedLayout(c.bytes), c.why) << c.what;
     int writes = 0;
     const ImportRunResult result = RunImport(
-        c.bytes, "https://example.test/x.csv", Game650(), BuiltInBases(),
+        c.bytes, "https://127.0.0.1:9/x.csv", Game650(), BuiltInBases(),
         [&writes](const DrawStore&) {
           ++writes;
           return WholeFile::Written{true, true, {}};
@@ -90,7 +90,7 @@ TEST(ImportRun, TheFetchedFileIsTakenOnlyInThePublishedLayout) {
     }
     EXPECT_EQ(result.status, kImportNothing) << c.what;
     EXPECT_EQ(result.message,
-              "https://example.test/x.csv: nothing imported: not the lottery's published layout "
+              "https://127.0.0.1:9/x.csv: nothing imported: not the lottery's published layout "
               "of Lotto Texas draws (" +
                   c.why + "). " + ByHandAdvice())
         << c.what;

@@ -78,11 +78,12 @@ grep -q -- '--update' <<<"$out" || fail "--help does not name --update: $out"
 # --update never reaches beyond this machine here: every address below is refused before any
 # connection, or the refusal comes before the fetch.
 by_hand="To update by hand, save https://www.texaslottery.com/export/sites/lottery/Games/Lotto_Texas/Winning_Numbers/lottotexas.csv in a browser and use \"Import from File...\" in the Draws menu (or numerant --import FILE)."
-run one --update http://example.com/lottotexas.csv
-expect 1 err "numerant: cannot fetch http://example.com/lottotexas.csv: plain http is fetched only from this machine's own loopback address (127.0.0.1 or ::1), not from example.com; use https. $by_hand"
+# 192.0.2.1 is a documentation address that no network routes.
+run one --update http://192.0.2.1/lottotexas.csv
+expect 1 err "numerant: cannot fetch http://192.0.2.1/lottotexas.csv: plain http is fetched only from this machine's own loopback address (127.0.0.1 or ::1), not from 192.0.2.1; use https. $by_hand"
 run one --update ftp://127.0.0.1/lottotexas.csv
 expect 1 err "numerant: cannot fetch ftp://127.0.0.1/lottotexas.csv: only https addresses are fetched, not ftp:. $by_hand"
-run one --update https://a.test/x.csv https://b.test/x.csv
+run one --update https://127.0.0.1:9/a.csv https://127.0.0.1:9/b.csv
 [ "$status" -eq 2 ] || fail "--update with two addresses ended with $status: $err"
 run one --update --import "$work/none.csv"
 [ "$status" -eq 2 ] || fail "--update with --import ended with $status: $err"
