@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <iostream>
 #include <string>
@@ -16,11 +17,15 @@
 
 #include <unistd.h>
 
+#include "app/CommandParts.h"
+#include "app/FairnessCommand.h"
 #include "app/GameChoice.h"
 #include "app/HistoryFile.h"
 #include "app/ImportRun.h"
 #include "app/LotteryUpdate.h"
 #include "app/SingleInstance.h"
+#include "app/TicketCommands.h"
+#include "app/TicketFile.h"
 #include "app/WholeFile.h"
 #include "history/DrawFile.h"
 #include "history/DrawImport.h"
@@ -45,6 +50,19 @@ struct ProgramOptions {
   QCommandLineOption exportTo;
   QCommandLineOption update;
   QCommandLineOption game;
+  QCommandLineOption check;
+  QCommandLineOption from;
+  QCommandLineOption to;
+  QCommandLineOption extra;
+  QCommandLineOption json;
+  QCommandLineOption addTicket;
+  QCommandLineOption first;
+  QCommandLineOption draws;
+  QCommandLineOption note;
+  QCommandLineOption tickets;
+  QCommandLineOption fairness;
+  QCommandLineOption simulations;
+  QCommandLineOption seed;
 };
 
 QString Text(std::string_view text) {
@@ -60,6 +78,14 @@ QString GameList() {
   return games.join(QStringLiteral(", "));
 }
 
+// The options of the ticket and fairness commands, in the order --help lists them.
+std::array<const QCommandLineOption*, 13> TicketOptions(const ProgramOptions& options) {
+  return {&options.check, &options.from,      &options.to,       &options.extra,
+          &options.json,  &options.addTicket, &options.first,    &options.draws,
+          &options.note,  &options.tickets,   &options.fairness, &options.simulations,
+          &options.seed};
+}
+
 ProgramOptions AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral(
       "Statistics of the draws of Texas 'Lotto 6/50' and Texas 'Lotto 6/54'. Without options it "
@@ -68,16 +94,22 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
       "Exit status:\n"
       "  0  the command did its work: an import or update took every line of the file\n"
       "     (imported, held already, or skipped as a line of the bonus-ball game), an\n"
-      "     export wrote the file; the window was opened and closed, or another copy runs\n"
-      "     already\n"
+      "     export wrote the file, a check, the ticket book or the fairness report was\n"
+      "     printed, a ticket was added; the window was opened and closed, or another\n"
+      "     copy runs already\n"
       "  3  an import or update wrote some draws, but a line ended a game's import, a\n"
       "     game's part of the file was refused, or a game's file could not be written\n"
       "     while another's was\n"
       "  1  nothing was written because of an error (for --update also: the address is\n"
       "     refused, the file could not be fetched, or it is not the lottery's published\n"
-      "     layout), nothing was exported, the game of --game is unknown, or the window\n"
-      "     could not start\n"
-      "  2  a mistake in the command line"));
+      "     layout), nothing was exported, the stored history or ticket book cannot be\n"
+      "     used for a check, --tickets or --fairness, no ticket was added (the\n"
+      "     window runs, or the book is damaged or cannot be written), the game of\n"
+      "     --game is unknown, or the window could not start\n"
+      "  2  a mistake in the command line, also numbers or dates that cannot be the\n"
+      "     game's: a number beyond its highest, not six different numbers, a first\n"
+      "     draw that is no draw day, a date that does not exist, --from after --to, a\n"
+      "     range of --fairness that holds no draw, --simulations or --seed out of range"));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   ProgramOptions options{
       parser.addHelpOption(), parser.addVersionOption(),
@@ -105,14 +137,75 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
       QCommandLineOption(
           QStringLiteral("game"),
           QStringLiteral("Plays the game ID for this run, without changing the game the next start "
-                         "opens; --import and --export then act on that game's stored history "
-                         "(without --game, on that of Texas 'Lotto 6/50'). ID is one of ") +
+                         "opens; --import, --export and the ticket commands then act on that "
+                         "game's stored history and ticket book (without --game, on those of "
+                         "Texas 'Lotto 6/50'). ID is one of ") +
               GameList() + QLatin1Char('.'),
-          QStringLiteral("ID"))};
+          QStringLiteral("ID")),
+      QCommandLineOption(
+          QStringLiteral("check"),
+          QStringLiteral("Checks six NUMBERS (\"3,11,25,38,44,52\") as if played on every draw of "
+                         "the stored history, or of --from and --to: the draws that matched each "
+                         "count of them beside the count the odds expect, the best match and "
+                         "every prize, then ends."),
+          QStringLiteral("NUMBERS")),
+      QCommandLineOption(
+          QStringLiteral("from"),
+          QStringLiteral("With --check or --fairness: from the draws of DATE (YYYY-MM-DD) on."),
+          QStringLiteral("DATE")),
+      QCommandLineOption(
+          QStringLiteral("to"),
+          QStringLiteral("With --check or --fairness: up to the draws of DATE (YYYY-MM-DD)."),
+          QStringLiteral("DATE")),
+      QCommandLineOption(
+          QStringLiteral("extra"),
+          QStringLiteral("With --check or --add-ticket: Extra! on every draw that offers it "
+                         "(Texas 'Lotto 6/54' from April 17, 2013); earlier draws count without "
+                         "it.")),
+      QCommandLineOption(QStringLiteral("json"),
+                         QStringLiteral("With --check, --tickets or --fairness: one JSON object "
+                                        "on standard output.")),
+      QCommandLineOption(
+          QStringLiteral("add-ticket"),
+          QStringLiteral("Adds a ticket of six NUMBERS to the ticket book, for the draws from "
+                         "--first on, then ends; not while the window runs."),
+          QStringLiteral("NUMBERS")),
+      QCommandLineOption(
+          QStringLiteral("first"),
+          QStringLiteral("With --add-ticket: the first draw the ticket plays, a draw day "
+                         "(YYYY-MM-DD)."),
+          QStringLiteral("DATE")),
+      QCommandLineOption(QStringLiteral("draws"),
+                         QStringLiteral("With --add-ticket: the consecutive draws it plays, 1 "
+                                        "(without it) to 104."),
+                         QStringLiteral("COUNT")),
+      QCommandLineOption(QStringLiteral("note"),
+                         QStringLiteral("With --add-ticket: a note of up to 80 characters."),
+                         QStringLiteral("TEXT")),
+      QCommandLineOption(
+          QStringLiteral("tickets"),
+          QStringLiteral("Prints the ticket book, each ticket checked against the draws it "
+                         "played, and its totals beside what the odds would give, then ends.")),
+      QCommandLineOption(
+          QStringLiteral("fairness"),
+          QStringLiteral("Tests whether the stored history, or its draws of --from and --to, "
+                         "behave as fair draws: each number's count against its band, the "
+                         "counts' chi-squared test corrected for six numbers drawn without "
+                         "replacement, the skips against the geometric law and the pairs, with "
+                         "p-values by simulation of fair histories; then ends.")),
+      QCommandLineOption(QStringLiteral("simulations"),
+                         QStringLiteral("With --fairness: the fair histories simulated, 0 (none) "
+                                        "to 1000000; 10000 without it."),
+                         QStringLiteral("COUNT")),
+      QCommandLineOption(QStringLiteral("seed"),
+                         QStringLiteral("With --fairness: the seed of the simulations, so that "
+                                        "the same seed gives the same p-values; 1 without it."),
+                         QStringLiteral("S"))};
   parser.addOption(options.importFrom);
   parser.addOption(options.exportTo);
   parser.addOption(options.update);
   parser.addOption(options.game);
+  for (const QCommandLineOption* option : TicketOptions(options)) parser.addOption(*option);
   parser.addPositionalArgument(QStringLiteral("URL"),
                                QStringLiteral("With --update: the address to fetch from."),
                                QStringLiteral("[URL]"));
@@ -135,7 +228,11 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
 bool AsksForCommand(const QCommandLineParser& parser, const ProgramOptions& options) {
   return parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all")) ||
          parser.isSet(options.version) || parser.isSet(options.importFrom) ||
-         parser.isSet(options.exportTo) || parser.isSet(options.update);
+         parser.isSet(options.exportTo) || parser.isSet(options.update) ||
+         // The options of the ticket commands too, so that one given alone is a mistake.
+         std::ranges::any_of(TicketOptions(options), [&parser](const QCommandLineOption* option) {
+           return parser.isSet(*option);
+         });
 }
 
 // The game of the last --game, nullptr when there is none; unknown is set for an id that names
@@ -166,27 +263,40 @@ bool OpensWindow(const QStringList& arguments, const Game** game = nullptr) {
   return true;
 }
 
+// An option of a ticket command without its command; empty when there is none.
+QString MisplacedOption(const QCommandLineParser& parser, const ProgramOptions& options) {
+  const bool check = parser.isSet(options.check);
+  const bool add = parser.isSet(options.addTicket);
+  const bool tickets = parser.isSet(options.tickets);
+  const bool fairness = parser.isSet(options.fairness);
+  struct Rule {
+    const QCommandLineOption* option;
+    bool allowed;
+    const char* with;
+  };
+  const Rule rules[] = {
+      {&options.from, check || fairness, "--check or --fairness"},
+      {&options.to, check || fairness, "--check or --fairness"},
+      {&options.extra, check || add, "--check or --add-ticket"},
+      {&options.json, check || tickets || fairness, "--check, --tickets or --fairness"},
+      {&options.simulations, fairness, "--fairness"},
+      {&options.seed, fairness, "--fairness"},
+      {&options.first, add, "--add-ticket"},
+      {&options.draws, add, "--add-ticket"},
+      {&options.note, add, "--add-ticket"},
+  };
+  for (const Rule& rule : rules)
+    if (parser.isSet(*rule.option) && !rule.allowed)
+      return QStringLiteral("--%1 goes with %2")
+          .arg(rule.option->names().front(), QLatin1String(rule.with));
+  if (add && !parser.isSet(options.first))
+    return QStringLiteral("--add-ticket needs --first DATE, the day of the ticket's first draw");
+  return {};
+}
+
 int Mistake(std::ostream& err, const QString& why) {
   err << "numerant: " << why.toStdString() << "\nTry 'numerant --help' for more information.\n";
   return kUsageStatus;
-}
-
-// Tells why a command did nothing; the status of a command that did not do its work.
-int NothingDone(std::ostream& err, const std::string& name, const char* what,
-                const std::string& why) {
-  err << "numerant: " << name << ": nothing " << what << ": " << why << '\n';
-  return kFailureStatus;
-}
-
-// The stored history as it is, never setting a damaged one aside: that is left to the window's
-// start, which tells the user. Nothing when it is not the user's history, which is then told.
-std::optional<DrawStore> StoredHistory(HistoryFile& history, const std::string& name,
-                                       const char* what, std::ostream& err) {
-  HistoryFile::Loaded loaded = history.Load(HistoryFile::OnDamage::kLeave);
-  if (!loaded.message.empty()) err << "numerant: " << loaded.message << '\n';
-  if (loaded.Usable()) return std::move(loaded.store);
-  NothingDone(err, name, what, "the stored history is not one to work with");
-  return std::nullopt;
 }
 
 bool SameEntry(const struct stat& a, const struct stat& b) {
@@ -205,6 +315,9 @@ std::string OwnFileAt(const CommandLinePlaces& places, const QString& path) {
   for (const Game& game : Games())
     own.push_back({HistoryFile(files, places.dataDirectory, game).Path(),
                    "the stored history of " + std::string(game.name)});
+  for (const Game& game : Games())
+    own.push_back({TicketFile(files, places.dataDirectory, game).Path(),
+                   "the ticket book of " + std::string(game.name)});
   own.push_back({SingleInstance(places.dataDirectory, SingleInstance::Holder::kWindow).LockPath(),
                  "the lock of the running program"});
   const auto encoded = [](const QString& name) { return QFile::encodeName(name).toStdString(); };
@@ -340,8 +453,7 @@ int Export(const QString& path, const Game& game, const CommandLinePlaces& place
   if (!toStandardOutput)
     if (const std::string own = OwnFileAt(places, path); !own.empty())
       return NothingDone(err, name, kWhat, "it is " + own);
-  HistoryFile history(places.files, places.dataDirectory, game);
-  const std::optional<DrawStore> stored = StoredHistory(history, name, kWhat, err);
+  const std::optional<DrawStore> stored = StoredDraws(game, places, name, kWhat, err);
   if (!stored) return kFailureStatus;
   if (!toStandardOutput) {
     const ExportResult exported = ExportToFile(*stored, path, places);
@@ -405,13 +517,56 @@ std::optional<int> RunCommandLine(const QStringList& arguments, const CommandLin
   const QStringList imports = parser.values(options.importFrom);
   const QStringList exports = parser.values(options.exportTo);
   const qsizetype updates = parser.isSet(options.update) ? 1 : 0;
-  if (imports.size() + exports.size() + updates != 1)
-    return Mistake(err, QStringLiteral("give one --import FILE, one --update [URL] or one "
-                                       "--export FILE at a time"));
+  const QStringList checks = parser.values(options.check);
+  const QStringList added = parser.values(options.addTicket);
+  const qsizetype books = parser.isSet(options.tickets) ? 1 : 0;
+  const qsizetype fairness = parser.isSet(options.fairness) ? 1 : 0;
+  if (const QString misplaced = MisplacedOption(parser, options); !misplaced.isEmpty())
+    return Mistake(err, misplaced);
+  if (imports.size() + exports.size() + updates + checks.size() + added.size() + books + fairness !=
+      1)
+    return Mistake(err, QStringLiteral("give one command at a time: one --import FILE, one "
+                                       "--update [URL], one --export FILE, one --check NUMBERS, "
+                                       "one --add-ticket NUMBERS, --tickets or --fairness"));
   const Game& played = game != nullptr ? *game : DefaultGame();
   if (!imports.isEmpty()) return Import(imports.front(), played, places, out, err);
   if (updates == 1) return Update(loose.value(0), played, places, out, err);
-  return Export(exports.front(), played, places, out, err);
+  if (!exports.isEmpty()) return Export(exports.front(), played, places, out, err);
+  if (books == 1) return RunTickets(played, parser.isSet(options.json), places, out, err);
+  const auto value = [&parser](const QCommandLineOption& option) -> std::optional<std::string> {
+    if (!parser.isSet(option)) return std::nullopt;
+    return parser.value(option).toStdString();
+  };
+  const auto view = [](const std::optional<std::string>& text) -> std::optional<std::string_view> {
+    if (!text) return std::nullopt;
+    return std::string_view(*text);
+  };
+  std::string why;
+  if (fairness == 1) {
+    const std::optional<std::string> from = value(options.from);
+    const std::optional<std::string> to = value(options.to);
+    const std::optional<std::string> simulations = value(options.simulations);
+    const std::optional<std::string> seed = value(options.seed);
+    const std::optional<FairnessRequest> request = ParseFairnessRequest(
+        view(from), view(to), view(simulations), view(seed), parser.isSet(options.json), &why);
+    if (!request) return Mistake(err, Text(why));
+    return RunFairness(played, *request, places, out, err);
+  }
+  if (!checks.isEmpty()) {
+    const std::optional<std::string> from = value(options.from);
+    const std::optional<std::string> to = value(options.to);
+    const std::optional<CheckRequest> request =
+        ParseCheckRequest(played, checks.front().toStdString(), view(from), view(to),
+                          parser.isSet(options.extra), parser.isSet(options.json), &why);
+    if (!request) return Mistake(err, Text(why));
+    return RunCheck(played, *request, places, out, err);
+  }
+  const std::optional<std::string> draws = value(options.draws);
+  const std::optional<Ticket> ticket = ParseAddTicket(
+      played, added.front().toStdString(), value(options.first).value_or(std::string()),
+      view(draws), parser.isSet(options.extra), value(options.note).value_or(std::string()), &why);
+  if (!ticket) return Mistake(err, Text(why));
+  return RunAddTicket(played, *ticket, places, out, err);
 }
 
 std::optional<int> RunCommandLine(int& argc, char** argv, FileSystem& files,

@@ -133,6 +133,11 @@ void RunDrawsItem(AnalysisWindow& window, int id) {
   if (window.IsMainWindow()) window.App().RunDrawsAction(window, id);
 }
 
+// The ticket book and the number check: only the main window's items.
+void RunToolsItem(AnalysisWindow& window, int id) {
+  if (window.IsMainWindow()) window.App().RunToolsAction(window, id);
+}
+
 void MoveCalendarCursor(AnalysisWindow& window, int id) {
   window.NavigateCalendar(id);
 }
@@ -181,6 +186,7 @@ constexpr CommandRow kCommandTable[] = {
     {cmd::kNumberToTestFirst, cmd::kNumberToTestLast, Guard::None,         ChooseNumber},
     {cmd::kGameFirst,      cmd::kGameLast,          Guard::NoViewOpen,     ChooseGame},
     {cmd::kDrawsFirst,     cmd::kDrawsLast,         Guard::NoViewOpen,     RunDrawsItem},
+    {cmd::kToolsFirst,     cmd::kToolsLast,         Guard::NoViewOpen,     RunToolsItem},
     {cmShowDate,           cmShowDate,              Guard::None,           HandToOpenView},
     {cmShowPatterns,       cmShowPatterns,          Guard::None,           HandToOpenView},
     {cmShowSkipping,       cmShowSkipping,          Guard::None,           HandToOpenView},
@@ -210,6 +216,8 @@ void EnableMainMenuItems(AnalysisWindow& mainWindow, bool enabled) {
     mainWindow.EnableMenuItem(id, enabled);
   for (int id = cmd::kGameFirst; id <= cmd::kGameLast; ++id) mainWindow.EnableMenuItem(id, enabled);
   for (int id = cmd::kDrawsFirst; id <= cmd::kDrawsLast; ++id)
+    mainWindow.EnableMenuItem(id, enabled);
+  for (int id = cmd::kToolsFirst; id <= cmd::kToolsLast; ++id)
     mainWindow.EnableMenuItem(id, enabled);
 }
 

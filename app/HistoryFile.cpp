@@ -1,16 +1,7 @@
 #include "app/HistoryFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <cerrno>
-#include <cstring>
 #include <utility>
-#include <vector>
 
 #include "history/DrawFile.h"
 
@@ -31,19 +22,13 @@ QString AbsoluteFromEnvironment(const char* name) {
   return value.startsWith(QLatin1Char('/')) ? value : QString();
 }
 
-std::string Encoded(const QString& path) {
-  return QFile::encodeName(path).toStdString();
-}
-
 }  // namespace
 
-QString HistoryFile::StoredFileName() const {
-  return QString::fromUtf8(game_->storedFile.data(),
-                           static_cast<qsizetype>(game_->storedFile.size()));
-}
-
 HistoryFile::HistoryFile(FileSystem& files, QString directory, const Game& game)
-    : files_(&files), directory_(std::move(directory)), game_(&game) {}
+    : game_(&game),
+      stored_(files, std::move(directory),
+              QString::fromUtf8(game.storedFile.data(),
+                                static_cast<qsizetype>(game.storedFile.size()))) {}
 
 QString HistoryFile::XdgBaseFolder(const char* variable, const char* underHome) {
   const QString base = AbsoluteFromEnvironment(variable);
@@ -58,22 +43,22 @@ QString HistoryFile::UserDataFolder() {
 }
 
 QString HistoryFile::Path() const {
-  return QDir(directory_).filePath(StoredFileName());
+  return stored_.Path();
 }
 
 HistoryFile::Loaded HistoryFile::Load(OnDamage onDamage) {
   using Outcome = Loaded::Outcome;
-  saveRefusal_.clear();
+  stored_.RefuseWrites({});
   const std::string path = Path().toStdString();
   const bool window = onDamage == OnDamage::kSetAside;
   const auto notUsed = [this, &path](Outcome outcome, std::string message) {
-    saveRefusal_ = "the stored history " + path +
-                   " could not be read at start-up, so it is not replaced; the draw is kept "
-                   "for this run only";
+    stored_.RefuseWrites("the stored history " + path +
+                         " could not be read at start-up, so it is not replaced; the draw is "
+                         "kept for this run only");
     return Loaded{DrawStore(*game_), outcome, std::move(message), {}};
   };
 
-  const WholeFile::Bytes file = WholeFile::Read(*files_, Path());
+  const WholeFile::Bytes file = stored_.Read();
   if (file.status == WholeFile::Bytes::Status::kAbsent)
     return {DrawStore(*game_), Outcome::kAbsent, {}, {}};
   if (file.status == WholeFile::Bytes::Status::kRefused)
@@ -102,13 +87,11 @@ HistoryFile::Loaded HistoryFile::Load(OnDamage onDamage) {
   const std::string damaged = "The stored history " + path + " is damaged (" + parsed.Error() + ")";
   if (!window) return notUsed(Outcome::kDamaged, damaged + "." + kLeftForTheWindow);
 
-  const QString aside =
-      Path() + QStringLiteral(".damaged-") +
-      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-  // Never over an existing file, so that no earlier copy is lost either.
-  if (files_->Rename(Encoded(Path()), Encoded(aside), FileSystem::Replace::kNever) != 0)
-    return notUsed(Outcome::kReadOnly, damaged + " and could not be kept aside (" +
-                                           std::strerror(errno) + ")." + kBuiltInForThisRun);
+  std::string why;
+  const QString aside = stored_.SetAside(&why);
+  if (aside.isEmpty())
+    return notUsed(Outcome::kReadOnly,
+                   damaged + " and could not be kept aside (" + why + ")." + kBuiltInForThisRun);
   return {
       DrawStore(*game_), Outcome::kSetAside,
       damaged + ". It was kept as " + aside.toStdString() + ", and the built-in history is used.",
@@ -119,16 +102,11 @@ WholeFile::Written HistoryFile::Write(const DrawStore& store) const {
   const auto fail = [](std::string why) {
     return WholeFile::Written{false, false, std::move(why)};
   };
-  if (!saveRefusal_.empty()) return fail(saveRefusal_);
+  if (stored_.WritesRefused()) return fail(stored_.WriteRefusal());
   if (&store.PlayedGame() != game_)
     return fail(Path().toStdString() + " holds the draws of " + std::string(game_->name) +
                 ", not of " + std::string(store.PlayedGame().name));
-  if (const int error = MakeFolders(*files_, Encoded(QDir::cleanPath(directory_))); error != 0)
-    return fail("cannot create " + directory_.toStdString() + " (" + std::strerror(error) + ")");
-  WholeFile::Written written =
-      WholeFile::Write(*files_, Path(), FormatDrawFile(store.PlayedGame(), store.DrawArchive()));
-  if (!written.done) written.why = Path().toStdString() + ": " + written.why;
-  return written;
+  return stored_.Write(FormatDrawFile(store.PlayedGame(), store.DrawArchive()));
 }
 
 bool HistoryFile::Save(const DrawStore& store, std::string* error) const {
@@ -138,19 +116,7 @@ bool HistoryFile::Save(const DrawStore& store, std::string* error) const {
 }
 
 void HistoryFile::RemoveKilledSaves() const {
-  const QString target = StoredFileName();
-  std::vector<std::string> names;
-  const std::string folder = Encoded(directory_);
-  if (files_->List(folder, &names) != 0) return;
-  for (const std::string& name : names) {
-    if (!WholeFile::IsTemporaryNameOf(QFile::decodeName(name.c_str()), target)) continue;
-    // Only a file of this user's own, never a link or what another user left.
-    const std::string path = folder + '/' + name;
-    struct stat entry {};
-    if (files_->LinkStat(path, &entry) == 0 && S_ISREG(entry.st_mode) &&
-        entry.st_uid == ::geteuid())
-      files_->Remove(path);
-  }
+  stored_.RemoveKilledSaves();
 }
 
 }  // namespace numerant

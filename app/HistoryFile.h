@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/FileSystem.h"
+#include "app/StoredFile.h"
 #include "app/WholeFile.h"
 #include "history/DrawStore.h"
 #include "history/HistorySink.h"
@@ -75,15 +76,11 @@ class HistoryFile final : public HistorySink {
   QString Path() const;
   const Game& PlayedGame() const { return *game_; }
   // True after a Load that left a file in place that it did not use.
-  bool ReadOnly() const { return !saveRefusal_.empty(); }
+  bool ReadOnly() const { return stored_.WritesRefused(); }
 
  private:
-  QString StoredFileName() const;
-
-  FileSystem* files_;
-  QString directory_;
   const Game* game_;
-  std::string saveRefusal_;  // why every save of this run is refused; empty while saves may go
+  StoredFile stored_;
 };
 
 }  // namespace numerant

@@ -15,6 +15,8 @@
 #include "app/MainWindow.h"
 #include "app/QuitCheck.h"
 #include "app/SingleInstance.h"
+#include "app/TicketBooks.h"
+#include "app/ToolsMenu.h"
 #include "ui/AppContext.h"
 #include "ui/BuiltInImages.h"
 
@@ -89,6 +91,12 @@ int main(int argc, char** argv) {
   numerant::DrawsMenu draws({files, folder, games, settings ? &*settings : nullptr});
   context.SetDrawsActions(
       [&draws](numerant::AnalysisWindow& mainWindow, int id) { draws.Run(mainWindow, id); });
+  // "Tools": each game's ticket book, read when first opened, and the check of six numbers.
+  numerant::TicketBooks books(files, folder, tell);
+  books.RemoveKilledSaves();
+  numerant::ToolsMenu tools(context, books);
+  context.SetToolsActions(
+      [&tools](numerant::AnalysisWindow& mainWindow, int id) { tools.Run(mainWindow, id); });
   window.ShowAsActiveView();
   // Told on screen once the main window is up, so the box stands above it.
   if (!message.isEmpty())
@@ -96,7 +104,16 @@ int main(int argc, char** argv) {
       QMessageBox::warning(&window, QStringLiteral("Numerant"), message);
     });
   application.exec();
-  // Draws that a failed save kept for the run get one more save before they are lost.
-  numerant::SaveBeforeQuitting(context, numerant::AskToRetrySaving);
+  // Draws and tickets that a failed save kept for the run get one more save before they are lost.
+  numerant::SaveBeforeQuitting(
+      [&context, &books](std::string* unsaved) {
+        std::string draws;
+        std::string tickets;
+        const bool drawsSaved = context.SaveUnsaved(&draws);
+        const bool ticketsSaved = books.SaveUnsaved(&tickets);
+        *unsaved = draws + (!draws.empty() && !tickets.empty() ? "\n" : "") + tickets;
+        return drawsSaved && ticketsSaved;
+      },
+      numerant::AskToRetrySaving);
   return 0;
 }

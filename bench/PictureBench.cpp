@@ -19,9 +19,11 @@
 namespace numerant {
 namespace {
 
-constexpr Picture kFloor{"Floor", [](Canvas& canvas, PictureInput&) {
-                           canvas.DrawFilledBox(0, 0, 640, 440, 3, Color::Red);
-                         }};
+// The six-of-50 game's input, which the floor does not read.
+const Picture kFloor{
+    "Floor",
+    [](Canvas& canvas, PictureInput&) { canvas.DrawFilledBox(0, 0, 640, 440, 3, Color::Red); },
+    &SixOfFifty()};
 
 // A window's light grey surface at the given device pixel ratio.
 QImage Surface(int ratio) {

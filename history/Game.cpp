@@ -33,6 +33,33 @@ constexpr std::array<Game::WithdrawnDraw, 2> kWithdrawn654{{
     {{2006, 4, 22}, {{6, 21, 31, 28, 26, 13}}, "the bonus-ball game"},
 }};
 
+// The six-of-50 game's four tiers; what they paid is not known to the program.
+constexpr std::array<PrizeTier, 4> kTiers650{{
+    {6, PrizeTier::Kind::kJackpot, 0},
+    {5, PrizeTier::Kind::kNotKnown, 0},
+    {4, PrizeTier::Kind::kNotKnown, 0},
+    {3, PrizeTier::Kind::kNotKnown, 0},
+}};
+constexpr PrizeTable kPrizes650{.playPrice = 1, .tiers = kTiers650, .extra = std::nullopt};
+
+// Five and four of six are pari-mutuel too: their amounts are the lottery's estimates.
+constexpr std::array<PrizeTier, 4> kTiers654{{
+    {6, PrizeTier::Kind::kJackpot, 0},
+    {5, PrizeTier::Kind::kEstimate, 2000},
+    {4, PrizeTier::Kind::kEstimate, 50},
+    {3, PrizeTier::Kind::kFixed, 3},
+}};
+constexpr std::array<PrizeTier, 4> kExtra654{{
+    {5, PrizeTier::Kind::kFixed, 10000},
+    {4, PrizeTier::Kind::kFixed, 100},
+    {3, PrizeTier::Kind::kFixed, 10},
+    {2, PrizeTier::Kind::kFixed, 2},
+}};
+constexpr PrizeTable kPrizes654{
+    .playPrice = 1,
+    .tiers = kTiers654,
+    .extra = ExtraOption{.from = {2013, 4, 17}, .price = 1, .adds = kExtra654}};
+
 constexpr std::array<Game, 2> kGames{{
     {.id = "lotto-texas-6-50",
      .name = "Texas 'Lotto 6/50'",
@@ -42,6 +69,8 @@ constexpr std::array<Game, 2> kGames{{
      .lastDraw = CalendarDay{2000, 7, 15},
      .builtIn = [] { return std::span<const DrawRecord>(BuiltInDraws()); },
      .storedFile = "draws.csv",
+     .ticketFile = "tickets.csv",
+     .prizes = &kPrizes650,
      .periods = kTimePeriods},
     {.id = "lotto-texas-6-54",
      .name = "Texas 'Lotto 6/54'",
@@ -51,6 +80,8 @@ constexpr std::array<Game, 2> kGames{{
      .lastDraw = std::nullopt,
      .builtIn = LottoTexas654Draws,
      .storedFile = "draws-6-54.csv",
+     .ticketFile = "tickets-6-54.csv",
+     .prizes = &kPrizes654,
      .periods = kTimePeriodsByDraws,
      .withdrawnDraws = kWithdrawn654},
 }};
@@ -171,6 +202,16 @@ std::optional<int> DrawsUpToLast(const Game& game) {
   if (!game.lastDraw) return std::nullopt;
   const std::optional<DrawIndex> last = DrawOnDay(game, DayNumber(*game.lastDraw));
   return last ? std::optional<int>(*last + 1) : std::nullopt;
+}
+
+DrawIndex DrawsBefore(const Game& game, int dayNumber) {
+  long long before = 0;
+  for (std::size_t s = 0; s < game.schedule.size() && dayNumber > StepStart(game, s); ++s)
+    before += DrawDaysBetween(game.schedule[s].weekdays, StepStart(game, s),
+                              std::min(dayNumber, StepEnd(game, s)));
+  if (const std::optional<int> most = DrawsUpToLast(game))
+    before = std::min<long long>(before, *most);
+  return static_cast<DrawIndex>(std::min<long long>(before, std::numeric_limits<DrawIndex>::max()));
 }
 
 }  // namespace numerant

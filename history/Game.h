@@ -40,6 +40,33 @@ struct ScheduleStep {
   std::uint8_t weekdays = 0;
 };
 
+// What one play wins by the count of its numbers among the six drawn.
+struct PrizeTier {
+  enum class Kind {
+    kFixed,     // dollars, always
+    kEstimate,  // pari-mutuel: about dollars, shared out of what the draw's plays paid
+    kJackpot,   // pari-mutuel, shared among the winners: no amount
+    kNotKnown,  // a prize whose amount the program does not know
+  };
+  int matched = 0;
+  Kind kind = Kind::kNotKnown;
+  int dollars = 0;  // kFixed: the prize; kEstimate: its estimate; else 0
+};
+
+// Extra!: from a draw on, a play may add `price` dollars for fixed prizes added to its own.
+struct ExtraOption {
+  CalendarDay from;                 // the first draw day it is offered on
+  int price = 0;                    // dollars a play
+  std::span<const PrizeTier> adds;  // kFixed tiers, from the most matched down
+};
+
+// The prizes of a game, kept beside its row.
+struct PrizeTable {
+  int playPrice = 0;                 // dollars a play
+  std::span<const PrizeTier> tiers;  // from the most matched down
+  std::optional<ExtraOption> extra;  // none: the game offers no Extra!
+};
+
 // One lottery game as data: everything the program fixes for a game comes from its row.
 struct Game {
   std::string_view id;     // on the command line and in the settings: "lotto-texas-6-50"
@@ -51,7 +78,9 @@ struct Game {
   std::optional<CalendarDay> lastDraw;  // a game that has ended
   std::span<const DrawRecord> (*builtIn)() = nullptr;  // the published draws built in
   std::string_view storedFile;                         // in the program's data folder
-  std::span<const TimePeriod, kPeriodCount> periods;   // their texts
+  std::string_view ticketFile;                         // the ticket book, beside it
+  const PrizeTable* prizes = nullptr;
+  std::span<const TimePeriod, kPeriodCount> periods;  // their texts
   // Draws an earlier version of this program held as the game's that were never its draws; a
   // stored file is read without them.
   struct WithdrawnDraw {
@@ -83,5 +112,8 @@ int DrawDay(const Game& game, DrawIndex k);
 std::optional<DrawIndex> DrawOnDay(const Game& game, int dayNumber);
 // The most draws the game's history can hold: every draw up to its last; nullopt while it goes on.
 std::optional<int> DrawsUpToLast(const Game& game);
+// The draws the game holds before the day: the index of its first draw on or after the day, and
+// no more than DrawsUpToLast. Any day counts, a draw day or not, in a pause or after the last draw.
+DrawIndex DrawsBefore(const Game& game, int dayNumber);
 
 }  // namespace numerant

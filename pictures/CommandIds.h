@@ -72,6 +72,13 @@ inline constexpr int kImportDraws = 902;
 inline constexpr int kExportDraws = 903;
 inline constexpr int kDrawsFirst = kUpdateDraws;
 inline constexpr int kDrawsLast = kExportDraws;
+// The "Tools" pop-up of the main window: the ticket book, the check of six numbers and the tests
+// of whether the draw is fair.
+inline constexpr int kMyTickets = 951;
+inline constexpr int kCheckNumbers = 952;
+inline constexpr int kDrawFairness = 953;
+inline constexpr int kToolsFirst = kMyTickets;
+inline constexpr int kToolsLast = kDrawFairness;
 
 // The derived ids: item 600 + n tests number n; button 716 + p and item 100 + p choose period p.
 constexpr int NumberItem(int number) {

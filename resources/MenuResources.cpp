@@ -162,6 +162,11 @@ MenuEntry GamePopup() {
   return {"Game", 0, items.data(), items.size(), false};
 }
 
+constexpr MenuEntry kMainTools[] = {
+    Item(cmd::kMyTickets, "My Tickets..."),
+    Item(cmd::kCheckNumbers, "Check Numbers..."),
+    Item(cmd::kDrawFairness, "Is the Draw Fair?..."),
+};
 constexpr MenuEntry kMainDraws[] = {
     Item(cmd::kUpdateDraws, "Update from the Texas Lottery..."),
     Item(cmd::kImportDraws, "Import from File..."),
@@ -169,10 +174,8 @@ constexpr MenuEntry kMainDraws[] = {
 };
 
 const MenuEntry kMenuM[] = {
-    Popup("About", kMainAbout),
-    GamePopup(),
-    Popup("Draws", kMainDraws),
-    HelpPopup(kMainHelp),
+    Popup("About", kMainAbout), GamePopup(),          Popup("Draws", kMainDraws),
+    Popup("Tools", kMainTools), HelpPopup(kMainHelp),
 };
 
 // The views' help pop-ups.

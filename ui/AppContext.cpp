@@ -28,6 +28,7 @@ bool AppContext::StoreEnteredDraw(int r, const DrawRecord& numbers, std::string*
   } else {
     store_.ChangeDraw(r, numbers);
   }
+  TellWatchers(store_.PlayedGame());
   if (history_ == nullptr) return true;
   // Row r stands for draw DrawCount - 209 + r; the appended draw is the newest.
   const DrawIndex entered = r == DrawStore::kNewDrawRow
@@ -70,11 +71,28 @@ DrawStore* AppContext::KnownHistory(const Game& game) {
 }
 
 void AppContext::ReplaceHistory(DrawStore store) {
-  unsaved_.erase(&store.PlayedGame());
-  if (DrawStore* known = KnownHistory(store.PlayedGame()))
+  const Game& game = store.PlayedGame();
+  unsaved_.erase(&game);
+  if (DrawStore* known = KnownHistory(game))
     *known = std::move(store);
   else
     held_.push_back(std::move(store));
+  TellWatchers(game);
+}
+
+void AppContext::WatchHistories(const void* key, HistoryWatcher watcher) {
+  watchers_[key] = std::move(watcher);
+}
+
+void AppContext::StopWatching(const void* key) {
+  watchers_.erase(key);
+}
+
+void AppContext::TellWatchers(const Game& game) const {
+  // A copy, so that a watcher may stop watching or start another while it is told.
+  const std::map<const void*, HistoryWatcher> watchers = watchers_;
+  for (const auto& [key, watcher] : watchers)
+    if (watcher) watcher(game);
 }
 
 std::vector<AppContext::UnsavedDraws> AppContext::Unsaved() const {

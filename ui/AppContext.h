@@ -53,6 +53,20 @@ class AppContext {
   void RunDrawsAction(AnalysisWindow& mainWindow, int id) const {
     if (drawsActions_) drawsActions_(mainWindow, id);
   }
+  // The main window's "Tools" items (the ticket book and the number check), which need the stored
+  // files; the composition root sets them. Without them the items do nothing.
+  void SetToolsActions(DrawsActions actions) { toolsActions_ = std::move(actions); }
+  void RunToolsAction(AnalysisWindow& mainWindow, int id) const {
+    if (toolsActions_) toolsActions_(mainWindow, id);
+  }
+
+  // Told after every change of a history the run holds (a draw entered or changed, an import or
+  // update written), so that what is checked against the draws is checked again at once.
+  using HistoryWatcher = std::function<void(const Game& game)>;
+  // One watcher for each key; a watcher stops before it is destroyed.
+  void WatchHistories(const void* key, HistoryWatcher watcher);
+  void StopWatching(const void* key);
+
   // The history the run holds of the game, played or held; nullptr for one not played yet.
   const DrawStore* HeldHistory(const Game& game) const;
   // The game of the store has just had its whole history written as the store holds it: the
@@ -90,6 +104,7 @@ class AppContext {
  private:
   // HeldHistory, to change.
   DrawStore* KnownHistory(const Game& game);
+  void TellWatchers(const Game& game) const;
 
   DrawStore store_;
   std::vector<DrawStore> held_;  // the histories of the games played before in this run
@@ -101,6 +116,8 @@ class AppContext {
   GameLoader gameLoader_;
   GameKeeper gameKeeper_;
   DrawsActions drawsActions_;
+  DrawsActions toolsActions_;
+  std::map<const void*, HistoryWatcher> watchers_;
   std::vector<AnalysisWindow*> windows_;
 };
 

@@ -134,6 +134,37 @@ TEST_F(HeldHistories, QuitAnywayEndsWithoutTheDrawsAndNothingIsAskedWhenAllIsSav
   EXPECT_FALSE(app_.Unsaved().empty());
 }
 
+// What is checked against the draws hears of every change of a history the run holds, whether the
+// change reached the disk or not, and stops hearing when it stops watching.
+TEST_F(HeldHistories, WatchersAreToldOfEveryChangedHistoryUntilTheyStop) {
+  std::vector<const Game*> told;
+  std::vector<int> countsSeen;
+  int other = 0;
+  const int key = 0;
+  const int otherKey = 0;
+  app_.WatchHistories(&key, [&](const Game& game) {
+    told.push_back(&game);
+    countsSeen.push_back(app_.HeldHistory(game)->DrawCount());
+  });
+  app_.WatchHistories(&otherKey, [&](const Game&) { ++other; });
+
+  Block();
+  ASSERT_FALSE(app_.StoreEnteredDraw(DrawStore::kNewDrawRow, kFirst, nullptr));
+  Unblock();
+  ASSERT_TRUE(app_.StoreEnteredDraw(208, kSecond, nullptr));
+  std::vector<DrawRecord> longer = DrawStore(Game654()).DrawArchive();
+  longer.push_back(kThird);
+  app_.ReplaceHistory(DrawStore(Game654(), longer));
+  EXPECT_EQ(told, (std::vector<const Game*>{&Game650(), &Game650(), &Game654()}));
+  EXPECT_EQ(countsSeen, (std::vector<int>{441, 441, static_cast<int>(longer.size())}))
+      << "told once the history holds the change";
+
+  app_.StopWatching(&key);
+  ASSERT_TRUE(app_.StoreEnteredDraw(DrawStore::kNewDrawRow, kSecond, nullptr));
+  EXPECT_EQ(told.size(), 3u);
+  EXPECT_EQ(other, 4);
+}
+
 // The settings follow the rules of the stored draws.
 struct SettingsPlace {
   const char* name;

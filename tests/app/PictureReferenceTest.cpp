@@ -15,6 +15,7 @@
 
 #include "app/ViewTable.h"
 #include "pictures/CommandIds.h"
+#include "support/PictureComparison.h"
 #include "support/ViewPictures.h"
 #include "support/WindowFixture.h"
 #include "ui/DrawingArea.h"
@@ -23,16 +24,11 @@
 namespace numerant {
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 440;
-
-// The surface a window starts with, whatever QT_SCALE_FACTOR the test runs under.
-QImage FreshSurface(int ratio) {
-  QImage surface(kWidth * ratio, kHeight * ratio, QImage::Format_RGB32);
-  surface.setDevicePixelRatio(ratio);
-  surface.fill(QColorOf(Color::LightGrey));
-  return surface;
-}
+using picture_comparison::FileName;
+using picture_comparison::FreshSurface;
+using picture_comparison::ReferencePath;
+using picture_comparison::SamePixels;
+using picture_comparison::WritingReferences;
 
 QImage Painted(const Picture& picture, int ratio, const QRegion& clip = QRegion()) {
   PictureInput input = picture.Input();
@@ -44,55 +40,12 @@ QImage Painted(const Picture& picture, int ratio, const QRegion& clip = QRegion(
   return surface;
 }
 
-QString FileName(const char* name, int ratio) {
-  return QString::fromLatin1(name) + (ratio == 1 ? "" : "@2x") + ".png";
-}
 QString FileName(const Picture& picture, int ratio) {
   return FileName(picture.name, ratio);
 }
 
-QString ReferencePath(const char* name, int ratio) {
-  return QDir(QStringLiteral(NUMERANT_PICTURE_REFERENCES)).filePath(FileName(name, ratio));
-}
 QString ReferencePath(const Picture& picture, int ratio) {
   return ReferencePath(picture.name, ratio);
-}
-
-std::string ColorText(QRgb rgb) {
-  return QColor(rgb).name().toStdString();
-}
-
-// Says where the images differ, and keeps the painted one in the temporary folder to look at.
-testing::AssertionResult SamePixels(const QImage& expectedImage, const QImage& paintedImage,
-                                    const QString& keptName) {
-  const QImage expected = expectedImage.convertToFormat(QImage::Format_RGB32);
-  const QImage painted = paintedImage.convertToFormat(QImage::Format_RGB32);
-  if (expected.size() != painted.size())
-    return testing::AssertionFailure()
-           << "the reference is " << expected.width() << " x " << expected.height()
-           << " pixels, the painted image " << painted.width() << " x " << painted.height();
-  int differing = 0;
-  std::optional<QPoint> first;
-  for (int y = 0; y < painted.height(); ++y) {
-    const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-    const auto* got = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
-    for (int x = 0; x < painted.width(); ++x) {
-      if (qRgb(qRed(want[x]), qGreen(want[x]), qBlue(want[x])) ==
-          qRgb(qRed(got[x]), qGreen(got[x]), qBlue(got[x])))
-        continue;
-      if (!first) first = QPoint(x, y);
-      ++differing;
-    }
-  }
-  if (differing == 0) return testing::AssertionSuccess();
-  const QString kept = QDir::temp().filePath(keptName);
-  const bool saved = painted.save(kept);
-  return testing::AssertionFailure()
-         << differing << " pixels differ, the first at device pixel (" << first->x() << ", "
-         << first->y() << "): the reference has " << ColorText(expected.pixel(*first))
-         << ", the paint " << ColorText(painted.pixel(*first)) << "; "
-         << (saved ? "the painted image is " + kept.toStdString()
-                   : "the painted image could not be kept");
 }
 
 // What a paint clipped to the region leaves: the reference inside, the fresh surface outside.
@@ -107,10 +60,6 @@ QImage ClippedReference(const QImage& reference, const QRegion& region, int rati
     }
   }
   return expected;
-}
-
-bool WritingReferences() {
-  return qEnvironmentVariableIntValue("NUMERANT_WRITE_PICTURES") != 0;
 }
 
 class PictureReference : public testing::TestWithParam<std::tuple<Picture, int>> {

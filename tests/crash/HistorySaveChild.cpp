@@ -1,10 +1,14 @@
-// The child of the crash tests, in two forms.
+// The child of the crash tests, in three forms.
 //
 //   history_save_child FOLDER
 // starts as the program does (the lock, then the killed saves' files removed, then the stored
 // history read) and saves the history in FOLDER over and over, one appended and one changed draw
 // each time, writing "saving" before every save and the draw count after every save that
 // returned to standard output, until it is killed.
+//
+//   history_save_child --ticket-book FOLDER
+// does the same with the six-of-54 game's ticket book: one added and one changed ticket each
+// time, "saving" before every save and the ticket count after every save that returned.
 //
 //   history_save_child --file-size-limit BYTES save|import|export FOLDER [FILE]
 // writes once under a limit on the size of the files it writes, with SIGXFSZ ignored so that a
@@ -21,11 +25,14 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/HistoryFile.h"
 #include "app/SingleInstance.h"
+#include "app/TicketFile.h"
 #include "crash/CrashTestDraws.h"
+#include "crash/CrashTestTickets.h"
 #include "ui/AppContext.h"
 
 namespace {
@@ -59,6 +66,38 @@ int SaveUntilKilled(const QString& folder) {
       return 4;
     }
     // One short write a save: a pipe never splits it.
+    const std::string report = std::to_string(count) + "\n";
+    if (::write(STDOUT_FILENO, report.data(), report.size()) != static_cast<ssize_t>(report.size()))
+      return 5;
+  }
+}
+
+int SaveTicketsUntilKilled(const QString& folder) {
+  using numerant::TicketFile;
+  numerant::SingleInstance instance(folder, numerant::SingleInstance::Holder::kWindow);
+  if (instance.TryAcquire() != numerant::SingleInstance::Outcome::kAcquired) {
+    std::fprintf(stderr, "history_save_child: the lock is not free: %s\n", instance.Why().c_str());
+    return 3;
+  }
+  numerant::SystemFileSystem files;
+  TicketFile book(files, folder, numerant::CrashTicketGame());
+  book.RemoveKilledSaves();
+  TicketFile::Loaded loaded = book.Load();
+  if (!loaded.Usable()) {
+    std::fprintf(stderr, "history_save_child: %s\n", loaded.message.c_str());
+    return 3;
+  }
+  std::vector<numerant::Ticket> tickets = std::move(loaded.tickets);
+  for (;;) {
+    const int count = static_cast<int>(tickets.size()) + 1;
+    tickets.push_back(numerant::AddedTicket(count - 1));
+    tickets.front() = numerant::ChangedTicket(count);
+    if (::write(STDOUT_FILENO, "saving\n", 7) != 7) return 5;
+    std::string error;
+    if (!book.Save(tickets, &error)) {
+      std::fprintf(stderr, "history_save_child: %s\n", error.c_str());
+      return 4;
+    }
     const std::string report = std::to_string(count) + "\n";
     if (::write(STDOUT_FILENO, report.data(), report.size()) != static_cast<ssize_t>(report.size()))
       return 5;
@@ -111,12 +150,15 @@ int WriteUnderALimit(char** argv, int argc) {
 
 int main(int argc, char** argv) {
   if (argc == 2) return SaveUntilKilled(QString::fromLocal8Bit(argv[1]));
+  if (argc == 3 && std::string(argv[1]) == "--ticket-book")
+    return SaveTicketsUntilKilled(QString::fromLocal8Bit(argv[2]));
   if ((argc == 5 || argc == 6) && std::string(argv[1]) == "--file-size-limit") {
     const int status = WriteUnderALimit(argv, argc);
     if (status != 2) return status;
   }
   std::fprintf(stderr,
                "usage: history_save_child FOLDER\n"
+               "       history_save_child --ticket-book FOLDER\n"
                "       history_save_child --file-size-limit BYTES save|import|export FOLDER "
                "[FILE]\n");
   return 2;

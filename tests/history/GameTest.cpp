@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "history/DrawCalendar.h"
@@ -132,6 +133,47 @@ TEST(GameSchedule, IndexesAndDaysAgreeOverTwentyYears) {
       if (!game.lastDraw || k < *DrawsUpToLast(game)) {
         ASSERT_EQ(DrawOnDay(game, day), k) << game.id << " draw " << k;
       }
+    }
+  }
+}
+
+TEST(GameSchedule, DrawsBeforeADay) {
+  struct Case {
+    const Game& game;
+    int day;
+    DrawIndex before;
+    const char* why;
+  };
+  const Case cases[] = {
+      {Game654(), DayNumber({1999, 1, 1}), 0, "before the first draw"},
+      {Game654(), DayNumber({2000, 7, 19}), 0, "the first draw's day"},
+      {Game654(), DayNumber({2000, 7, 20}), 1, "the day after it, a Thursday"},
+      {Game654(), DayNumber({2003, 5, 3}), 291, "the last draw before the pause"},
+      {Game654(), DayNumber({2003, 5, 4}), 292, "the day after it"},
+      {Game654(), DayNumber({2004, 1, 3}), 292, "a Saturday in the pause"},
+      {Game654(), DayNumber({2006, 4, 26}), 292, "the first draw after the pause"},
+      {Game654(), DayNumber({2006, 4, 27}), 293, "the day after it"},
+      {Game654(), DayNumber({2021, 8, 22}), 1892, "the Sunday before the first Monday draw"},
+      {Game654(), DayNumber({2021, 8, 23}), 1892, "the first Monday draw"},
+      {Game654(), DayNumber({2021, 8, 24}), 1893, "the Tuesday after it"},
+      {Game654(), INT_MIN, 0, "the first day a day number can name"},
+      {Game650(), DayNumber({1992, 11, 11}), 0, "before the first draw"},
+      {Game650(), DayNumber({2000, 7, 15}), 800, "the game's last draw"},
+      {Game650(), DayNumber({2000, 7, 16}), 801, "the day after it: every draw of the game"},
+      {Game650(), DayNumber({2030, 1, 1}), 801, "years after the game ended"},
+      {Game650(), INT_MAX, 801, "the last day a day number can name"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DrawsBefore(c.game, c.day), c.before) << c.why;
+}
+
+// Day by day over both schedules, the draws before a day are the draw days before it.
+TEST(GameSchedule, DrawsBeforeCountsTheDrawDaysBeforeTheDay) {
+  for (const Game& game : Games()) {
+    const int start = DrawDay(game, 0) - 30;
+    DrawIndex drawDays = 0;
+    for (int day = start; day < start + 12000; ++day) {
+      ASSERT_EQ(DrawsBefore(game, day), drawDays) << game.id << " " << Iso(day);
+      if (DrawOnDay(game, day)) ++drawDays;
     }
   }
 }

@@ -103,6 +103,29 @@ run games --game lotto-texas-6-99
 run one --bogus
 [ "$status" -eq 2 ] && grep -q "Unknown option 'bogus'" <<<"$err" || fail "--bogus: $status $err"
 
+# The ticket commands as a script reads them: --check's answer is one JSON object, a ticket added
+# is in the book that --tickets prints, and numbers that are no play of the game are a mistake.
+run tickets --game lotto-texas-6-54 --check 3,11,25,38,44,52 --extra --json
+[ "$status" -eq 0 ] && python3 -c 'import json, sys
+d = json.load(sys.stdin)
+assert d["game"] == "lotto-texas-6-54" and d["draws"] == 1720, d
+assert [t["matched"] for t in d["tiers"]] == [6, 5, 4, 3, 2], d["tiers"]' <"$work/out" ||
+  fail "--check --json: $status $out $err"
+run tickets --game lotto-texas-6-54 --add-ticket "3 11 25 38 44 52" --first 2019-12-25 --draws 3 --note "a script's"
+[ "$status" -eq 0 ] || fail "--add-ticket: $status $err"
+run tickets --game lotto-texas-6-54 --tickets --json
+[ "$status" -eq 0 ] && python3 -c 'import json, sys
+d = json.load(sys.stdin)
+[t] = d["tickets"]
+assert t["note"] == "a script\x27s" and t["played"] == 2 and t["waiting"], t
+assert d["totals"]["spent_usd"] == 3, d["totals"]' <"$work/out" ||
+  fail "--tickets --json: $status $out $err"
+run tickets --check 1,2,3,4,5,51
+[ "$status" -eq 2 ] && grep -q "51 is beyond 50" <<<"$err" || fail "--check 51: $status $err"
+run tickets --add-ticket 1,2,3,4,5,6 --first 1992-11-15
+[ "$status" -eq 2 ] && grep -q "is no draw day of Texas 'Lotto 6/50'" <<<"$err" ||
+  fail "--add-ticket on a Sunday: $status $err"
+
 # The last line, Saturday July 15, 2000, is the six-of-50 game's last draw day: one of 1 to 54 there
 # ends its import, after 360 draws were written: status 3.
 "$here/make_published_draws.sh" 360 1 >"$work/published.csv"

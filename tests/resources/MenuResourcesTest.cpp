@@ -102,10 +102,10 @@ TEST(MenuResources, EveryMenuHoldsItsNumberOfItems) {
     const char* name;
     std::size_t items;
   };
-  // About, the two games, the three Draws items and ten help items; fifty numbers; four back,
-  // four forward; six periods.
+  // About, the two games, the three Draws items, the three Tools items and ten help items; fifty
+  // numbers; four back, four forward; six periods.
   const Case cases[] = {
-      {"MENUM", 16}, {"MENU0", 1},  {"MENU1", 1},   {"MENU2", 51}, {"MENU3", 1},
+      {"MENUM", 19}, {"MENU0", 1},  {"MENU1", 1},   {"MENU2", 51}, {"MENU3", 1},
       {"MENU4", 1},  {"MENU5", 9},  {"MENU6", 1},   {"MENU7", 1},  {"MENU8", 9},
       {"MENU9", 57}, {"MENU_1", 1}, {"MENU_2", 51}, {"MENU_3", 1},
   };
@@ -121,7 +121,7 @@ TEST(MenuResources, PopupsLeftToRightWithHelpLastAtTheRightEnd) {
     Captions popups;
   };
   const Case cases[] = {
-      {"MENUM", {"About", "Game", "Draws", "Help"}},
+      {"MENUM", {"About", "Game", "Draws", "Tools", "Help"}},
       {"MENU0", {"Help"}},
       {"MENU1", {"Help"}},
       {"MENU2", {"Number to Test", "Help"}},
@@ -172,6 +172,19 @@ TEST(MenuResources, MainMenuHoldsTheDrawsItemsAfterTheGames) {
   for (const MenuResource& menu : MenuResources()) {
     if (menu.name == "MENUM") continue;
     for (int id = 901; id <= 903; ++id) EXPECT_EQ(FindMenuItem(menu, id), nullptr) << menu.name;
+  }
+}
+
+// The ticket book and the number check stand after the draws, on the main window only.
+TEST(MenuResources, MainMenuHoldsTheToolsAfterTheDraws) {
+  const MenuEntry* tools = Popup(Menu("menum"), "Tools");
+  ASSERT_NE(tools, nullptr);
+  EXPECT_EQ(ItemsOf(*tools),
+            (std::vector<Item>{
+                {951, "My Tickets..."}, {952, "Check Numbers..."}, {953, "Is the Draw Fair?..."}}));
+  for (const MenuResource& menu : MenuResources()) {
+    if (menu.name == "MENUM") continue;
+    for (int id = 951; id <= 953; ++id) EXPECT_EQ(FindMenuItem(menu, id), nullptr) << menu.name;
   }
 }
 

@@ -82,7 +82,7 @@ TEST_F(MenuBarTest, PopupsRunLeftToRightAndHelpStandsAtTheRightEnd) {
     std::vector<std::string> titles;
   };
   const Case cases[] = {
-      {"menum", {"About", "Game", "Draws", "Help"}},
+      {"menum", {"About", "Game", "Draws", "Tools", "Help"}},
       {"menu1", {"Help"}},
       {"menu5", {"Go Back", "Go Forward", "Help"}},
       {"menu9", {"Number to Test", "Time Period", "Help"}},

@@ -58,7 +58,9 @@ void ExpectButtons(const AnalysisWindow& window, const std::vector<ButtonRow>& e
 std::vector<int> MainMenuItemsGrayedWithAView() {
   std::vector<int> ids{cmd::kAbout};
   for (int id = 109; id <= 118; ++id) ids.push_back(id);
-  for (int id : {801, 802}) ids.push_back(id);  // the games
+  for (int id : {801, 802}) ids.push_back(id);       // the games
+  for (int id : {901, 902, 903}) ids.push_back(id);  // the draws
+  for (int id : {951, 952, 953}) ids.push_back(id);  // the tools
   return ids;
 }
 
@@ -165,6 +167,27 @@ TEST_F(WindowFamily, EveryMainButtonOpensItsViewAndExitReturnsToTheMainWindow) {
     EXPECT_EQ(&Top(), &Main());
     for (int id : MainMenuItemsGrayedWithAView()) EXPECT_TRUE(Main().IsMenuItemEnabled(id)) << id;
   }
+}
+
+// The draws and the tools act only while no view is open, and only from the main window.
+TEST_F(WindowFamily, DrawsAndToolsItemsActOnlyWhileNoViewIsOpen) {
+  std::vector<int> run;
+  const auto record = [&run](AnalysisWindow& window, int id) {
+    EXPECT_TRUE(window.IsMainWindow());
+    run.push_back(id);
+  };
+  app_.SetDrawsActions(record);
+  app_.SetToolsActions(record);
+  const std::vector<int> items{cmd::kImportDraws, cmd::kMyTickets, cmd::kCheckNumbers,
+                               cmd::kDrawFairness};
+  for (int id : items) Main().Command(id);
+  EXPECT_EQ(run, items);
+  AnalysisWindow& view = OpenView(View::FrequencyAnalyzer);
+  for (int id : items) {
+    Main().Command(id);
+    view.Command(id);
+  }
+  EXPECT_EQ(run, items) << "nothing more while a view is open";
 }
 
 TEST_F(WindowFamily, MainWindowButtonsDoNothingWhileAViewIsOpen) {

@@ -1,0 +1,312 @@
+#include "app/FairnessCommand.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <span>
+#include <utility>
+
+#include "app/CommandParts.h"
+#include "app/HistoryFile.h"
+#include "app/JsonText.h"
+#include "history/DrawCalendar.h"
+#include "history/DrawStore.h"
+#include "pictures/FairnessPictures.h"
+
+namespace numerant {
+
+namespace {
+
+constexpr std::string_view kCommand = "--fairness";
+constexpr int kFailureStatus = 1;
+constexpr int kNoDrawsStatus = 2;
+
+// Tells why nothing was tested; the status of a command that did not do its work.
+int NothingTested(std::ostream& err, std::string_view why, int status = kFailureStatus) {
+  return NothingDone(err, kCommand, "tested", why, status);
+}
+
+// A whole number of at most `most` from digits alone: no sign, blank or exponent slips through.
+std::optional<std::uint64_t> WholeNumber(std::string_view text, std::uint64_t most) {
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  std::uint64_t value = 0;
+  const std::from_chars_result read =
+      std::from_chars(text.data(), text.data() + text.size(), value);
+  if (read.ec != std::errc() || read.ptr != text.data() + text.size() || value > most)
+    return std::nullopt;
+  return value;
+}
+
+// The text right-aligned in `width` characters.
+std::string Right(const std::string& text, std::size_t width) {
+  return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+std::string Signed(double value, int decimals) {
+  const std::string text = FormatFixed(value, decimals);
+  return text.front() == '-' || text.find_first_not_of("0.") == std::string::npos ? text
+                                                                                  : "+" + text;
+}
+
+// "3 and 17, 9 times; 5 and 40, 8 times".
+std::string PairsText(std::span<const PairCount> pairs) {
+  std::string text;
+  for (const PairCount& pair : pairs) {
+    if (!text.empty()) text += "; ";
+    text += std::to_string(pair.a) + " and " + std::to_string(pair.b) + ", " +
+            std::to_string(pair.count) + (pair.count == 1 ? " time" : " times");
+  }
+  return text;
+}
+
+// "Saturday January 4, 2020 (draw 1720)".
+std::string DrawText(const Game& game, DrawIndex draw) {
+  return PlainDrawDateText(game, draw) + " (draw " + std::to_string(draw) + ")";
+}
+
+// One of the simulated p-values; nullopt while none was simulated.
+std::optional<double> SimulatedP(const FairnessReport& report, double SimulationResult::*p) {
+  if (!report.simulated || report.simulated->done == 0) return std::nullopt;
+  return (*report.simulated).*p;
+}
+
+// "by 10,000 simulations p = 0.745", or that there is none.
+std::string SimulatedText(const FairnessReport& report, double SimulationResult::*p) {
+  const std::optional<double> simulated = SimulatedP(report, p);
+  if (!simulated) return "not simulated";
+  return "by " + FormatThousands(report.simulated->done) + " simulations " + PValueText(*simulated);
+}
+
+// "1,140.67": to that many decimals, the whole part in groups of three.
+std::string GroupedFixed(double value, int decimals) {
+  const std::string plain = FormatFixed(value, decimals);
+  const std::size_t point = std::min(plain.find('.'), plain.size());
+  const std::size_t sign = plain.front() == '-' ? 1 : 0;
+  long long whole = 0;
+  std::from_chars(plain.data() + sign, plain.data() + point, whole);
+  return plain.substr(0, sign) + FormatThousands(whole) + plain.substr(point);
+}
+
+void PJson(JsonText& json, std::string_view key, std::optional<double> p) {
+  json.Key(key);
+  if (p) {
+    json.Number(*p);
+  } else {
+    json.Null();
+  }
+}
+
+void BandJson(JsonText& json, std::string_view key, const CountBand& band) {
+  json.Key(key).BeginArray().Integer(band.lo).Integer(band.hi).EndArray();
+}
+
+void PairsJson(JsonText& json, std::string_view key, std::span<const PairCount> pairs) {
+  json.Key(key).BeginArray();
+  for (const PairCount& pair : pairs)
+    json.BeginArray().Integer(pair.a).Integer(pair.b).Integer(pair.count).EndArray();
+  json.EndArray();
+}
+
+std::string FairnessJson(const Game& game, const FairnessReport& report) {
+  const CountsTest& counts = report.counts;
+  JsonText json;
+  json.BeginObject()
+      .Field("game", game.id)
+      .Field("from", IsoDateOfDraw(game, report.range.first))
+      .Field("to", IsoDateOfDraw(game, report.range.last))
+      .Field("draws", counts.draws)
+      .Field("expected", counts.expected)
+      .Key("numbers")
+      .BeginArray();
+  for (const NumberCount& number : counts.numbers) {
+    json.BeginObject().Field("n", number.number).Field("count", number.count);
+    BandJson(json, "band95", number.band95);
+    BandJson(json, "band_all", number.bandAll);
+    json.EndObject();
+  }
+  json.EndArray()
+      .Field("outside_band95", counts.outsideBand95)
+      .Field("chi2", counts.chi2)
+      .Field("chi2_corrected", counts.chi2Corrected)
+      .Field("df", counts.df)
+      .Field("p", counts.p)
+      .Field("p_uncorrected", counts.pUncorrected)
+      .Key("skips")
+      .BeginObject()
+      .Key("classes")
+      .BeginArray();
+  for (const SkipClass& skipClass : report.skips.classes) {
+    json.BeginObject().Field("from", skipClass.from).Key("to");
+    if (skipClass.to) {
+      json.Integer(*skipClass.to);
+    } else {
+      json.Null();
+    }
+    json.Field("observed", skipClass.observed).Field("expected", skipClass.expected).EndObject();
+  }
+  json.EndArray().Field("chi2", report.skips.chi2).Field("df", report.skips.df);
+  PJson(json, "p_simulated", SimulatedP(report, &SimulationResult::skipsP));
+  json.EndObject().Key("pairs").BeginObject().Field("chi2", report.pairs.chi2);
+  PJson(json, "p_simulated", SimulatedP(report, &SimulationResult::pairsP));
+  PairsJson(json, "most", report.pairs.most);
+  PairsJson(json, "least", report.pairs.least);
+  json.EndObject();
+  PJson(json, "counts_p_simulated", SimulatedP(report, &SimulationResult::countsP));
+  json.Field("simulations", report.simulations)
+      .Field("seed", static_cast<long long>(report.seed))
+      .EndObject();
+  return json.Text() + '\n';
+}
+
+std::string CountsText(const FairnessReport& report) {
+  const CountsTest& counts = report.counts;
+  const CountBand band95 = counts.numbers.front().band95;
+  const CountBand bandAll = counts.numbers.front().bandAll;
+  std::string text = "The counts of the numbers\n";
+  text += "Each number is expected " + FormatFixed(counts.expected, 2) + " times, 6 in " +
+          std::to_string(counts.highest) + " of " + FormatThousands(counts.draws) + " draws.\n";
+  text += "Chi-squared " + FormatFixed(counts.chi2, 2) + ", corrected " +
+          FormatFixed(counts.chi2Corrected, 2) + ", " + std::to_string(counts.df) +
+          " degrees of freedom: " + PValueText(counts.p) + " (uncorrected " +
+          PValueText(counts.pUncorrected) + "); " +
+          SimulatedText(report, &SimulationResult::countsP) + ".\n";
+  text += PValueSentence(counts.highest) + '\n';
+  text += "95 % band: " + BandText(band95) + "; band for all " + std::to_string(counts.highest) +
+          " at once: " + BandText(bandAll) + ".\n";
+  text += OutsideBand95Sentence(counts) + '\n';
+  text += "Number  Count  Against E\n";
+  for (const NumberCount& number : counts.numbers) {
+    std::string line = Right(std::to_string(number.number), 6) +
+                       Right(std::to_string(number.count), 7) +
+                       Right(Signed(number.count - counts.expected, 2), 11);
+    if (number.OutsideBandAll()) {
+      line += number.count > bandAll.hi ? "  above the band for all" : "  below the band for all";
+    } else if (number.OutsideBand95()) {
+      line += number.count > band95.hi ? "  above its 95 % band" : "  below its 95 % band";
+    }
+    text += line + '\n';
+  }
+  return text;
+}
+
+std::string SkipsText(const FairnessReport& report) {
+  const SkipsTest& skips = report.skips;
+  std::string text = "The skips between a number's draws\n";
+  text += "A fair draw skips s draws before a number comes again with chance p(1 - p)^s, p = 6/" +
+          std::to_string(report.highest) + ".\n";
+  text += "  Skip  Observed  Expected\n";
+  for (const SkipClass& skipClass : skips.classes)
+    text += Right(SkipClassLabel(skipClass), 6) + Right(FormatThousands(skipClass.observed), 10) +
+            Right(GroupedFixed(skipClass.expected, 2), 10) + '\n';
+  text += "Chi-squared " + GroupedFixed(skips.chi2, 2) + ", " + std::to_string(skips.df) +
+          " degrees of freedom, over " + FormatThousands(skips.skips) + " skips; " +
+          SimulatedText(report, &SimulationResult::skipsP) + ".\n";
+  return text;
+}
+
+std::string PairsSummary(const FairnessReport& report) {
+  const PairsTest& pairs = report.pairs;
+  const long long pairCount = static_cast<long long>(report.highest) * (report.highest - 1) / 2;
+  std::string text = "The pairs drawn together\n";
+  text += "Each of the " + FormatThousands(pairCount) + " pairs is expected " +
+          FormatFixed(pairs.expected, 2) + " times.\n";
+  text += "Chi-squared " + GroupedFixed(pairs.chi2, 2) + ", " + FormatThousands(pairs.df) +
+          " degrees of freedom; " + SimulatedText(report, &SimulationResult::pairsP) + ".\n";
+  text += "Most frequent: " + PairsText(pairs.most) + ".\n";
+  text += "Least frequent: " + PairsText(pairs.least) + ".\n";
+  text += PairsWarning(report.highest) + '\n';
+  return text;
+}
+
+std::string FairnessText(const Game& game, const FairnessReport& report) {
+  const DrawRange& range = report.range;
+  std::string text = std::string(game.name) + ": " + FormatThousands(range.Count()) +
+                     (range.Count() == 1 ? " draw" : " draws") + ", from " +
+                     DrawText(game, range.first) + " to " + DrawText(game, range.last) + '\n';
+  text += FreshDrawSentence(report.highest) + '\n';
+  text += VerdictText(report) + "\n\n";
+  text += CountsText(report) + '\n' + SkipsText(report) + '\n' + PairsSummary(report) + '\n';
+  if (report.simulations > 0) {
+    text += FormatThousands(report.simulations) + " fair histories of " +
+            FormatThousands(range.Count()) + " draws simulated from seed " +
+            std::to_string(report.seed) + ".\n";
+  } else {
+    text += "Nothing simulated (--simulations 0): the skips and the pairs have no p-value.\n";
+  }
+  return text;
+}
+
+// The range as the user gave it: "from Sunday January 1, 2040 to ...".
+std::string GivenRangeText(const FairnessRequest& request) {
+  std::string text;
+  if (request.from) text += " from " + PlainDateText(*request.from);
+  if (request.to) text += " to " + PlainDateText(*request.to);
+  return text;
+}
+
+}  // namespace
+
+std::optional<FairnessRequest> ParseFairnessRequest(std::optional<std::string_view> from,
+                                                    std::optional<std::string_view> to,
+                                                    std::optional<std::string_view> simulations,
+                                                    std::optional<std::string_view> seed, bool json,
+                                                    std::string* why) {
+  const auto fail = [why](std::string reason) -> std::optional<FairnessRequest> {
+    if (why != nullptr) *why = std::move(reason);
+    return std::nullopt;
+  };
+  FairnessRequest request;
+  request.json = json;
+  std::string problem;
+  const std::optional<DayRange> range = ParseDayRange(from, to, &problem);
+  if (!range) return fail(problem);
+  request.from = range->from;
+  request.to = range->to;
+  if (simulations) {
+    const std::optional<std::uint64_t> count = WholeNumber(*simulations, kMostSimulations);
+    if (!count)
+      return fail("--simulations takes a count from 0 to " + FormatThousands(kMostSimulations) +
+                  ", not '" + std::string(*simulations) + "'");
+    request.simulations = static_cast<int>(*count);
+  }
+  if (seed) {
+    const std::optional<std::uint64_t> value = WholeNumber(*seed, kMostSimulationSeed);
+    if (!value)
+      return fail("--seed takes a whole number from 0 to " + std::to_string(kMostSimulationSeed) +
+                  ", not '" + std::string(*seed) + "'");
+    request.seed = *value;
+  }
+  return request;
+}
+
+int RunFairness(const Game& game, const FairnessRequest& request, const CommandLinePlaces& places,
+                std::ostream& out, std::ostream& err) {
+  const std::optional<DrawStore> stored = StoredDraws(game, places, kCommand, "tested", err);
+  if (!stored) return kFailureStatus;
+  const DrawStore& store = *stored;
+
+  const DrawRange range = DrawsBetween(game, store.DrawCount(), request.from, request.to);
+  if (range.Count() == 0)
+    return NothingTested(err, "no draw of the stored history lies" + GivenRangeText(request),
+                         kNoDrawsStatus);
+  FairnessReport report = ExactFairness(game, store.DrawArchive(), range);
+  report.simulations = request.simulations;
+  report.seed = request.seed;
+  if (request.simulations > 0) {
+    std::function<void(int, int)> progress;
+    if (places.progressOnTerminal)
+      progress = [&err](int done, int total) {
+        err << "\rnumerant: simulated " << FormatThousands(done) << " of " << FormatThousands(total)
+            << " fair histories" << std::flush;
+      };
+    report.simulated = Simulate(RequestFor(report, request.simulations, request.seed), progress);
+    if (places.progressOnTerminal) err << '\n';
+  }
+
+  return Printed(out, err, request.json ? FairnessJson(game, report) : FairnessText(game, report),
+                 kCommand);
+}
+
+}  // namespace numerant

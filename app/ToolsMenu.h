@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <map>
+
+#include "app/TicketBooks.h"
+#include "history/Game.h"
+
+class QWidget;
+
+namespace numerant {
+
+class AnalysisWindow;
+class AppContext;
+
+// The main window's "Tools" pop-up: the ticket book, the check of six numbers and the tests of
+// whether the draw is fair, each a window of its own for the game played, opened once and raised
+// when chosen again.
+class ToolsMenu {
+ public:
+  ToolsMenu(AppContext& app, TicketBooks& books);
+  // The windows go first, before the books they show.
+  ~ToolsMenu();
+  ToolsMenu(const ToolsMenu&) = delete;
+  ToolsMenu& operator=(const ToolsMenu&) = delete;
+
+  // Runs the item with that id (cmd::kMyTickets, kCheckNumbers, kDrawFairness).
+  void Run(AnalysisWindow& mainWindow, int id);
+
+ private:
+  // Shows the window, made by `make` when there is none for the game yet, in front.
+  template <typename Make>
+  void Show(std::map<const Game*, QPointer<QWidget>>& open, const Game& game, Make make);
+
+  AppContext* app_;
+  TicketBooks* books_;
+  std::map<const Game*, QPointer<QWidget>> ticketWindows_;
+  std::map<const Game*, QPointer<QWidget>> checkWindows_;
+  std::map<const Game*, QPointer<QWidget>> fairnessWindows_;
+};
+
+}  // namespace numerant

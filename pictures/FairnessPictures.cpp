@@ -1,0 +1,283 @@
+#include "pictures/FairnessPictures.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "pictures/ChartParts.h"
+#include "pictures/NumberAxis.h"
+
+namespace numerant {
+
+namespace {
+
+// Count 0 sits on the axis's top row; the highest label of the count axis 310 rows above it.
+constexpr int kZeroRow = 356;
+constexpr int kPlotHeight = 310;
+// Lines across the chart end where the number axis ends.
+constexpr int kPlotRight = 630;
+// The digits of the picture font are 8 pixels wide, so a count can be set flush right.
+constexpr int kDigitWidth = 8;
+constexpr int kLabelRight = 35;
+constexpr int kMostAxisSteps = 8;
+
+// The vertical scale of a chart: 0 at the axis, top at the highest label.
+struct ZeroBasedScale {
+  int step = 1;
+  long long top = 1;
+
+  int RowOf(double value) const {
+    return kZeroRow - static_cast<int>(std::lround(value * kPlotHeight / static_cast<double>(top)));
+  }
+};
+
+ZeroBasedScale ScaleUpTo(double highest) {
+  const auto ceiling = static_cast<long long>(std::ceil(std::max(highest, 0.0)));
+  ZeroBasedScale scale;
+  scale.step = CountAxisStep(ceiling, kMostAxisSteps);
+  const long long steps = std::max(1LL, (ceiling + scale.step - 1) / scale.step);
+  scale.top = steps * scale.step;
+  return scale;
+}
+
+// Labels and ticks every step from 0 to the top, left of the vertical axis.
+void DrawCountAxis(Canvas& canvas, const ZeroBasedScale& scale) {
+  canvas.SetTextColor(Color::Purple);
+  for (long long value = 0; value <= scale.top; value += scale.step) {
+    const int row = scale.RowOf(static_cast<double>(value));
+    const std::string label = CountAxisLabel(static_cast<int>(value));
+    canvas.TextOut(kLabelRight - kDigitWidth * static_cast<int>(label.size()), row - 7, label);
+    canvas.DrawLine(36, row, 40, row, LineStyle::Solid, 1, Color::Purple);
+  }
+}
+
+// A bar from the axis up to and including the row of its count.
+void DrawBar(Canvas& canvas, int x, int row, int width, Color color) {
+  canvas.DrawLine(x, kZeroRow, x, row - 1, LineStyle::Solid, width, color);
+}
+
+void DrawTitleAndRange(Canvas& canvas, std::string_view title, std::string_view rangeText) {
+  canvas.SetTextColor(Color::DarkBlue);
+  canvas.TextOut(50, 5, title);
+  canvas.SetTextColor(Color::Blue);
+  canvas.TextOut(50, 21, rangeText);
+}
+
+// A short piece of a chart's line in front of its text, on the text's middle row.
+void DrawLegendEntry(Canvas& canvas, int x, int y, LineStyle style, int width, Color color,
+                     std::string_view text) {
+  canvas.DrawLine(x, y + 7, x + 20, y + 7, style, width, color);
+  canvas.SetTextColor(color);
+  canvas.TextOut(x + 24, y, text);
+}
+
+// At most two decimals, without the zeros a short product such as 0.05·50 does not need.
+std::string FormatShort(double value) {
+  std::string text = FormatFixed(value, 2);
+  if (text.find('.') == std::string::npos) return text;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+std::string Counted(long long value, std::string_view one, std::string_view many) {
+  return FormatThousands(value) + " " + std::string(value == 1 ? one : many);
+}
+
+Color BarColorOf(const NumberCount& number) {
+  if (number.OutsideBandAll()) return Color::Red;
+  if (number.OutsideBand95()) return Color::Orange;
+  return Color::Purple;
+}
+
+// The skips' classes stand side by side between these columns, however many there are.
+constexpr int kClassesLeft = 48;
+constexpr int kClassesRight = 620;
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+  char buffer[64];
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  if (error != std::errc()) return "?";
+  std::string text(buffer, end);
+  // A value that rounds to zero is shown as zero, whatever its sign.
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+std::string FormatThousands(long long value) {
+  const bool negative = value < 0;
+  unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                          : static_cast<unsigned long long>(value);
+  std::string text;
+  int digits = 0;
+  do {
+    if (digits > 0 && digits % 3 == 0) text.insert(text.begin(), ',');
+    text.insert(text.begin(), static_cast<char>('0' + magnitude % 10));
+    magnitude /= 10;
+    ++digits;
+  } while (magnitude > 0);
+  if (negative) text.insert(text.begin(), '-');
+  return text;
+}
+
+std::string CountAxisLabel(int value) {
+  if (value >= 10000 && value % 1000 == 0) return std::to_string(value / 1000) + "k";
+  return std::to_string(value);
+}
+
+int CountAxisStep(long long highest, int mostSteps) {
+  static constexpr int kFactors[] = {1, 2, 5};
+  mostSteps = std::max(mostSteps, 1);
+  for (long long power = 1;; power *= 10) {
+    for (int factor : kFactors) {
+      const long long step = factor * power;
+      if ((highest + step - 1) / step <= mostSteps) return static_cast<int>(step);
+    }
+  }
+}
+
+std::string BandText(const CountBand& band) {
+  return std::to_string(band.lo) + " to " + std::to_string(band.hi);
+}
+
+std::string OutsideBandSentence(const CountsTest& counts) {
+  const int outside = counts.outsideBand95;
+  std::string text = std::to_string(outside);
+  text += outside == 1 ? " number lies outside its own 95 % band"
+                       : " numbers lie outside their own 95 % band";
+  text += "; chance puts about 0.05\xB7" + std::to_string(counts.highest) + " = " +
+          FormatShort(0.05 * counts.highest) + " there.";
+  return text;
+}
+
+std::string SkipClassLabel(const SkipClass& skipClass) {
+  if (!skipClass.to) return std::to_string(skipClass.from) + "+";
+  if (*skipClass.to == skipClass.from) return std::to_string(skipClass.from);
+  return std::to_string(skipClass.from) + "-" + std::to_string(*skipClass.to);
+}
+
+std::string SkipsStatisticSentence(const SkipsTest& skips) {
+  return "X\xB2 = " + FormatFixed(skips.chi2, 2) + " with " +
+         Counted(skips.df, "degree", "degrees") + " of freedom, over " +
+         Counted(skips.skips, "skip", "skips");
+}
+
+void PaintNumberCounts(Canvas& canvas, const CountsTest& counts, std::string_view title,
+                       std::string_view rangeText) {
+  const NumberAxis axis = NumberAxisOf(counts.highest);
+  canvas.SetBkColor(Color::LightGrey);
+  DrawPictureBorder(canvas);
+  DrawHorizontalAxis(canvas);
+  canvas.SetTextColor(Color::Yellow);
+  DrawNumberLabels(canvas, axis);
+  DrawTitleAndRange(canvas, title, rangeText);
+  DrawVerticalAxis(canvas);
+
+  // Every number shares one band of each level: the same draws and the same chance.
+  const CountBand band95 = counts.numbers.empty() ? CountBand{} : counts.numbers.front().band95;
+  const CountBand bandAll = counts.numbers.empty() ? CountBand{} : counts.numbers.front().bandAll;
+  double highest = std::max(counts.expected, static_cast<double>(bandAll.hi));
+  for (const NumberCount& number : counts.numbers)
+    highest = std::max(highest, static_cast<double>(number.count));
+  const ZeroBasedScale scale = ScaleUpTo(highest);
+  DrawCountAxis(canvas, scale);
+
+  // The lines first, so that the bars stand in front of them.
+  for (int value : {bandAll.lo, bandAll.hi}) {
+    const int row = scale.RowOf(value);
+    canvas.DrawLine(42, row, kPlotRight, row, LineStyle::Dotted, 1, Color::Red);
+  }
+  for (int value : {band95.lo, band95.hi}) {
+    const int row = scale.RowOf(value);
+    canvas.DrawLine(42, row, kPlotRight, row, LineStyle::Solid, 1, Color::Orange);
+  }
+  const int expectedRow = scale.RowOf(counts.expected);
+  canvas.DrawLine(42, expectedRow, kPlotRight, expectedRow, LineStyle::Solid, 1, Color::Black);
+
+  for (const NumberCount& number : counts.numbers) {
+    if (number.number < 1 || number.number > counts.highest) continue;
+    DrawBar(canvas, axis.BarX(number.number), scale.RowOf(number.count), 5, BarColorOf(number));
+  }
+
+  DrawLegendEntry(canvas, 8, 395, LineStyle::Solid, 1, Color::Black,
+                  "expected " + FormatFixed(counts.expected, 2));
+  DrawLegendEntry(canvas, 180, 395, LineStyle::Solid, 1, Color::Orange,
+                  "95 % band: " + BandText(band95));
+  DrawLegendEntry(canvas, 372, 395, LineStyle::Dotted, 1, Color::Red,
+                  "band for all " + std::to_string(counts.highest) + ": " + BandText(bandAll));
+  canvas.SetTextColor(Color::DarkBlue);
+  canvas.TextOut(8, 415, OutsideBandSentence(counts));
+}
+
+void PaintSkips(Canvas& canvas, const SkipsTest& skips, std::string_view title,
+                std::string_view rangeText) {
+  canvas.SetBkColor(Color::LightGrey);
+  DrawPictureBorder(canvas);
+  DrawHorizontalAxis(canvas);
+  DrawTitleAndRange(canvas, title, rangeText);
+  DrawVerticalAxis(canvas);
+
+  double highest = 0;
+  for (const SkipClass& skipClass : skips.classes)
+    highest = std::max({highest, static_cast<double>(skipClass.observed), skipClass.expected});
+  const ZeroBasedScale scale = ScaleUpTo(highest);
+  DrawCountAxis(canvas, scale);
+
+  const int classCount = static_cast<int>(skips.classes.size());
+  const double pitch =
+      classCount == 0 ? 0 : static_cast<double>(kClassesRight - kClassesLeft) / classCount;
+  const auto centreOf = [&](int i) { return kClassesLeft + static_cast<int>(pitch * (i + 0.5)); };
+  // Odd widths, so that a bar stands centred on its column.
+  const int barWidth = std::clamp(static_cast<int>(pitch * 0.55), 1, 21) | 1;
+  const int markHalf = std::max(1, static_cast<int>(pitch * 0.4));
+
+  for (int i = 0; i < classCount; ++i) {
+    const SkipClass& skipClass = skips.classes[static_cast<std::size_t>(i)];
+    DrawBar(canvas, centreOf(i), scale.RowOf(static_cast<double>(skipClass.observed)), barWidth,
+            Color::Purple);
+  }
+  for (int i = 0; i < classCount; ++i) {
+    const int row = scale.RowOf(skips.classes[static_cast<std::size_t>(i)].expected);
+    canvas.DrawLine(centreOf(i) - markHalf, row, centreOf(i) + markHalf + 1, row, LineStyle::Solid,
+                    3, Color::Red);
+  }
+
+  // Labels a round step apart, wide enough apart not to touch; the open last class always.
+  canvas.SetTextColor(Color::Yellow);
+  if (classCount > 0) {
+    const std::string last = SkipClassLabel(skips.classes.back());
+    const int lastWidth = kDigitWidth * static_cast<int>(last.size());
+    // Under its bar, but never past the border when the classes are many.
+    const int lastLeft = std::min(centreOf(classCount - 1) - lastWidth / 2, 630 - lastWidth);
+    const int step = CountAxisStep(
+        static_cast<long long>(std::ceil((lastWidth + 6) / std::max(pitch, 0.01))), 1);
+    for (int i = 0; i + 1 < classCount; ++i) {
+      const SkipClass& skipClass = skips.classes[static_cast<std::size_t>(i)];
+      if (skipClass.from % step != 0) continue;
+      const std::string label = SkipClassLabel(skipClass);
+      const int width = kDigitWidth * static_cast<int>(label.size());
+      const int left = centreOf(i) - width / 2;
+      if (left + width + 6 > lastLeft) break;
+      canvas.TextOut(left, 363, label);
+    }
+    canvas.TextOut(lastLeft, 363, last);
+  }
+  canvas.SetTextColor(Color::DarkBlue);
+  canvas.TextOut(50, 379, "Skip: the draws between two draws of a number");
+
+  canvas.DrawLine(8, 404, 28, 404, LineStyle::Solid, 7, Color::Purple);
+  canvas.SetTextColor(Color::Purple);
+  canvas.TextOut(32, 397, "skips observed");
+  canvas.DrawLine(180, 404, 200, 404, LineStyle::Solid, 3, Color::Red);
+  canvas.SetTextColor(Color::Red);
+  canvas.TextOut(204, 397, "expected of a fair draw");
+  canvas.SetTextColor(Color::DarkBlue);
+  canvas.TextOut(8, 415, SkipsStatisticSentence(skips));
+}
+
+}  // namespace numerant

@@ -1,0 +1,102 @@
+// The pictures of whether the draws are fair, painted from each game's built-in draws on a fresh
+// light grey surface, must match their reference images in tests/references pixel for pixel, at
+// one and at two device pixels per drawing-area pixel. With NUMERANT_WRITE_PICTURES=1 in the
+// environment the test writes the reference images instead of comparing.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <ostream>
+#include <span>
+#include <string>
+#include <tuple>
+
+#include "history/DrawCalendar.h"
+#include "history/DrawStore.h"
+#include "history/Fairness.h"
+#include "pictures/FairnessPictures.h"
+#include "support/BothGames.h"
+#include "support/PictureComparison.h"
+#include "ui/SurfaceCanvas.h"
+
+namespace numerant {
+namespace {
+
+using picture_comparison::FileName;
+using picture_comparison::FreshSurface;
+using picture_comparison::ReferencePath;
+using picture_comparison::SamePixels;
+using picture_comparison::WritingReferences;
+
+enum class Chart { Counts, Skips };
+
+struct FairnessPicture {
+  const char* name;  // the reference image's file name
+  Chart chart;
+  const Game& (*game)();
+};
+
+const FairnessPicture kFairnessPictures[] = {
+    {"FairnessCounts", Chart::Counts, Game650},
+    {"FairnessCounts54", Chart::Counts, Game654},
+    {"FairnessSkips", Chart::Skips, Game650},
+    {"FairnessSkips54", Chart::Skips, Game654},
+};
+
+// "Saturday November 14, 1992 to Wednesday January 29, 1997: 440 draws"
+std::string RangeText(const Game& game, int draws) {
+  return PlainDrawDateText(game, 0) + " to " + PlainDrawDateText(game, draws - 1) + ": " +
+         FormatThousands(draws) + " draws";
+}
+
+QImage Painted(const FairnessPicture& picture, int ratio) {
+  const Game& game = picture.game();
+  const DrawStore store(game);
+  const std::span<const DrawRecord> draws = store.DrawArchive();
+  const std::string range = RangeText(game, static_cast<int>(draws.size()));
+  QImage surface = FreshSurface(ratio);
+  {
+    SurfaceCanvas canvas(surface);
+    if (picture.chart == Chart::Counts)
+      PaintNumberCounts(canvas, TestCounts(game.highest, draws), "Each Number's Count", range);
+    else
+      PaintSkips(canvas, TestSkips(game.highest, draws), "Skips Against the Geometric Law", range);
+  }
+  return surface;
+}
+
+// Names the picture in the test's output instead of dumping its bytes.
+void PrintTo(const FairnessPicture& picture, std::ostream* out) {
+  *out << picture.name;
+}
+
+class FairnessPictureReference : public testing::TestWithParam<std::tuple<FairnessPicture, int>> {
+ protected:
+  const FairnessPicture& picture() const { return std::get<0>(GetParam()); }
+  int ratio() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(FairnessPictureReference, PaintsTheReferencePixels) {
+  const QImage painted = Painted(picture(), ratio());
+  const QString path = ReferencePath(picture().name, ratio());
+  if (WritingReferences()) {
+    ASSERT_TRUE(painted.save(path)) << "could not write " << path.toStdString();
+    GTEST_SKIP() << "wrote " << path.toStdString();
+  }
+  const QImage reference(path);
+  ASSERT_FALSE(reference.isNull())
+      << "no reference image " << path.toStdString() << "; NUMERANT_WRITE_PICTURES=1 writes it";
+  EXPECT_TRUE(
+      SamePixels(reference, painted, "numerant-painted-" + FileName(picture().name, ratio())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Every, FairnessPictureReference,
+    testing::Combine(testing::ValuesIn(kFairnessPictures), testing::Values(1, 2)),
+    [](const testing::TestParamInfo<FairnessPictureReference::ParamType>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == 1 ? "" : "At2x");
+    });
+
+}  // namespace
+}  // namespace numerant

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+#include "history/Game.h"
+#include "history/TicketBook.h"
+#include "history/Tickets.h"
+
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTableView;
+
+namespace numerant {
+
+class AppContext;
+class TicketTableModel;
+
+// "My Tickets": the book of one game's tickets, each checked against the draws held, with the
+// draws a chosen ticket played and the totals of the whole book. Checked again whenever a
+// history of the run changes.
+class TicketBookWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  TicketBookWindow(AppContext& app, TicketBook& book, QWidget* parent = nullptr);
+  ~TicketBookWindow() override;
+
+  // The dialog for a new ticket (editing nullptr) or a changed one; nullopt when cancelled.
+  std::function<std::optional<Ticket>(QWidget* parent, const Game& game, const Ticket* editing)>
+      askTicket;
+  // Asks the user a yes-or-no question; true for yes.
+  std::function<bool(QWidget* parent, const QString& question)> confirm;
+  // Warns the user.
+  std::function<void(QWidget* parent, const QString& warning)> tell;
+
+  TicketTableModel& Model() const { return *model_; }
+  // The table's rows as shown, sorted.
+  QSortFilterProxyModel& Sorted() const { return *sorted_; }
+  QTableView* Table() const { return table_; }
+  // The draws the chosen ticket played.
+  QStandardItemModel& PlayedDraws() const { return *played_; }
+  QPushButton* AddButton() const { return add_; }
+  QPushButton* EditButton() const { return edit_; }
+  QPushButton* RemoveButton() const { return remove_; }
+
+  void AddTicket();
+  void EditTicket();
+  void RemoveTicket();
+  // Shows the ticket at that place of the book as the chosen row.
+  void ChooseTicket(std::size_t place);
+
+ private:
+  void Recheck();
+  std::optional<std::size_t> ChosenPlace() const;
+  void ChoiceChanged();
+  void ShowPlayedDraws();
+  void ShowTotals();
+  // Says so when the change was refused or could not be saved.
+  void TellChange(const TicketBook::Change& change, const QString& done);
+
+  AppContext* app_;
+  TicketBook* book_;
+  TicketTableModel* model_;
+  QSortFilterProxyModel* sorted_;
+  QTableView* table_;
+  QPushButton* add_;
+  QPushButton* edit_;
+  QPushButton* remove_;
+  QLabel* playedCaption_;
+  QStandardItemModel* played_;
+  QTableView* playedTable_;
+  struct TotalLabels {
+    QLabel* tickets;
+    QLabel* plays;
+    QLabel* spent;
+    QLabel* fixed;
+    QLabel* estimate;
+    QLabel* jackpots;
+    QLabel* notKnown;  // nullptr for a game whose every prize is known
+    QLabel* balance;
+    QLabel* expectedFixed;
+    QLabel* expectedEstimate;
+    QLabel* expectedJackpots;
+  } totals_{};
+};
+
+}  // namespace numerant

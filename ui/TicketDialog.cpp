@@ -1,0 +1,176 @@
+#include "ui/TicketDialog.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <string>
+
+#include "history/DrawCalendar.h"
+#include "ui/DrawDayCalendar.h"
+#include "ui/NumberGrid.h"
+#include "ui/TicketTexts.h"
+
+namespace numerant {
+namespace {
+
+QString DayText(const CalendarDay& day) {
+  return TextOf(WeekdayName(WeekdayOf(DayNumber(day)))) + QLatin1Char(' ') +
+         TextOf(PlainDateText(day));
+}
+
+}  // namespace
+
+TicketDialog::TicketDialog(const Game& game, QDate today, const Ticket* editing, QWidget* parent)
+    : QDialog(parent), game_(&game) {
+  setObjectName(QStringLiteral("TicketDialog"));
+  setWindowTitle(editing != nullptr ? QStringLiteral("Edit Ticket") : QStringLiteral("Add Ticket"));
+
+  grid_ = new NumberGrid(game, this);
+  calendar_ = new DrawDayCalendar(game, today, this);
+  firstText_ = new QLabel(this);
+  firstText_->setObjectName(QStringLiteral("firstDrawText"));
+  // The day typed as well as clicked; taken when the typing is done, the next draw day from it.
+  firstEdit_ = new QDateEdit(this);
+  firstEdit_->setObjectName(QStringLiteral("firstDrawEdit"));
+  firstEdit_->setAccessibleName(QStringLiteral("First draw date"));
+  firstEdit_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  firstEdit_->setDateRange(calendar_->minimumDate(), calendar_->maximumDate());
+  firstEdit_->setDate(calendar_->selectedDate());
+  draws_ = new QSpinBox(this);
+  draws_->setObjectName(QStringLiteral("drawsBox"));
+  draws_->setAccessibleName(QStringLiteral("Draws"));
+  draws_->setRange(1, kMostTicketDraws);
+  lastText_ = new QLabel(this);
+  lastText_->setObjectName(QStringLiteral("lastDrawText"));
+  note_ = new QLineEdit(this);
+  note_->setObjectName(QStringLiteral("noteEdit"));
+  note_->setAccessibleName(QStringLiteral("Note"));
+  // Characters beyond the basic plane take two of Qt's units: never more than the book takes.
+  note_->setMaxLength(kMostNoteCharacters);
+  problem_ = new QLabel(this);
+  problem_->setObjectName(QStringLiteral("ticketProblem"));
+  problem_->setTextFormat(Qt::PlainText);
+  problem_->setWordWrap(true);
+
+  auto* form = new QFormLayout;
+  auto* numbersLabel = new QLabel(QStringLiteral("&Numbers:"), this);
+  numbersLabel->setBuddy(grid_->Edit());
+  form->addRow(numbersLabel, grid_);
+  auto* firstLabel = new QLabel(QStringLiteral("&First draw:"), this);
+  firstLabel->setBuddy(firstEdit_);
+  auto* firstLine = new QHBoxLayout;
+  firstLine->addWidget(firstEdit_);
+  firstLine->addWidget(firstText_, 1);
+  auto* first = new QVBoxLayout;
+  first->addLayout(firstLine);
+  first->addWidget(calendar_);
+  form->addRow(firstLabel, first);
+  auto* drawsLabel = new QLabel(QStringLiteral("&Draws:"), this);
+  drawsLabel->setBuddy(draws_);
+  auto* draws = new QHBoxLayout;
+  draws->addWidget(draws_);
+  draws->addWidget(lastText_, 1);
+  form->addRow(drawsLabel, draws);
+  if (game.prizes != nullptr && game.prizes->extra) {
+    const ExtraOption& option = *game.prizes->extra;
+    extra_ = new QCheckBox(QStringLiteral("E&xtra!"), this);
+    extra_->setObjectName(QStringLiteral("extraBox"));
+    extra_->setToolTip(QStringLiteral("Extra! is offered from the draw of %1 on, %2 more a play")
+                           .arg(DayText(option.from), TextOf(DollarsText(option.price))));
+    form->addRow(QString(), extra_);
+  }
+  auto* noteLabel = new QLabel(QStringLiteral("N&ote:"), this);
+  noteLabel->setBuddy(note_);
+  form->addRow(noteLabel, note_);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  ok_ = buttons->button(QDialogButtonBox::Ok);
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    if (Problem().isEmpty()) accept();
+  });
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(problem_);
+  layout->addWidget(buttons);
+
+  if (editing != nullptr) {
+    grid_->SetNumbers(editing->numbers);
+    calendar_->ChooseDrawDay(DateOf(editing->firstDay));
+    draws_->setValue(editing->draws);
+    note_->setText(TextOf(editing->note));
+  }
+  connect(grid_, &NumberGrid::numbersChanged, this, &TicketDialog::Update);
+  connect(calendar_, &DrawDayCalendar::drawDayChanged, this, [this] {
+    const QSignalBlocker quiet(firstEdit_);
+    firstEdit_->setDate(calendar_->selectedDate());
+    Update();
+  });
+  connect(firstEdit_, &QDateEdit::editingFinished, this, [this] {
+    calendar_->ChooseDrawDay(firstEdit_->date());
+    // A day the calendar had already: the edit shows the draw day it stands for.
+    firstEdit_->setDate(calendar_->selectedDate());
+  });
+  connect(draws_, &QSpinBox::valueChanged, this, &TicketDialog::Update);
+  connect(note_, &QLineEdit::textChanged, this, &TicketDialog::Update);
+  if (extra_ != nullptr) {
+    Update();  // enables the box before the ticket's own Extra! is shown in it
+    if (editing != nullptr) extra_->setChecked(editing->extra && extra_->isEnabled());
+    connect(extra_, &QCheckBox::toggled, this, &TicketDialog::Update);
+  }
+  Update();
+  if (editing != nullptr) firstEdit_->setDate(calendar_->selectedDate());
+  grid_->setFocus();
+}
+
+Ticket TicketDialog::Result() const {
+  Ticket ticket;
+  if (const auto numbers = grid_->Numbers()) ticket.numbers = *numbers;
+  ticket.firstDay = DayOf(calendar_->selectedDate());
+  ticket.draws = draws_->value();
+  ticket.extra = extra_ != nullptr && extra_->isChecked();
+  ticket.note = note_->text().toStdString();
+  return ticket;
+}
+
+QString TicketDialog::Problem() const {
+  if (!grid_->Problem().isEmpty()) return grid_->Problem();
+  return TextOf(TicketProblem(*game_, Result()));
+}
+
+void TicketDialog::Update() {
+  const DrawIndex first = calendar_->SelectedDraw();
+  const DrawIndex last = first + draws_->value() - 1;
+  if (extra_ != nullptr) {
+    // Extra! is for a ticket with at least one draw on or after its first day.
+    const bool offered = DrawDay(*game_, last) >= DayNumber(game_->prizes->extra->from);
+    if (!offered) extra_->setChecked(false);
+    extra_->setEnabled(offered);
+  }
+  const bool extra = extra_ != nullptr && extra_->isChecked();
+  long long cost = 0;
+  for (DrawIndex k = first; k <= last; ++k) cost += PlayCost(*game_, k, extra);
+  firstText_->setText(TextOf(PlainDrawDateText(*game_, first)));
+  lastText_->setText(QStringLiteral("the last on %1, %2 in all")
+                         .arg(TextOf(PlainDrawDateText(*game_, last)), TextOf(DollarsText(cost))));
+  const QString problem = Problem();
+  // The numbers' own problem stands beside them already.
+  problem_->setText(grid_->Problem().isEmpty() ? problem : QString());
+  ok_->setEnabled(problem.isEmpty());
+}
+
+std::optional<Ticket> TicketDialog::Ask(QWidget* parent, const Game& game, const Ticket* editing) {
+  TicketDialog dialog(game, QDate::currentDate(), editing, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Result();
+}
+
+}  // namespace numerant
