@@ -1,5 +1,7 @@
 #include "pictures/FairnessPictures.h"
 
+#include "history/FairnessReport.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -73,15 +75,6 @@ void DrawLegendEntry(Canvas& canvas, int x, int y, LineStyle style, int width, C
   canvas.TextOut(x + 24, y, text);
 }
 
-// At most two decimals, without the zeros a short product such as 0.05·50 does not need.
-std::string FormatShort(double value) {
-  std::string text = FormatFixed(value, 2);
-  if (text.find('.') == std::string::npos) return text;
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text;
-}
-
 std::string Counted(long long value, std::string_view one, std::string_view many) {
   return FormatThousands(value) + " " + std::string(value == 1 ? one : many);
 }
@@ -145,16 +138,6 @@ std::string BandText(const CountBand& band) {
   return std::to_string(band.lo) + " to " + std::to_string(band.hi);
 }
 
-std::string OutsideBandSentence(const CountsTest& counts) {
-  const int outside = counts.outsideBand95;
-  std::string text = std::to_string(outside);
-  text += outside == 1 ? " number lies outside its own 95 % band"
-                       : " numbers lie outside their own 95 % band";
-  text += "; chance puts about 0.05\xB7" + std::to_string(counts.highest) + " = " +
-          FormatShort(0.05 * counts.highest) + " there.";
-  return text;
-}
-
 std::string SkipClassLabel(const SkipClass& skipClass) {
   if (!skipClass.to) return std::to_string(skipClass.from) + "+";
   if (*skipClass.to == skipClass.from) return std::to_string(skipClass.from);
@@ -211,7 +194,7 @@ void PaintNumberCounts(Canvas& canvas, const CountsTest& counts, std::string_vie
   DrawLegendEntry(canvas, 372, 395, LineStyle::Dotted, 1, Color::Red,
                   "band for all " + std::to_string(counts.highest) + ": " + BandText(bandAll));
   canvas.SetTextColor(Color::DarkBlue);
-  canvas.TextOut(8, 415, OutsideBandSentence(counts));
+  canvas.TextOut(8, 415, OutsideBand95Sentence(counts));
 }
 
 void PaintSkips(Canvas& canvas, const SkipsTest& skips, std::string_view title,

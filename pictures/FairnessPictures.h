@@ -38,8 +38,6 @@ std::string CountAxisLabel(int value);
 int CountAxisStep(long long highest, int mostSteps);
 // "40 to 67".
 std::string BandText(const CountBand& band);
-// "2 numbers lie outside their own 95 % band; chance puts about 0.05·50 = 2.5 there."
-std::string OutsideBandSentence(const CountsTest& counts);
 // A skip class's label below its bar: "7", "5-9" or, for the open last class, "46+".
 std::string SkipClassLabel(const SkipClass& skipClass);
 // "X² = 31.25 with 30 degrees of freedom, over 2,590 skips"
