@@ -11,6 +11,7 @@
 #include "app/JsonText.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawStore.h"
+#include "history/NumberTexts.h"
 #include "pictures/FairnessPictures.h"
 
 namespace numerant {
@@ -45,7 +46,7 @@ std::string Right(const std::string& text, std::size_t width) {
 }
 
 std::string Signed(double value, int decimals) {
-  const std::string text = FormatFixed(value, decimals);
+  const std::string text = Fixed(value, decimals);
   return text.front() == '-' || text.find_first_not_of("0.") == std::string::npos ? text
                                                                                   : "+" + text;
 }
@@ -76,17 +77,7 @@ std::optional<double> SimulatedP(const FairnessReport& report, double Simulation
 std::string SimulatedText(const FairnessReport& report, double SimulationResult::*p) {
   const std::optional<double> simulated = SimulatedP(report, p);
   if (!simulated) return "not simulated";
-  return "by " + FormatThousands(report.simulated->done) + " simulations " + PValueText(*simulated);
-}
-
-// "1,140.67": to that many decimals, the whole part in groups of three.
-std::string GroupedFixed(double value, int decimals) {
-  const std::string plain = FormatFixed(value, decimals);
-  const std::size_t point = std::min(plain.find('.'), plain.size());
-  const std::size_t sign = plain.front() == '-' ? 1 : 0;
-  long long whole = 0;
-  std::from_chars(plain.data() + sign, plain.data() + point, whole);
-  return plain.substr(0, sign) + FormatThousands(whole) + plain.substr(point);
+  return "by " + Thousands(report.simulated->done) + " simulations " + PValueText(*simulated);
 }
 
 void PJson(JsonText& json, std::string_view key, std::optional<double> p) {
@@ -165,12 +156,11 @@ std::string CountsText(const FairnessReport& report) {
   const CountBand band95 = counts.numbers.front().band95;
   const CountBand bandAll = counts.numbers.front().bandAll;
   std::string text = "The counts of the numbers\n";
-  text += "Each number is expected " + FormatFixed(counts.expected, 2) + " times, 6 in " +
-          std::to_string(counts.highest) + " of " + FormatThousands(counts.draws) + " draws.\n";
-  text += "Chi-squared " + FormatFixed(counts.chi2, 2) + ", corrected " +
-          FormatFixed(counts.chi2Corrected, 2) + ", " + std::to_string(counts.df) +
-          " degrees of freedom: " + PValueText(counts.p) + " (uncorrected " +
-          PValueText(counts.pUncorrected) + "); " +
+  text += "Each number is expected " + Fixed(counts.expected, 2) + " times, 6 in " +
+          std::to_string(counts.highest) + " of " + Thousands(counts.draws) + " draws.\n";
+  text += "Chi-squared " + Fixed(counts.chi2, 2) + ", corrected " + Fixed(counts.chi2Corrected, 2) +
+          ", " + std::to_string(counts.df) + " degrees of freedom: " + PValueText(counts.p) +
+          " (uncorrected " + PValueText(counts.pUncorrected) + "); " +
           SimulatedText(report, &SimulationResult::countsP) + ".\n";
   text += PValueSentence(counts.highest) + '\n';
   text += "95 % band: " + BandText(band95) + "; band for all " + std::to_string(counts.highest) +
@@ -198,10 +188,10 @@ std::string SkipsText(const FairnessReport& report) {
           std::to_string(report.highest) + ".\n";
   text += "  Skip  Observed  Expected\n";
   for (const SkipClass& skipClass : skips.classes)
-    text += Right(SkipClassLabel(skipClass), 6) + Right(FormatThousands(skipClass.observed), 10) +
+    text += Right(SkipClassLabel(skipClass), 6) + Right(Thousands(skipClass.observed), 10) +
             Right(GroupedFixed(skipClass.expected, 2), 10) + '\n';
   text += "Chi-squared " + GroupedFixed(skips.chi2, 2) + ", " + std::to_string(skips.df) +
-          " degrees of freedom, over " + FormatThousands(skips.skips) + " skips; " +
+          " degrees of freedom, over " + Thousands(skips.skips) + " skips; " +
           SimulatedText(report, &SimulationResult::skipsP) + ".\n";
   return text;
 }
@@ -210,9 +200,9 @@ std::string PairsSummary(const FairnessReport& report) {
   const PairsTest& pairs = report.pairs;
   const long long pairCount = static_cast<long long>(report.highest) * (report.highest - 1) / 2;
   std::string text = "The pairs drawn together\n";
-  text += "Each of the " + FormatThousands(pairCount) + " pairs is expected " +
-          FormatFixed(pairs.expected, 2) + " times.\n";
-  text += "Chi-squared " + GroupedFixed(pairs.chi2, 2) + ", " + FormatThousands(pairs.df) +
+  text += "Each of the " + Thousands(pairCount) + " pairs is expected " + Fixed(pairs.expected, 2) +
+          " times.\n";
+  text += "Chi-squared " + GroupedFixed(pairs.chi2, 2) + ", " + Thousands(pairs.df) +
           " degrees of freedom; " + SimulatedText(report, &SimulationResult::pairsP) + ".\n";
   text += "Most frequent: " + PairsText(pairs.most) + ".\n";
   text += "Least frequent: " + PairsText(pairs.least) + ".\n";
@@ -222,16 +212,15 @@ std::string PairsSummary(const FairnessReport& report) {
 
 std::string FairnessText(const Game& game, const FairnessReport& report) {
   const DrawRange& range = report.range;
-  std::string text = std::string(game.name) + ": " + FormatThousands(range.Count()) +
+  std::string text = std::string(game.name) + ": " + Thousands(range.Count()) +
                      (range.Count() == 1 ? " draw" : " draws") + ", from " +
                      DrawText(game, range.first) + " to " + DrawText(game, range.last) + '\n';
   text += FreshDrawSentence(report.highest) + '\n';
   text += VerdictText(report) + "\n\n";
   text += CountsText(report) + '\n' + SkipsText(report) + '\n' + PairsSummary(report) + '\n';
   if (report.simulations > 0) {
-    text += FormatThousands(report.simulations) + " fair histories of " +
-            FormatThousands(range.Count()) + " draws simulated from seed " +
-            std::to_string(report.seed) + ".\n";
+    text += Thousands(report.simulations) + " fair histories of " + Thousands(range.Count()) +
+            " draws simulated from seed " + std::to_string(report.seed) + ".\n";
   } else {
     text += "Nothing simulated (--simulations 0): the skips and the pairs have no p-value.\n";
   }
@@ -267,7 +256,7 @@ std::optional<FairnessRequest> ParseFairnessRequest(std::optional<std::string_vi
   if (simulations) {
     const std::optional<std::uint64_t> count = WholeNumber(*simulations, kMostSimulations);
     if (!count)
-      return fail("--simulations takes a count from 0 to " + FormatThousands(kMostSimulations) +
+      return fail("--simulations takes a count from 0 to " + Thousands(kMostSimulations) +
                   ", not '" + std::string(*simulations) + "'");
     request.simulations = static_cast<int>(*count);
   }
@@ -298,7 +287,7 @@ int RunFairness(const Game& game, const FairnessRequest& request, const CommandL
     std::function<void(int, int)> progress;
     if (places.progressOnTerminal)
       progress = [&err](int done, int total) {
-        err << "\rnumerant: simulated " << FormatThousands(done) << " of " << FormatThousands(total)
+        err << "\rnumerant: simulated " << Thousands(done) << " of " << Thousands(total)
             << " fair histories" << std::flush;
       };
     report.simulated = Simulate(RequestFor(report, request.simulations, request.seed), progress);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <span>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "app/WholeFile.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawStore.h"
+#include "history/NumberTexts.h"
 #include "history/TicketBook.h"
 
 namespace numerant {
@@ -36,41 +36,13 @@ std::optional<std::vector<Ticket>> StoredTickets(TicketFile& file, std::string_v
   return std::nullopt;
 }
 
-std::string NumbersText(std::span<const std::uint8_t> numbers) {
-  std::string text;
-  for (std::uint8_t n : numbers) {
-    if (!text.empty()) text += ' ';
-    text += std::to_string(n);
-  }
-  return text;
-}
-
-// "25,827,165.00": the value to that many decimals, its whole part in groups of three.
-std::string Grouped(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  const std::string plain = buffer;
-  const std::size_t sign = plain.front() == '-' ? 1 : 0;
-  const std::size_t point = std::min(plain.find('.'), plain.size());
-  std::string text = plain.substr(0, sign);
-  for (std::size_t i = sign; i < point; ++i) {
-    if (i > sign && (point - i) % 3 == 0) text += ',';
-    text += plain[i];
-  }
-  return text + plain.substr(point);
-}
-
 // An average count or sum: two decimals from 1 on, three significant digits below it, so that a
 // jackpot's 0.0000666 does not read as none.
 std::string AverageText(double value) {
   if (value == 0) return "0";
-  if (std::fabs(value) >= 1) return Grouped(value, 2);
+  if (std::fabs(value) >= 1) return GroupedFixed(value, 2);
   const int decimals = std::min(12, 2 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
-  return Grouped(value, decimals);
-}
-
-std::string MatchText(int matched) {
-  return std::to_string(matched) + " of 6";
+  return GroupedFixed(value, decimals);
 }
 
 // "Saturday January 4, 2020 (draw 1720)".
@@ -149,12 +121,8 @@ std::vector<TicketDraw> WinsOf(const Game& game, std::span<const NumberSet> draw
 
 // What a ticket won, as the book shows it: "$13 and about $50", "jackpot", "-" for nothing.
 std::string WonText(const TicketCheck& check) {
-  Prize won;
-  won.fixedDollars = check.fixedDollars;
-  won.estimateDollars = check.estimateDollars;
-  won.jackpot = check.jackpots > 0;
-  won.notKnown = check.notKnownWins > 0;
-  const std::string text = PrizeText(won);
+  const std::string text = numerant::WonText(check.fixedDollars, check.estimateDollars,
+                                             check.jackpots, check.notKnownWins);
   return text.empty() ? "-" : text;
 }
 
@@ -320,8 +288,8 @@ std::string TicketsText(const Game& game, const QString& path, std::span<const N
     text += ", with " + std::to_string(totals.notKnownWins) +
             (totals.notKnownWins == 1 ? " prize" : " prizes") + " of amounts not known";
   text += "; balance " + DollarsText(totals.Balance()) + '\n';
-  text += "By the odds over the same plays: $" + Grouped(totals.expectedFixedDollars, 2) +
-          " in fixed prizes, about $" + Grouped(totals.expectedEstimateDollars, 2) +
+  text += "By the odds over the same plays: $" + GroupedFixed(totals.expectedFixedDollars, 2) +
+          " in fixed prizes, about $" + GroupedFixed(totals.expectedEstimateDollars, 2) +
           " in estimated prizes and " + AverageText(totals.expectedJackpots) + " jackpots\n";
   return text;
 }
@@ -362,13 +330,6 @@ std::string AddedText(const Game& game, const Ticket& ticket) {
 }
 
 }  // namespace
-
-std::string OddsText(double chance) {
-  if (!(chance > 0)) return "never";
-  std::string text = Grouped(1 / chance, 2);
-  if (text.size() > 3 && text.compare(text.size() - 3, 3, ".00") == 0) text.resize(text.size() - 3);
-  return "1 in " + text;
-}
 
 std::optional<CheckRequest> ParseCheckRequest(const Game& game, std::string_view numbers,
                                               std::optional<std::string_view> from,

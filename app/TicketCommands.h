@@ -49,8 +49,4 @@ int RunAddTicket(const Game& game, const Ticket& ticket, const CommandLinePlaces
 int RunTickets(const Game& game, bool json, const CommandLinePlaces& places, std::ostream& out,
                std::ostream& err);
 
-// "1 in 74.66", "1 in 25,827,165": one play's odds of a chance, to two decimals where they are
-// not whole.
-std::string OddsText(double chance);
-
 }  // namespace numerant

@@ -4,30 +4,12 @@
 #include <charconv>
 
 #include "history/MathLibrary.h"
+#include "history/NumberTexts.h"
 
 namespace numerant {
 namespace {
 
 constexpr int kDrawn = 6;
-
-// value to exactly `decimals` places, the same in every locale.
-std::string Fixed(double value, int decimals) {
-  char buffer[64];
-  const std::to_chars_result written =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return std::string(buffer, written.ptr);
-}
-
-// 1225 as "1,225".
-std::string Grouped(long long value) {
-  const std::string digits = std::to_string(value < 0 ? -value : value);
-  std::string text = value < 0 ? "-" : "";
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  return text;
-}
 
 // "a, b and c".
 std::string Listed(const std::vector<std::string>& items) {
@@ -139,7 +121,7 @@ std::string PValueSentence(int highest) {
 
 std::string PairsWarning(int highest) {
   const long long pairs = static_cast<long long>(highest) * (highest - 1) / 2;
-  return "Among " + Grouped(pairs) +
+  return "Among " + Thousands(pairs) +
          " pairs, chance alone makes some look unusually frequent or rare: the most and least "
          "frequent pairs are expected to look unusual, and they say nothing about the next draw.";
 }

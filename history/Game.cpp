@@ -132,8 +132,8 @@ CalendarDay CalendarDayOf(int dayNumber) {
 }
 
 int WeekdayOf(int dayNumber) {
-  // January 1, 1970 was a Thursday.
-  const int weekday = (dayNumber + 4) % 7;
+  // January 1, 1970 was a Thursday; the sum is taken wide so that the last day numbers count too.
+  const int weekday = static_cast<int>((static_cast<long long>(dayNumber) + 4) % 7);
   return weekday < 0 ? weekday + 7 : weekday;
 }
 

@@ -1,6 +1,7 @@
 #include "pictures/FairnessPictures.h"
 
 #include "history/FairnessReport.h"
+#include "history/NumberTexts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -76,7 +77,7 @@ void DrawLegendEntry(Canvas& canvas, int x, int y, LineStyle style, int width, C
 }
 
 std::string Counted(long long value, std::string_view one, std::string_view many) {
-  return FormatThousands(value) + " " + std::string(value == 1 ? one : many);
+  return Thousands(value) + " " + std::string(value == 1 ? one : many);
 }
 
 Color BarColorOf(const NumberCount& number) {
@@ -90,33 +91,6 @@ constexpr int kClassesLeft = 48;
 constexpr int kClassesRight = 620;
 
 }  // namespace
-
-std::string FormatFixed(double value, int decimals) {
-  char buffer[64];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (error != std::errc()) return "?";
-  std::string text(buffer, end);
-  // A value that rounds to zero is shown as zero, whatever its sign.
-  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  return text;
-}
-
-std::string FormatThousands(long long value) {
-  const bool negative = value < 0;
-  unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
-                                          : static_cast<unsigned long long>(value);
-  std::string text;
-  int digits = 0;
-  do {
-    if (digits > 0 && digits % 3 == 0) text.insert(text.begin(), ',');
-    text.insert(text.begin(), static_cast<char>('0' + magnitude % 10));
-    magnitude /= 10;
-    ++digits;
-  } while (magnitude > 0);
-  if (negative) text.insert(text.begin(), '-');
-  return text;
-}
 
 std::string CountAxisLabel(int value) {
   if (value >= 10000 && value % 1000 == 0) return std::to_string(value / 1000) + "k";
@@ -145,9 +119,8 @@ std::string SkipClassLabel(const SkipClass& skipClass) {
 }
 
 std::string SkipsStatisticSentence(const SkipsTest& skips) {
-  return "X\xB2 = " + FormatFixed(skips.chi2, 2) + " with " +
-         Counted(skips.df, "degree", "degrees") + " of freedom, over " +
-         Counted(skips.skips, "skip", "skips");
+  return "X\xB2 = " + Fixed(skips.chi2, 2) + " with " + Counted(skips.df, "degree", "degrees") +
+         " of freedom, over " + Counted(skips.skips, "skip", "skips");
 }
 
 void PaintNumberCounts(Canvas& canvas, const CountsTest& counts, std::string_view title,
@@ -188,7 +161,7 @@ void PaintNumberCounts(Canvas& canvas, const CountsTest& counts, std::string_vie
   }
 
   DrawLegendEntry(canvas, 8, 395, LineStyle::Solid, 1, Color::Black,
-                  "expected " + FormatFixed(counts.expected, 2));
+                  "expected " + Fixed(counts.expected, 2));
   DrawLegendEntry(canvas, 180, 395, LineStyle::Solid, 1, Color::Orange,
                   "95 % band: " + BandText(band95));
   DrawLegendEntry(canvas, 372, 395, LineStyle::Dotted, 1, Color::Red,

@@ -25,11 +25,6 @@ void PaintSkips(Canvas& canvas, const SkipsTest& skips, std::string_view title,
 
 // The texts of both pictures. Every text is Latin-1, the pictures' character set.
 
-// value with exactly `decimals` digits after the point, rounded to the nearest, in every locale;
-// never "-0.0".
-std::string FormatFixed(double value, int decimals);
-// 10266 as "10,266".
-std::string FormatThousands(long long value);
 // A count axis label: the count itself, or "25k" for a whole thousand from 10,000 up, so that
 // it fits left of the axis.
 std::string CountAxisLabel(int value);

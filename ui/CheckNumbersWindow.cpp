@@ -18,6 +18,7 @@
 
 #include "history/DrawCalendar.h"
 #include "history/DrawStore.h"
+#include "history/NumberTexts.h"
 #include "ui/AppContext.h"
 #include "ui/DrawnNumbersDelegate.h"
 #include "ui/NumberGrid.h"
@@ -239,13 +240,14 @@ void CheckNumbersWindow::ShowCheck() {
 
   best_->setText(check.bestMatch < 0 ? kNoneText
                                      : QStringLiteral("%1, first on %2")
-                                           .arg(MatchText(check.bestMatch),
+                                           .arg(TextOrNone(MatchText(check.bestMatch)),
                                                 TextOf(PlainDrawDateText(*game_, check.bestDraw))));
   spent_->setText(QStringLiteral("%1, a play on each draw").arg(TextOf(DollarsText(check.spent))));
   int notKnown = 0;
   for (int k = 0; k <= 6; ++k)
     if (PrizeOf(*game_, k, false).notKnown) notKnown += check.count[static_cast<std::size_t>(k)];
-  won_->setText(WonText(check.fixedDollars, check.estimateDollars, check.jackpots, notKnown));
+  won_->setText(
+      TextOrNone(WonText(check.fixedDollars, check.estimateDollars, check.jackpots, notKnown)));
   const long long balance =
       static_cast<long long>(check.fixedDollars) + check.estimateDollars - check.spent;
   balance_->setText(
@@ -261,7 +263,7 @@ void CheckNumbersWindow::ShowCheck() {
                               ? DrawnNumbersText(history->Draw(win.draw), win.matchedNumbers)
                               : QString();
     wins_->appendRow({Cell(TextOf(PlainDrawDateText(*game_, win.draw))), Cell(drawn),
-                      Cell(MatchText(matched), Qt::AlignCenter),
+                      Cell(TextOrNone(MatchText(matched)), Qt::AlignCenter),
                       Cell(TextOf(PrizeText(win.prize)))});
   }
   winTable_->resizeColumnsToContents();
@@ -274,11 +276,11 @@ void CheckNumbersWindow::ShowTiers(const NumbersCheck* check, int draws, bool ex
     const QString count =
         check != nullptr ? CountText(check->count[static_cast<std::size_t>(k)]) : kNoneText;
     tiers_->appendRow(
-        {Cell(MatchText(k)), Cell(count, Qt::AlignRight),
+        {Cell(TextOf(MatchText(k))), Cell(count, Qt::AlignRight),
          // A count expected far below one keeps its first digits.
          Cell(draws * chance < 0.1 ? FractionText(draws * chance) : DecimalText(draws * chance),
               Qt::AlignRight),
-         Cell(OddsText(chance), Qt::AlignRight)});
+         Cell(TextOf(OddsText(chance)), Qt::AlignRight)});
   }
   tierTable_->resizeColumnsToContents();
   // A few rows: the table shows them all, without scroll bars.

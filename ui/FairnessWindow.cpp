@@ -34,6 +34,7 @@
 
 #include "history/DrawCalendar.h"
 #include "history/DrawStore.h"
+#include "history/NumberTexts.h"
 #include "history/TimePeriod.h"
 #include "pictures/FairnessPictures.h"
 #include "ui/AppContext.h"
@@ -91,17 +92,7 @@ DrawRange PeriodDraws(int code, int drawCount) {
 std::string RangeText(const Game& game, const DrawRange& range) {
   if (range.Count() == 0) return "No draw is held in that range";
   return PlainDrawDateText(game, range.first) + " to " + PlainDrawDateText(game, range.last) +
-         ": " + FormatThousands(range.Count()) + (range.Count() == 1 ? " draw" : " draws");
-}
-
-// 1435.15 as "1,435.15".
-QString Fixed(double value, int decimals) {
-  const std::string text = FormatFixed(value, decimals);
-  const std::size_t sign = text.front() == '-' ? 1 : 0;
-  const std::size_t point = std::min(text.find('.'), text.size());
-  long long whole = 0;
-  std::from_chars(text.data() + sign, text.data() + point, whole);
-  return TextOf(text.substr(0, sign) + FormatThousands(whole) + text.substr(point));
+         ": " + Thousands(range.Count()) + (range.Count() == 1 ? " draw" : " draws");
 }
 
 // "p = 0.745 by 10,000 simulations", or that none has run.
@@ -455,9 +446,10 @@ void FairnessWindow::ShowTests() {
     label->setText(any ? text : kNoneText);
   };
   const CountsTest& counts = report_.counts;
-  show(figures_.expected, Fixed(counts.expected, 2) + QStringLiteral(" for each number"));
-  show(figures_.chi2, Fixed(counts.chi2, 2));
-  show(figures_.chi2Corrected, Fixed(counts.chi2Corrected, 2));
+  show(figures_.expected,
+       TextOf(GroupedFixed(counts.expected, 2)) + QStringLiteral(" for each number"));
+  show(figures_.chi2, TextOf(GroupedFixed(counts.chi2, 2)));
+  show(figures_.chi2Corrected, TextOf(GroupedFixed(counts.chi2Corrected, 2)));
   show(figures_.df, CountText(counts.df));
   show(figures_.p, TextOf(PValueText(counts.p)));
   show(figures_.pUncorrected, TextOf(PValueText(counts.pUncorrected)));
@@ -467,15 +459,16 @@ void FairnessWindow::ShowTests() {
   figures_.outsideBand95->setText(any ? TextOf(OutsideBand95Sentence(counts)) : QString());
 
   const SkipsTest& skips = report_.skips;
-  show(figures_.skips, TextOf(FormatThousands(skips.skips)));
-  show(figures_.skipsChi2, Fixed(skips.chi2, 2));
+  show(figures_.skips, TextOf(Thousands(skips.skips)));
+  show(figures_.skipsChi2, TextOf(GroupedFixed(skips.chi2, 2)));
   show(figures_.skipsDf, CountText(skips.df));
 
   const PairsTest& pairs = report_.pairs;
   figures_.pairCount->setText(
-      TextOf(FormatThousands(static_cast<long long>(game_->highest) * (game_->highest - 1) / 2)));
-  show(figures_.pairsExpected, Fixed(pairs.expected, 2) + QStringLiteral(" for each pair"));
-  show(figures_.pairsChi2, Fixed(pairs.chi2, 2));
+      TextOf(Thousands(static_cast<long long>(game_->highest) * (game_->highest - 1) / 2)));
+  show(figures_.pairsExpected,
+       TextOf(GroupedFixed(pairs.expected, 2)) + QStringLiteral(" for each pair"));
+  show(figures_.pairsChi2, TextOf(GroupedFixed(pairs.chi2, 2)));
   show(figures_.pairsDf, CountText(pairs.df));
   pairs_->removeRows(0, pairs_->rowCount());
   if (any) {

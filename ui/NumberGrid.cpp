@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 
+#include "history/NumberTexts.h"
 #include "history/Tickets.h"
 #include "ui/TicketTexts.h"
 
@@ -77,7 +78,7 @@ std::optional<std::array<std::uint8_t, 6>> NumberGrid::Numbers() const {
 }
 
 void NumberGrid::SetNumbers(std::span<const std::uint8_t> numbers) {
-  edit_->setText(NumbersText(numbers));
+  edit_->setText(TextOf(NumbersText(numbers)));
 }
 
 void NumberGrid::TextEdited() {

@@ -21,6 +21,7 @@
 
 #include "history/DrawCalendar.h"
 #include "history/DrawStore.h"
+#include "history/NumberTexts.h"
 #include "ui/AppContext.h"
 #include "ui/DrawnNumbersDelegate.h"
 #include "ui/TicketDialog.h"
@@ -279,7 +280,7 @@ void TicketBookWindow::ShowPlayedDraws() {
   const TicketCheck& check = model_->CheckAt(static_cast<int>(*place));
   const DrawStore* history = app_->HeldHistory(game);
   QString caption = QStringLiteral("&Draws played by %1: %2 of %3")
-                        .arg(NumbersText(ticket.numbers))
+                        .arg(TextOf(NumbersText(ticket.numbers)))
                         .arg(check.played)
                         .arg(check.bought);
   if (check.Waiting())
@@ -293,7 +294,7 @@ void TicketBookWindow::ShowPlayedDraws() {
     const QString prize = TextOf(PrizeText(draw.prize));
     played_->appendRow(
         {Cell(TextOf(PlainDrawDateText(game, draw.draw))), Cell(drawn),
-         Cell(MatchText(matched), Qt::AlignCenter),
+         Cell(TextOrNone(MatchText(matched)), Qt::AlignCenter),
          Cell(draw.prize.extra ? QStringLiteral("yes") : QStringLiteral("no"), Qt::AlignCenter),
          Cell(prize.isEmpty() ? kNoneText : prize)});
   }
@@ -365,7 +366,7 @@ void TicketBookWindow::RemoveTicket() {
       ticket.draws == 1 ? QStringLiteral("1 draw") : QStringLiteral("%1 draws").arg(ticket.draws);
   const DrawIndex first = model_->CheckAt(static_cast<int>(*place)).first;
   const QString question = QStringLiteral("Remove the ticket %1 of %2 (%3)?")
-                               .arg(NumbersText(ticket.numbers),
+                               .arg(TextOf(NumbersText(ticket.numbers)),
                                     TextOf(PlainDrawDateText(book_->PlayedGame(), first)), draws);
   if (!confirm(this, question)) return;
   const TicketBook::Change change = book_->Remove(*place);

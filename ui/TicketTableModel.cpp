@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "history/DrawCalendar.h"
+#include "history/NumberTexts.h"
 #include "ui/TicketTexts.h"
 
 namespace numerant {
@@ -110,7 +111,7 @@ QVariant TicketTableModel::Text(const Ticket& ticket, const TicketCheck& check, 
   const Game& game = book_->PlayedGame();
   switch (column) {
     case kNumbers:
-      return NumbersText(ticket.numbers);
+      return TextOf(NumbersText(ticket.numbers));
     case kFirstDraw:
       return ShortDrawDateText(game, check.first);
     case kLastDraw:
@@ -122,9 +123,10 @@ QVariant TicketTableModel::Text(const Ticket& ticket, const TicketCheck& check, 
     case kCost:
       return TextOf(DollarsText(check.cost));
     case kBestMatch:
-      return MatchText(check.bestMatch);
+      return TextOrNone(MatchText(check.bestMatch));
     case kWon:
-      return WonText(check.fixedDollars, check.estimateDollars, check.jackpots, check.notKnownWins);
+      return TextOrNone(
+          WonText(check.fixedDollars, check.estimateDollars, check.jackpots, check.notKnownWins));
     case kStatus:
       return check.Waiting() ? QStringLiteral("waiting") : QStringLiteral("done");
     case kNote:

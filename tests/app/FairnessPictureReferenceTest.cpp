@@ -14,6 +14,7 @@
 #include "history/DrawCalendar.h"
 #include "history/DrawStore.h"
 #include "history/Fairness.h"
+#include "history/NumberTexts.h"
 #include "pictures/FairnessPictures.h"
 #include "support/BothGames.h"
 #include "support/PictureComparison.h"
@@ -46,7 +47,7 @@ const FairnessPicture kFairnessPictures[] = {
 // "Saturday November 14, 1992 to Wednesday January 29, 1997: 440 draws"
 std::string RangeText(const Game& game, int draws) {
   return PlainDrawDateText(game, 0) + " to " + PlainDrawDateText(game, draws - 1) + ": " +
-         FormatThousands(draws) + " draws";
+         Thousands(draws) + " draws";
 }
 
 QImage Painted(const FairnessPicture& picture, int ratio) {

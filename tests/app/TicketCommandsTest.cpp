@@ -26,20 +26,11 @@
 #include "history/DrawStore.h"
 #include "support/BothGames.h"
 #include "support/FolderSnapshot.h"
+#include "support/HandOdds.h"
 #include "support/JsonOutput.h"
 
 namespace numerant {
 namespace {
-
-// The chance of matching k of six drawn of 1 to 54, from the binomial coefficients.
-double Chance654(int k) {
-  const auto choose = [](int n, int r) {
-    double c = 1;
-    for (int i = 1; i <= r; ++i) c = c * (n - r + i) / i;
-    return c;
-  };
-  return choose(6, k) * choose(48, 6 - k) / choose(54, 6);
-}
 
 DrawRecord Drawn(std::initializer_list<std::uint8_t> numbers) {
   DrawRecord draw;
@@ -707,14 +698,6 @@ TEST_F(TicketCommandsTest, AnExportNeverWritesOverATicketBook) {
                             ": nothing exported: it is the ticket book of Texas 'Lotto 6/50', " +
                             path.toStdString() + "\n");
   EXPECT_EQ(FolderSnapshot(Data()), before);
-}
-
-TEST(OddsText, ShowsTwoDecimalsWhereTheOddsAreNotWhole) {
-  EXPECT_EQ(OddsText(Chance654(6)), "1 in 25,827,165");
-  EXPECT_EQ(OddsText(Chance654(5)), "1 in 89,677.66");
-  EXPECT_EQ(OddsText(Chance654(3)), "1 in 74.66");
-  EXPECT_EQ(OddsText(0.5), "1 in 2");
-  EXPECT_EQ(OddsText(0), "never");
 }
 
 }  // namespace

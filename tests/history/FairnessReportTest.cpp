@@ -8,16 +8,10 @@
 
 #include "history/DrawStore.h"
 #include "history/Game.h"
+#include "support/BothGames.h"
 
 namespace numerant {
 namespace {
-
-const Game& Game650() {
-  return *GameById("lotto-texas-6-50");
-}
-const Game& Game654() {
-  return *GameById("lotto-texas-6-54");
-}
 
 // A report of the six-of-50 game whose p-values are the ones given; simulation nullopt for a
 // report whose simulation has not run.

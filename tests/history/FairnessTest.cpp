@@ -14,16 +14,10 @@
 
 #include "history/DrawStore.h"
 #include "history/Game.h"
+#include "support/BothGames.h"
 
 namespace numerant {
 namespace {
-
-const Game& Game650() {
-  return *GameById("lotto-texas-6-50");
-}
-const Game& Game654() {
-  return *GameById("lotto-texas-6-54");
-}
 
 DrawRecord Draw(std::array<std::uint8_t, 6> numbers) {
   return DrawRecord{numbers};

@@ -6,16 +6,10 @@
 #include <string>
 
 #include "history/DrawCalendar.h"
+#include "support/BothGames.h"
 
 namespace numerant {
 namespace {
-
-const Game& Game650() {
-  return *GameById("lotto-texas-6-50");
-}
-const Game& Game654() {
-  return *GameById("lotto-texas-6-54");
-}
 
 std::string Iso(int dayNumber) {
   const CalendarDay day = CalendarDayOf(dayNumber);

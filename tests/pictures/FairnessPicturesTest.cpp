@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "history/NumberTexts.h"
 #include "pictures/NumberAxis.h"
 #include "support/RecordingCanvas.h"
 #include "support/TwoYearFixture.h"
@@ -364,8 +365,8 @@ TEST(SkipsPictureTest, WritesTheTitleTheRangeAndTheStatistic) {
   EXPECT_EQ(*canvas.TextAt(50, 5),
             RecordingCanvas::Text(50, 5, "Skips against the geometric law", Color::DarkBlue));
   EXPECT_EQ(*canvas.TextAt(50, 21), RecordingCanvas::Text(50, 21, "All 440 draws", Color::Blue));
-  EXPECT_EQ(canvas.TextAt(8, 415)->text, "X\xB2 = 31.25 with 30 degrees of freedom, over " +
-                                             FormatThousands(skips.skips) + " skips");
+  EXPECT_EQ(canvas.TextAt(8, 415)->text,
+            "X\xB2 = 31.25 with 30 degrees of freedom, over " + Thousands(skips.skips) + " skips");
 }
 
 TEST(SkipsPictureTest, NoSkipsLeaveTheAxesAndNoBars) {
@@ -374,31 +375,6 @@ TEST(SkipsPictureTest, NoSkipsLeaveTheAxesAndNoBars) {
   EXPECT_TRUE(BarsOf(canvas).empty());
   EXPECT_TRUE(MarksOf(canvas).empty());
   EXPECT_EQ(canvas.TextAt(8, 415)->text, "X\xB2 = 0.00 with 0 degrees of freedom, over 0 skips");
-}
-
-struct FixedCase {
-  double value;
-  int decimals;
-  const char* text;
-};
-
-TEST(FairnessTextsTest, FormatFixedRoundsToItsDecimals) {
-  const FixedCase cases[] = {
-      {52.8, 2, "52.80"},     {191.1111, 2, "191.11"},  {37.7986, 2, "37.80"},
-      {0.74649, 3, "0.746"},  {1234.5678, 1, "1234.6"}, {0, 0, "0"},
-      {-1.25, 1, "-1.2"},     {-0.001, 2, "0.00"},      {-0.4, 0, "0"},
-      {1e6, 2, "1000000.00"},
-  };
-  for (const FixedCase& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
-}
-
-TEST(FairnessTextsTest, FormatThousandsGroupsByThree) {
-  EXPECT_EQ(FormatThousands(0), "0");
-  EXPECT_EQ(FormatThousands(999), "999");
-  EXPECT_EQ(FormatThousands(1000), "1,000");
-  EXPECT_EQ(FormatThousands(10266), "10,266");
-  EXPECT_EQ(FormatThousands(1234567), "1,234,567");
-  EXPECT_EQ(FormatThousands(-1234), "-1,234");
 }
 
 TEST(FairnessTextsTest, CountAxisLabelShortensWholeThousandsFromTenThousand) {

@@ -25,6 +25,7 @@
 #include "history/DrawStore.h"
 #include "history/Fairness.h"
 #include "history/FairnessReport.h"
+#include "history/NumberTexts.h"
 #include "pictures/FairnessPictures.h"
 #include "support/BothGames.h"
 #include "support/PictureComparison.h"
@@ -256,11 +257,11 @@ TEST_F(FairnessWindowTest, ARangeTestsOnlyItsDraws) {
     const std::span<const DrawRecord> tested =
         archive.subspan(static_cast<std::size_t>(c.first), static_cast<std::size_t>(draws));
     const CountsTest counts = TestCounts(50, tested);
-    EXPECT_EQ(Ungrouped(window, "countsChi2"), FormatFixed(counts.chi2, 2)) << c.what;
+    EXPECT_EQ(Ungrouped(window, "countsChi2"), Fixed(counts.chi2, 2)) << c.what;
     EXPECT_NE(LabelText(window, "countsChi2"), "37.80") << c.what;
     EXPECT_EQ(LabelText(window, "countsP"), PValueText(counts.p)) << c.what;
-    EXPECT_EQ(Ungrouped(window, "skipsChi2"), FormatFixed(TestSkips(50, tested).chi2, 2)) << c.what;
-    EXPECT_EQ(Ungrouped(window, "pairsChi2"), FormatFixed(TestPairs(50, tested).chi2, 2)) << c.what;
+    EXPECT_EQ(Ungrouped(window, "skipsChi2"), Fixed(TestSkips(50, tested).chi2, 2)) << c.what;
+    EXPECT_EQ(Ungrouped(window, "pairsChi2"), Fixed(TestPairs(50, tested).chi2, 2)) << c.what;
   }
 }
 
@@ -434,7 +435,7 @@ TEST_F(FairnessWindowTest, ANewHistoryIsTestedAgainAtOnce) {
   EXPECT_EQ(window.Report().range.Count(), 300);
   EXPECT_EQ(LabelText(window, "rangeText"),
             "Saturday November 14, 1992 to " + PlainDrawDateText(Game650(), 299) + ": 300 draws");
-  EXPECT_EQ(Ungrouped(window, "countsChi2"), FormatFixed(counts.chi2, 2));
+  EXPECT_EQ(Ungrouped(window, "countsChi2"), Fixed(counts.chi2, 2));
   EXPECT_NE(LabelText(window, "countsChi2"), "37.80");
   // What was simulated for the old draws is gone with them.
   EXPECT_FALSE(window.Report().simulated.has_value());
