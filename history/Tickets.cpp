@@ -20,7 +20,9 @@ namespace {
 
 // The checks count bits with the processor's own instruction where it has one, which the
 // baseline build does not assume; each such function is built both ways and picked at load.
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// Clang takes the clones only on a function's first declaration, which for the members is the
+// header's: its builds count bits the baseline way.
+#if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
 #define NUMERANT_BIT_COUNTING __attribute__((target_clones("popcnt", "default")))
 #else
 #define NUMERANT_BIT_COUNTING
