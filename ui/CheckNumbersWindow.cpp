@@ -23,27 +23,13 @@
 #include "ui/DrawnNumbersDelegate.h"
 #include "ui/NumberGrid.h"
 #include "ui/TicketTexts.h"
+#include "ui/WidgetParts.h"
 
 namespace numerant {
 namespace {
 
 enum TierColumn { kTierMatched, kTierCount, kTierExpected, kTierOdds };
 enum WinColumn { kWinDate, kWinNumbers, kWinMatched, kWinPrize };
-
-QStandardItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
-  auto* item = new QStandardItem(text);
-  item->setEditable(false);
-  item->setTextAlignment(alignment | Qt::AlignVCenter);
-  return item;
-}
-
-QLabel* ValueLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QLatin1String(name));
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
 
 QTableView* ListView(QStandardItemModel* model, const char* name, const QString& accessible,
                      QWidget* parent) {
@@ -65,8 +51,6 @@ QString DayText(const CalendarDay& day) {
          TextOf(PlainDateText(day));
 }
 
-constexpr char kDateFormat[] = "MMM d, yyyy";
-
 }  // namespace
 
 CheckNumbersWindow::CheckNumbersWindow(AppContext& app, const Game& game, QWidget* parent)
@@ -84,17 +68,8 @@ CheckNumbersWindow::CheckNumbersWindow(AppContext& app, const Game& game, QWidge
   between_ = new QRadioButton(QStringLiteral("F&rom"), this);
   between_->setObjectName(QStringLiteral("betweenDates"));
   all_->setChecked(true);
-  from_ = new QDateEdit(this);
-  from_->setObjectName(QStringLiteral("fromDate"));
-  from_->setAccessibleName(QStringLiteral("From"));
-  to_ = new QDateEdit(this);
-  to_->setObjectName(QStringLiteral("toDate"));
-  to_->setAccessibleName(QStringLiteral("To"));
-  for (QDateEdit* edit : {from_, to_}) {
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(QLatin1String(kDateFormat));
-    edit->setEnabled(false);
-  }
+  from_ = RangeDateEdit("fromDate", QStringLiteral("From"), this);
+  to_ = RangeDateEdit("toDate", QStringLiteral("To"), this);
   auto* toLabel = new QLabel(QStringLiteral("&to"), this);
   toLabel->setBuddy(to_);
   auto* rangeLine = new QHBoxLayout;

@@ -40,6 +40,7 @@
 #include "ui/AppContext.h"
 #include "ui/DrawingArea.h"
 #include "ui/TicketTexts.h"
+#include "ui/WidgetParts.h"
 
 namespace numerant {
 
@@ -57,7 +58,6 @@ namespace {
 
 constexpr char kCountsTitle[] = "Each Number's Count";
 constexpr char kSkipsTitle[] = "Skips Against the Geometric Law";
-constexpr char kDateFormat[] = "MMM d, yyyy";
 // The figures beside a picture: wide enough for the sentences to wrap into a few lines.
 constexpr int kPanelWidth = 330;
 
@@ -65,14 +65,6 @@ const QString kNothingToTest =
     QStringLiteral("No draw is held in that range: there is nothing to test.");
 const QString kNotRunText = QStringLiteral(
     "The skips and the pairs get their p-values only from simulated fair histories.");
-
-QLabel* ValueLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QLatin1String(name));
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
 
 QLabel* SentenceLabel(const char* name, QWidget* parent) {
   QLabel* label = ValueLabel(name, parent);
@@ -104,13 +96,6 @@ QString SimulatedText(const FairnessReport& report, double SimulationResult::*p)
       (simulated->done == 1 ? QStringLiteral(" simulation") : QStringLiteral(" simulations"));
   if (simulated->cancelled) text += QStringLiteral(", cancelled");
   return text;
-}
-
-QStandardItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
-  auto* item = new QStandardItem(text);
-  item->setEditable(false);
-  item->setTextAlignment(alignment | Qt::AlignVCenter);
-  return item;
 }
 
 QString PairText(const PairCount& pair) {
@@ -154,17 +139,8 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
   rangeBox_->setCurrentIndex(kPeriodCount - 1);
   auto* rangeLabel = new QLabel(QStringLiteral("&Draws:"), this);
   rangeLabel->setBuddy(rangeBox_);
-  from_ = new QDateEdit(this);
-  from_->setObjectName(QStringLiteral("fromDate"));
-  from_->setAccessibleName(QStringLiteral("From"));
-  to_ = new QDateEdit(this);
-  to_->setObjectName(QStringLiteral("toDate"));
-  to_->setAccessibleName(QStringLiteral("To"));
-  for (QDateEdit* edit : {from_, to_}) {
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(QLatin1String(kDateFormat));
-    edit->setEnabled(false);
-  }
+  from_ = RangeDateEdit("fromDate", QStringLiteral("From"), this);
+  to_ = RangeDateEdit("toDate", QStringLiteral("To"), this);
   auto* fromLabel = new QLabel(QStringLiteral("&from"), this);
   fromLabel->setBuddy(from_);
   auto* toLabel = new QLabel(QStringLiteral("&to"), this);

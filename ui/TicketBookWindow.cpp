@@ -27,6 +27,7 @@
 #include "ui/TicketDialog.h"
 #include "ui/TicketTableModel.h"
 #include "ui/TicketTexts.h"
+#include "ui/WidgetParts.h"
 
 namespace numerant {
 namespace {
@@ -40,14 +41,6 @@ QPushButton* NamedButton(const QString& text, QWidget* parent) {
   return button;
 }
 
-QLabel* ValueLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QLatin1String(name));
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
 bool HasUnknownPrizes(const Game& game) {
   if (game.prizes == nullptr) return false;
   return std::any_of(game.prizes->tiers.begin(), game.prizes->tiers.end(),
@@ -56,13 +49,6 @@ bool HasUnknownPrizes(const Game& game) {
 
 bool OffersExtra(const Game& game) {
   return game.prizes != nullptr && game.prizes->extra.has_value();
-}
-
-QStandardItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
-  auto* item = new QStandardItem(text);
-  item->setEditable(false);
-  item->setTextAlignment(alignment | Qt::AlignVCenter);
-  return item;
 }
 
 }  // namespace
