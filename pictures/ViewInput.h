@@ -3,6 +3,7 @@
 #include "history/DrawRecord.h"
 #include "history/DrawStore.h"
 #include "pictures/Canvas.h"
+#include "pictures/PictureTable.h"
 #include "pictures/SharedState.h"
 
 namespace numerant {
@@ -18,5 +19,7 @@ struct ViewInput {
 
 // A view's whole picture of its input, as its window paints it.
 using ViewPicture = void (*)(Canvas& canvas, const ViewInput& input);
+// The numbers that the view's picture of the same input shows, as a table.
+using ViewTableOf = PictureTable (*)(const ViewInput& input);
 
 }  // namespace numerant

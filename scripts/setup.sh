@@ -11,6 +11,8 @@ packages=(
   clang-format
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev man-db
+  qt6-svg-dev poppler-utils libxml2-utils
+  dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 missing=()
 for package in "${packages[@]}"; do

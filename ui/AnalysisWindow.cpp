@@ -33,8 +33,9 @@ AnalysisWindow::AnalysisWindow(AppContext& app, AnalysisWindow* owner, const QSt
   // One icon for the run: Qt caches pixmaps per icon and keeps the keys of those it evicts.
   setWindowIcon(owner != nullptr ? owner->windowIcon() : ApplicationIcon());
   setAttribute(Qt::WA_DeleteOnClose, false);
-  area_ = new DrawingArea([this](Canvas& canvas) { Paint(canvas); },
-                          [this](int x, int y) { LeftButtonDown(x, y); }, this);
+  area_ = new DrawingArea(
+      app.Font(), [this](Canvas& canvas) { Paint(canvas); },
+      [this](int x, int y) { LeftButtonDown(x, y); }, this);
   setCentralWidget(area_);
   move(0, 0);
   app_.WindowOpened(this);
@@ -68,6 +69,15 @@ ViewInput AnalysisWindow::Input() const {
 void AnalysisWindow::Paint(Canvas& canvas) {
   PrepareInput();
   picture_(canvas, Input());
+}
+
+void AnalysisWindow::SetPictureTable(ViewTableOf table) {
+  table_ = table;
+  area_->SetTable([this] {
+    if (table_ == nullptr) return PictureTable{};
+    PrepareInput();
+    return table_(Input());
+  });
 }
 
 void AnalysisWindow::InvalidateViewArea() {

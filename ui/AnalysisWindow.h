@@ -62,6 +62,9 @@ class AnalysisWindow : public QMainWindow {
   QPushButton* Button(int id) const;
   DrawingArea& Area() const { return *area_; }
 
+  // The table of what the picture shows: read by screen readers and copied with the picture.
+  void SetPictureTable(ViewTableOf table);
+
   // Loads the menu resource and fixes the window's size around the drawing area.
   void LoadMenu(std::string_view resourceName);
   // Shows the window on top as the active window, the keyboard focus on the window itself and
@@ -106,6 +109,7 @@ class AnalysisWindow : public QMainWindow {
   AppContext& app_;
   AnalysisWindow* owner_;
   ViewPicture picture_;
+  ViewTableOf table_ = nullptr;
   DrawingArea* area_;
   std::unique_ptr<MenuBar> menu_;
   std::map<int, QPushButton*> buttons_;

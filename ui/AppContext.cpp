@@ -8,11 +8,19 @@
 #include "history/DrawCalendar.h"
 #include "history/HistorySink.h"
 #include "pictures/DateSelectPicture.h"
+#include "ui/PictureFont.h"
 
 namespace numerant {
 
 AppContext::AppContext(DrawStore store, Clock clock, HistorySink* history)
     : store_(std::move(store)), clock_(std::move(clock)), history_(history) {}
+
+AppContext::~AppContext() = default;
+
+PictureFont& AppContext::Font() {
+  if (!font_) font_ = std::make_unique<PictureFont>();
+  return *font_;
+}
 
 bool AppContext::StoreEnteredDraw(int r, const DrawRecord& numbers, std::string* error) {
   if (r == DrawStore::kNewDrawRow) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@ namespace numerant {
 
 class AnalysisWindow;
 class HistorySink;
+class PictureFont;
 
 // Everything the windows share for one run: the draw store, the shared state, the clock that
 // seeds the random ticket, where stored draws are kept, and which windows are open. Owned by
@@ -25,6 +27,9 @@ class AppContext {
 
   // history may be null: the draws are then kept for this run only.
   AppContext(DrawStore store, Clock clock, HistorySink* history = nullptr);
+  ~AppContext();
+  AppContext(const AppContext&) = delete;
+  AppContext& operator=(const AppContext&) = delete;
 
   // The shared command table that every window dispatches through; the composition root sets it.
   using SharedCommands = void (*)(AnalysisWindow& window, int id);
@@ -88,6 +93,9 @@ class AppContext {
   DrawStore& Store() { return store_; }
   SharedState& State() { return state_; }
   TimeOfDay Now() const { return clock_(); }
+  // The pictures' font of every window: a text's stamp is made once for the run, not per window.
+  // Made on first use, when the application has its fonts.
+  PictureFont& Font();
 
   // Stores an entered draw for TwoYearTable row r (1 to 208 changes a draw, 209 appends one)
   // and writes the history through. Returns false, with the text for the user's warning box,
@@ -119,6 +127,7 @@ class AppContext {
   DrawsActions toolsActions_;
   std::map<const void*, HistoryWatcher> watchers_;
   std::vector<AnalysisWindow*> windows_;
+  std::unique_ptr<PictureFont> font_;
 };
 
 // The local time of day, to the hundredth of a second.

@@ -8,11 +8,17 @@
 
 namespace numerant {
 
-DrawingArea::DrawingArea(PaintFunction paint, MouseFunction leftButtonDown, QWidget* parent)
-    : QWidget(parent), paint_(std::move(paint)), leftButtonDown_(std::move(leftButtonDown)) {
+DrawingArea::DrawingArea(PictureFont& font, PaintFunction paint, MouseFunction leftButtonDown,
+                         QWidget* parent)
+    : QWidget(parent),
+      paint_(std::move(paint)),
+      leftButtonDown_(std::move(leftButtonDown)),
+      font_(font) {
   setFixedSize(kWidth, kHeight);
   // The surface holds every pixel, so Qt need not clear the widget before a paint.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A screen reader user reaches the picture, and what it shows, from the keyboard.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void DrawingArea::EnsureSurface() {
@@ -35,8 +41,11 @@ void DrawingArea::PaintPending() {
   if (pending_.isEmpty()) return;
   const QRegion region = pending_;
   pending_ = QRegion();
-  SurfaceCanvas canvas(surface_, region, &font_);
-  paint_(canvas);
+  {
+    SurfaceCanvas canvas(surface_, region, &font_);
+    paint_(canvas);
+  }
+  emit Painted();
 }
 
 void DrawingArea::DrawNow(const PaintFunction& draw) {
@@ -46,6 +55,7 @@ void DrawingArea::DrawNow(const PaintFunction& draw) {
     draw(canvas);
   }
   update();
+  emit Painted();
 }
 
 void DrawingArea::paintEvent(QPaintEvent* event) {

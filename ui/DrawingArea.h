@@ -5,11 +5,12 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/PictureFont.h"
+#include "pictures/PictureTable.h"
 
 namespace numerant {
 
 class Canvas;
+class PictureFont;
 
 // The 640 x 440 drawing area of a window and its persistent surface, the window's pixels.
 // Invalidated parts are painted on the surface by the window's paint operation, clipped to
@@ -24,8 +25,11 @@ class DrawingArea final : public QWidget {
 
   using PaintFunction = std::function<void(Canvas&)>;
   using MouseFunction = std::function<void(int x, int y)>;
+  using TableFunction = std::function<PictureTable()>;
 
-  DrawingArea(PaintFunction paint, MouseFunction leftButtonDown, QWidget* parent);
+  // The font keeps the texts' stamps for every window of the program, and outlives the area.
+  DrawingArea(PictureFont& font, PaintFunction paint, MouseFunction leftButtonDown,
+              QWidget* parent);
 
   // Marks a rectangle for the paint operation; the repaint follows from the event loop.
   void Invalidate(const QRect& rect);
@@ -37,6 +41,16 @@ class DrawingArea final : public QWidget {
 
   const QImage& Surface() const { return surface_; }
   QRegion PendingRegion() const { return pending_; }
+
+  // The whole picture as the area shows it now, drawn on another canvas: to copy, save or print.
+  void PaintOn(Canvas& canvas) const { paint_(canvas); }
+  // What the picture shows, as a table; an area without one shows an empty table.
+  void SetTable(TableFunction table) { table_ = std::move(table); }
+  PictureTable Table() const { return table_ ? table_() : PictureTable{}; }
+
+ signals:
+  // After every paint and every immediate drawing: the picture may show something new.
+  void Painted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,7 +64,8 @@ class DrawingArea final : public QWidget {
   QImage surface_;
   QRegion pending_;
   // Keeps the texts of every paint, so that a repaint copies them instead of laying them out.
-  PictureFont font_;
+  PictureFont& font_;
+  TableFunction table_;
 };
 
 }  // namespace numerant

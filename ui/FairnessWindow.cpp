@@ -171,6 +171,7 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
   // The counts.
   auto* countsPage = new QWidget;
   countsArea_ = new DrawingArea(
+      app.Font(),
       [this](Canvas& canvas) {
         PaintNumberCounts(canvas, report_.counts, kCountsTitle, pictureRange_);
       },
@@ -208,6 +209,7 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
   // The skips.
   auto* skipsPage = new QWidget;
   skipsArea_ = new DrawingArea(
+      app.Font(),
       [this](Canvas& canvas) { PaintSkips(canvas, report_.skips, kSkipsTitle, pictureRange_); },
       [](int, int) {}, skipsPage);
   skipsArea_->setObjectName(QStringLiteral("skipsPicture"));
