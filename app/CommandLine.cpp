@@ -5,11 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSettings>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +25,8 @@
 #include "app/HistoryFile.h"
 #include "app/ImportRun.h"
 #include "app/LotteryUpdate.h"
+#include "app/PictureCatalog.h"
+#include "app/PictureCommand.h"
 #include "app/SingleInstance.h"
 #include "app/TicketCommands.h"
 #include "app/TicketFile.h"
@@ -63,6 +67,9 @@ struct ProgramOptions {
   QCommandLineOption fairness;
   QCommandLineOption simulations;
   QCommandLineOption seed;
+  QCommandLineOption picture;
+  QCommandLineOption out;
+  QCommandLineOption scale;
 };
 
 QString Text(std::string_view text) {
@@ -86,6 +93,18 @@ std::array<const QCommandLineOption*, 13> TicketOptions(const ProgramOptions& op
           &options.seed};
 }
 
+// The options of the picture command, in the order --help lists them.
+std::array<const QCommandLineOption*, 3> PictureOptions(const ProgramOptions& options) {
+  return {&options.picture, &options.out, &options.scale};
+}
+
+// "main-window, frequency-analyzer, ...": what --picture takes.
+QString PictureList() {
+  QStringList names;
+  for (const std::string& name : PictureNames()) names << QString::fromStdString(name);
+  return names.join(QStringLiteral(", "));
+}
+
 ProgramOptions AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral(
       "Statistics of the draws of Texas 'Lotto 6/50' and Texas 'Lotto 6/54'. Without options it "
@@ -95,8 +114,8 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
       "  0  the command did its work: an import or update took every line of the file\n"
       "     (imported, held already, or skipped as a line of the bonus-ball game), an\n"
       "     export wrote the file, a check, the ticket book or the fairness report was\n"
-      "     printed, a ticket was added; the window was opened and closed, or another\n"
-      "     copy runs already\n"
+      "     printed, a ticket was added, a picture was written; the window was opened\n"
+      "     and closed, or another copy runs already\n"
       "  3  an import or update wrote some draws, but a line ended a game's import, a\n"
       "     game's part of the file was refused, or a game's file could not be written\n"
       "     while another's was\n"
@@ -104,12 +123,14 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
       "     refused, the file could not be fetched, or it is not the lottery's published\n"
       "     layout), nothing was exported, the stored history or ticket book cannot be\n"
       "     used for a check, --tickets or --fairness, no ticket was added (the\n"
-      "     window runs, or the book is damaged or cannot be written), the game of\n"
-      "     --game is unknown, or the window could not start\n"
+      "     window runs, or the book is damaged or cannot be written), no picture was\n"
+      "     written, the game of --game is unknown, or the window could not start\n"
       "  2  a mistake in the command line, also numbers or dates that cannot be the\n"
       "     game's: a number beyond its highest, not six different numbers, a first\n"
       "     draw that is no draw day, a date that does not exist, --from after --to, a\n"
-      "     range of --fairness that holds no draw, --simulations or --seed out of range"));
+      "     range of --fairness that holds no draw, --simulations or --seed out of\n"
+      "     range, a --picture that names no picture, an --out file that is no .png,\n"
+      "     .svg or .pdf, a --scale that is not 1 to 4"));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   ProgramOptions options{
       parser.addHelpOption(), parser.addVersionOption(),
@@ -200,12 +221,31 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
       QCommandLineOption(QStringLiteral("seed"),
                          QStringLiteral("With --fairness: the seed of the simulations, so that "
                                         "the same seed gives the same p-values; 1 without it."),
-                         QStringLiteral("S"))};
+                         QStringLiteral("S")),
+      QCommandLineOption(
+          QStringLiteral("picture"),
+          QStringLiteral("Draws the picture of VIEW as its window opens (its first period, tested "
+                         "number 1, the newest draw) on the stored history, without a window and "
+                         "without its push buttons, into the file of --out, then ends. VIEW is "
+                         "one of ") +
+              PictureList() + QLatin1Char('.'),
+          QStringLiteral("VIEW")),
+      QCommandLineOption(QStringLiteral("out"),
+                         QStringLiteral("With --picture: the file to write, a PNG image, an SVG "
+                                        "drawing or a PDF document by its extension (.png, .svg, "
+                                        ".pdf)."),
+                         QStringLiteral("FILE")),
+      QCommandLineOption(QStringLiteral("scale"),
+                         QStringLiteral("With --picture and a PNG: device pixels per picture "
+                                        "pixel, 1 (without it) to 4; the picture is drawn at "
+                                        "that resolution."),
+                         QStringLiteral("K"))};
   parser.addOption(options.importFrom);
   parser.addOption(options.exportTo);
   parser.addOption(options.update);
   parser.addOption(options.game);
   for (const QCommandLineOption* option : TicketOptions(options)) parser.addOption(*option);
+  for (const QCommandLineOption* option : PictureOptions(options)) parser.addOption(*option);
   parser.addPositionalArgument(QStringLiteral("URL"),
                                QStringLiteral("With --update: the address to fetch from."),
                                QStringLiteral("[URL]"));
@@ -230,7 +270,10 @@ bool AsksForCommand(const QCommandLineParser& parser, const ProgramOptions& opti
          parser.isSet(options.version) || parser.isSet(options.importFrom) ||
          parser.isSet(options.exportTo) || parser.isSet(options.update) ||
          // The options of the ticket commands too, so that one given alone is a mistake.
-         std::ranges::any_of(TicketOptions(options), [&parser](const QCommandLineOption* option) {
+         std::ranges::any_of(
+             TicketOptions(options),
+             [&parser](const QCommandLineOption* option) { return parser.isSet(*option); }) ||
+         std::ranges::any_of(PictureOptions(options), [&parser](const QCommandLineOption* option) {
            return parser.isSet(*option);
          });
 }
@@ -263,12 +306,20 @@ bool OpensWindow(const QStringList& arguments, const Game** game = nullptr) {
   return true;
 }
 
+// True when the arguments ask for a picture.
+bool DrawsPicture(const QStringList& arguments) {
+  QCommandLineParser parser;
+  const ProgramOptions options = AddOptions(parser);
+  return parser.parse(arguments) && parser.isSet(options.picture);
+}
+
 // An option of a ticket command without its command; empty when there is none.
 QString MisplacedOption(const QCommandLineParser& parser, const ProgramOptions& options) {
   const bool check = parser.isSet(options.check);
   const bool add = parser.isSet(options.addTicket);
   const bool tickets = parser.isSet(options.tickets);
   const bool fairness = parser.isSet(options.fairness);
+  const bool picture = parser.isSet(options.picture);
   struct Rule {
     const QCommandLineOption* option;
     bool allowed;
@@ -284,6 +335,8 @@ QString MisplacedOption(const QCommandLineParser& parser, const ProgramOptions& 
       {&options.first, add, "--add-ticket"},
       {&options.draws, add, "--add-ticket"},
       {&options.note, add, "--add-ticket"},
+      {&options.out, picture, "--picture"},
+      {&options.scale, picture, "--picture"},
   };
   for (const Rule& rule : rules)
     if (parser.isSet(*rule.option) && !rule.allowed)
@@ -291,6 +344,8 @@ QString MisplacedOption(const QCommandLineParser& parser, const ProgramOptions& 
           .arg(rule.option->names().front(), QLatin1String(rule.with));
   if (add && !parser.isSet(options.first))
     return QStringLiteral("--add-ticket needs --first DATE, the day of the ticket's first draw");
+  if (picture && !parser.isSet(options.out))
+    return QStringLiteral("--picture needs --out FILE, the file to draw it into");
   return {};
 }
 
@@ -302,6 +357,8 @@ int Mistake(std::ostream& err, const QString& why) {
 bool SameEntry(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
+
+}  // namespace
 
 // What `path` is of the program's own files in the data folder (a game's stored history or the
 // lock), through any link or other name of it, or of one not made yet; empty when none.
@@ -339,6 +396,8 @@ std::string OwnFileAt(const CommandLinePlaces& places, const QString& path) {
   }
   return {};
 }
+
+namespace {
 
 // Prints the lines of a message, each after "numerant: ".
 void Tell(std::ostream& told, const std::string& message) {
@@ -485,6 +544,15 @@ ExportResult ExportToFile(const DrawStore& store, const QString& path,
   return {0, done};
 }
 
+std::string WriteChosenFile(const CommandLinePlaces& places, const QString& path,
+                            std::string_view bytes, bool* inPlace) {
+  if (inPlace != nullptr) *inPlace = false;
+  if (const std::string own = OwnFileAt(places, path); !own.empty()) return "it is " + own;
+  const WholeFile::Written written = WholeFile::Write(places.files, path, bytes);
+  if (inPlace != nullptr) *inPlace = written.inPlace && !written.done;
+  return written.done ? std::string() : written.why;
+}
+
 std::optional<int> RunCommandLine(const QStringList& arguments, const CommandLinePlaces& places,
                                   std::ostream& out, std::ostream& err, const Game** windowGame) {
   if (OpensWindow(arguments, windowGame)) return std::nullopt;
@@ -521,18 +589,32 @@ std::optional<int> RunCommandLine(const QStringList& arguments, const CommandLin
   const QStringList added = parser.values(options.addTicket);
   const qsizetype books = parser.isSet(options.tickets) ? 1 : 0;
   const qsizetype fairness = parser.isSet(options.fairness) ? 1 : 0;
+  const qsizetype pictures = parser.isSet(options.picture) ? 1 : 0;
   if (const QString misplaced = MisplacedOption(parser, options); !misplaced.isEmpty())
     return Mistake(err, misplaced);
-  if (imports.size() + exports.size() + updates + checks.size() + added.size() + books + fairness !=
+  if (imports.size() + exports.size() + updates + checks.size() + added.size() + books + fairness +
+          pictures !=
       1)
     return Mistake(err, QStringLiteral("give one command at a time: one --import FILE, one "
                                        "--update [URL], one --export FILE, one --check NUMBERS, "
-                                       "one --add-ticket NUMBERS, --tickets or --fairness"));
+                                       "one --add-ticket NUMBERS, --tickets, --fairness or "
+                                       "--picture VIEW"));
   const Game& played = game != nullptr ? *game : DefaultGame();
   if (!imports.isEmpty()) return Import(imports.front(), played, places, out, err);
   if (updates == 1) return Update(loose.value(0), played, places, out, err);
   if (!exports.isEmpty()) return Export(exports.front(), played, places, out, err);
   if (books == 1) return RunTickets(played, parser.isSet(options.json), places, out, err);
+  if (pictures == 1) {
+    const QString path = parser.value(options.out);
+    std::string why;
+    const std::optional<PictureRequest> request = ParsePictureRequest(
+        parser.value(options.picture).toStdString(), path,
+        parser.isSet(options.scale) ? std::optional(parser.value(options.scale).toStdString())
+                                    : std::nullopt,
+        &why);
+    if (!request) return Mistake(err, Text(why));
+    return RunPicture(played, *request, places, out, err);
+  }
   const auto value = [&parser](const QCommandLineOption& option) -> std::optional<std::string> {
     if (!parser.isSet(option)) return std::nullopt;
     return parser.value(option).toStdString();
@@ -576,7 +658,15 @@ std::optional<int> RunCommandLine(int& argc, char** argv, FileSystem& files,
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   // Decided before any application object exists, since a window's would need a display.
   if (OpensWindow(arguments, windowGame)) return std::nullopt;
-  const QCoreApplication application(argc, argv);
+  // A picture needs the fonts of a GUI application, drawn off screen so that no display is
+  // asked for; every other command only the core.
+  std::unique_ptr<QCoreApplication> application;
+  if (DrawsPicture(arguments)) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    application = std::make_unique<QCoreApplication>(argc, argv);
+  }
   const CommandLinePlaces places{files, HistoryFile::UserDataFolder(), GameChoice::SettingsPath(),
                                  isatty(STDERR_FILENO) == 1};
   return RunCommandLine(QCoreApplication::arguments(), places, std::cout, std::cerr, windowGame);

@@ -7,9 +7,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "app/FileSystem.h"
 #include "app/LotteryUpdate.h"
+#include "pictures/RandomTicket.h"
 
 namespace numerant {
 
@@ -31,6 +33,8 @@ struct CommandLinePlaces {
   bool progressOnTerminal = false;
   // Empty: --update fetches through FetchPublishedFile.
   UpdateFetch fetch = {};
+  // The time that --picture draws the random ticket from; empty: the clock's.
+  std::function<TimeOfDay()> clock = {};
 };
 
 struct ExportResult {
@@ -41,6 +45,17 @@ struct ExportResult {
 // does, refusing the program's own files by any name; the window's "Export to File..." too.
 ExportResult ExportToFile(const DrawStore& store, const QString& path,
                           const CommandLinePlaces& places);
+
+// What `path` is of the program's own files in the data folder (a game's stored history, its
+// ticket book or the lock), through any link or other name of it; empty when none.
+std::string OwnFileAt(const CommandLinePlaces& places, const QString& path);
+
+// Writes a file the user names (a picture saved from a window or by --picture) whole or not at
+// all, refusing the program's own files by any name. Empty when it stands written; else why, as
+// "it is the stored history of Texas 'Lotto 6/50'" or "writing it failed (No space left on
+// device)", and with `inPlace` set when the new bytes stand under the name all the same.
+std::string WriteChosenFile(const CommandLinePlaces& places, const QString& path,
+                            std::string_view bytes, bool* inPlace = nullptr);
 
 // The program's command line: --help, --version, --import FILE, --update [URL] and --export FILE
 // run without a window, on the stored history of the game of --game ID (else the six-of-50

@@ -10,6 +10,7 @@ MainWindow::MainWindow(AppContext& app)
     : AnalysisWindow(app, nullptr, QString::fromLatin1(ViewRowOf(View::Main).title),
                      ViewRowOf(View::Main).picture) {
   setObjectName(QString::fromLatin1(ViewRowOf(View::Main).name));
+  SetPictureTable(ViewRowOf(View::Main).table);
   // Every window of the run dispatches through the one command table.
   app.SetSharedCommands(&RunSharedCommand);
   // The two columns close in like a V below the picture, "Exit Program" between their top rows.

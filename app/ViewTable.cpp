@@ -12,6 +12,7 @@
 #include "pictures/MainPicture.h"
 #include "pictures/OverdueAnalysis.h"
 #include "pictures/PatternsPicture.h"
+#include "pictures/PictureTables.h"
 #include "pictures/RandomPicture.h"
 #include "pictures/RegressionAnalysis.h"
 #include "pictures/SkippingHabit.h"
@@ -85,24 +86,63 @@ void DataEntryPicture(Canvas& canvas, const ViewInput& in) {
   ShowEntry(canvas, in.entrySlots, std::nullopt);
 }
 
+// Each view's table of the numbers in its picture, from the same input as the picture above.
+PictureTable MainNumbers(const ViewInput& in) {
+  return MainPictureTable(in.store);
+}
+PictureTable FrequencyAnalyzerNumbers(const ViewInput& in) {
+  return FrequencyAnalyzerTable(in.store, in.state.SelectedPeriod);
+}
+PictureTable RegressionAnalyzerNumbers(const ViewInput& in) {
+  return RegressionAnalyzerTable(in.store, in.state.TestedNumber);
+}
+PictureTable ConjunctionAnalyzerNumbers(const ViewInput& in) {
+  return ConjunctionAnalyzerTable(in.store, in.state.SelectedPeriod, in.state.TestedNumber);
+}
+PictureTable OverdueChartNumbers(const ViewInput& in) {
+  return OverdueChartTable(in.store);
+}
+template <View V>
+PictureTable DateSelectNumbers(const ViewInput& in) {
+  return DateSelectTable(in.store, V, {in.state.CalendarCursor, in.state.EntryRow});
+}
+PictureTable PatternsNumbers(const ViewInput& in) {
+  return PatternsTable(in.store, in.state.TestedNumber);
+}
+PictureTable SkippingHabitNumbers(const ViewInput& in) {
+  return SkippingHabitTable(in.store, in.state.TestedNumber, in.state.SelectedPeriod);
+}
+PictureTable RandomGeneratorNumbers(const ViewInput& in) {
+  return RandomGeneratorTable(in.state.randomSet);
+}
+PictureTable FrequencyChartNumbers(const ViewInput& in) {
+  return FrequencyChartTable(in.store, in.state.CalendarCursor);
+}
+PictureTable TrendGraphNumbers(const ViewInput& in) {
+  return TrendGraphTable(in.store, in.state.CalendarCursor, in.bound, in.state.TestedNumber);
+}
+PictureTable DataEntryNumbers(const ViewInput& in) {
+  return DataEntryTable(in.entrySlots, in.state.SelectedDateText);
+}
+
 using V = View;
 // clang-format off
 constexpr std::array<ViewRow, kViewCount> kViewTable{{
-    // code                   name                      title                                         menu      help                            opened by                  opens              returns to               redraw at once  built by                               picture
-    {V::Main,                 "MainWindow",             "Numerant",                                   "menum",  0,                              0,                         V::Main,           V::Main,                 0,              nullptr,                               MainPicture},
-    {V::FrequencyAnalyzer,    "FrequencyAnalyzer",      "Frequency Analyzer",                         "menu1",  cmd::kFrequencyAnalyzerHelp,    cmd::kFrequencyAnalyses,   V::Main,           V::Main,                 0,              Construct<FrequencyAnalyzerWindow>,    FrequencyAnalyzerPicture},
-    {V::RegressionAnalyzer,   "RegressionAnalyzer",     "Regression Analyzer",                        "menu2",  cmd::kRegressionAnalyzerHelp,   cmd::kRegressionAnalyses,  V::Main,           V::Main,                 0,              Construct<RegressionAnalyzerWindow>,   RegressionAnalyzerPicture},
-    {V::ConjunctionAnalyzer,  "ConjunctionAnalyzer",    "Conjunction Analyzer",                       "menu3",  cmd::kConjunctionAnalyzerHelp,  cmd::kConjunctionAnalyses, V::Main,           V::Main,                 0,              Construct<ConjunctionAnalyzerWindow>,  ConjunctionAnalyzerPicture},
-    {V::OverdueChart,         "OverdueChart",           "'OVERDUE' Chart",                            "menu4",  cmd::kOverdueChartHelp,         cmd::kOverdueChart,        V::Main,           V::Main,                 0,              Construct<OverdueChartWindow>,         OverdueChartPicture},
-    {V::FrequencyChartSelect, "FrequencyChartSelect",   "Frequency Chart - Select Date",              "menu5",  cmd::kFrequencyChartSelectHelp, cmd::kFrequencyChart,      V::FrequencyChart, V::Main,                 0,              Construct<FrequencyChartSelectWindow>, DateSelectPicture<V::FrequencyChartSelect>},
-    {V::Patterns,             "Patterns",               "Patterns",                                   "menu6",  cmd::kPatternsHelp,             cmd::kPatterns,            V::Main,           V::Main,                 0,              Construct<PatternsWindow>,             PatternsPicture},
-    {V::DataEntrySelect,      "DataEntrySelect",        "Enter New or Change Old Data - Select Date", "menu7",  cmd::kDataEntrySelectHelp,      cmd::kEnterData,           V::DataEntry,      V::Main,                 0,              Construct<DataEntrySelectWindow>,      DateSelectPicture<V::DataEntrySelect>},
-    {V::TrendGraphSelect,     "TrendGraphSelect",       "Archives - Trend Graph Select Date",         "menu8",  cmd::kTrendGraphSelectHelp,     cmd::kArchives,            V::TrendGraph,     V::Main,                 0,              Construct<TrendGraphSelectWindow>,     DateSelectPicture<V::TrendGraphSelect>},
-    {V::SkippingHabit,        "SkippingHabitTable",     "Skipping Habit Table",                       "menu9",  cmd::kSkippingHabitHelp,        cmd::kSkippingHabit,       V::Main,           V::Main,                 cmShowSkipping, Construct<SkippingHabitWindow>,        SkippingHabitPicture},
-    {V::RandomGenerator,      "RandomNumbersGenerator", "Random Numbers Generator",                   "menu0",  cmd::kRandomGeneratorHelp,      cmd::kRandomGenerator,     V::Main,           V::Main,                 0,              Construct<RandomGeneratorWindow>,      RandomGeneratorPicture},
-    {V::FrequencyChart,       "FrequencyChart",         "Frequency Chart",                            "menu_1", cmd::kFrequencyChartHelp,       cmd::kOpenFollowOn,        V::Main,           V::FrequencyChartSelect, 0,              Construct<FrequencyChartWindow>,       FrequencyChartPicture},
-    {V::TrendGraph,           "TrendGraph",             "Trend Graph",                                "menu_2", cmd::kTrendGraphHelp,           cmd::kOpenFollowOn,        V::Main,           V::TrendGraphSelect,     0,              Construct<TrendGraphWindow>,           TrendGraphPicture},
-    {V::DataEntry,            "DataEntry",              "Enter New Data",                             "menu_3", cmd::kDataEntryHelp,            cmd::kOpenFollowOn,        V::Main,           V::DataEntrySelect,      0,              Construct<DataEntryWindow>,            DataEntryPicture},
+    // code                   name                      title                                         menu      help                            opened by                  opens              returns to               redraw at once  built by                               picture                                     table
+    {V::Main,                 "MainWindow",             "Numerant",                                   "menum",  0,                              0,                         V::Main,           V::Main,                 0,              nullptr,                               MainPicture,                                MainNumbers},
+    {V::FrequencyAnalyzer,    "FrequencyAnalyzer",      "Frequency Analyzer",                         "menu1",  cmd::kFrequencyAnalyzerHelp,    cmd::kFrequencyAnalyses,   V::Main,           V::Main,                 0,              Construct<FrequencyAnalyzerWindow>,    FrequencyAnalyzerPicture,                   FrequencyAnalyzerNumbers},
+    {V::RegressionAnalyzer,   "RegressionAnalyzer",     "Regression Analyzer",                        "menu2",  cmd::kRegressionAnalyzerHelp,   cmd::kRegressionAnalyses,  V::Main,           V::Main,                 0,              Construct<RegressionAnalyzerWindow>,   RegressionAnalyzerPicture,                  RegressionAnalyzerNumbers},
+    {V::ConjunctionAnalyzer,  "ConjunctionAnalyzer",    "Conjunction Analyzer",                       "menu3",  cmd::kConjunctionAnalyzerHelp,  cmd::kConjunctionAnalyses, V::Main,           V::Main,                 0,              Construct<ConjunctionAnalyzerWindow>,  ConjunctionAnalyzerPicture,                 ConjunctionAnalyzerNumbers},
+    {V::OverdueChart,         "OverdueChart",           "'OVERDUE' Chart",                            "menu4",  cmd::kOverdueChartHelp,         cmd::kOverdueChart,        V::Main,           V::Main,                 0,              Construct<OverdueChartWindow>,         OverdueChartPicture,                        OverdueChartNumbers},
+    {V::FrequencyChartSelect, "FrequencyChartSelect",   "Frequency Chart - Select Date",              "menu5",  cmd::kFrequencyChartSelectHelp, cmd::kFrequencyChart,      V::FrequencyChart, V::Main,                 0,              Construct<FrequencyChartSelectWindow>, DateSelectPicture<V::FrequencyChartSelect>, DateSelectNumbers<V::FrequencyChartSelect>},
+    {V::Patterns,             "Patterns",               "Patterns",                                   "menu6",  cmd::kPatternsHelp,             cmd::kPatterns,            V::Main,           V::Main,                 0,              Construct<PatternsWindow>,             PatternsPicture,                            PatternsNumbers},
+    {V::DataEntrySelect,      "DataEntrySelect",        "Enter New or Change Old Data - Select Date", "menu7",  cmd::kDataEntrySelectHelp,      cmd::kEnterData,           V::DataEntry,      V::Main,                 0,              Construct<DataEntrySelectWindow>,      DateSelectPicture<V::DataEntrySelect>,      DateSelectNumbers<V::DataEntrySelect>},
+    {V::TrendGraphSelect,     "TrendGraphSelect",       "Archives - Trend Graph Select Date",         "menu8",  cmd::kTrendGraphSelectHelp,     cmd::kArchives,            V::TrendGraph,     V::Main,                 0,              Construct<TrendGraphSelectWindow>,     DateSelectPicture<V::TrendGraphSelect>,     DateSelectNumbers<V::TrendGraphSelect>},
+    {V::SkippingHabit,        "SkippingHabitTable",     "Skipping Habit Table",                       "menu9",  cmd::kSkippingHabitHelp,        cmd::kSkippingHabit,       V::Main,           V::Main,                 cmShowSkipping, Construct<SkippingHabitWindow>,        SkippingHabitPicture,                       SkippingHabitNumbers},
+    {V::RandomGenerator,      "RandomNumbersGenerator", "Random Numbers Generator",                   "menu0",  cmd::kRandomGeneratorHelp,      cmd::kRandomGenerator,     V::Main,           V::Main,                 0,              Construct<RandomGeneratorWindow>,      RandomGeneratorPicture,                     RandomGeneratorNumbers},
+    {V::FrequencyChart,       "FrequencyChart",         "Frequency Chart",                            "menu_1", cmd::kFrequencyChartHelp,       cmd::kOpenFollowOn,        V::Main,           V::FrequencyChartSelect, 0,              Construct<FrequencyChartWindow>,       FrequencyChartPicture,                      FrequencyChartNumbers},
+    {V::TrendGraph,           "TrendGraph",             "Trend Graph",                                "menu_2", cmd::kTrendGraphHelp,           cmd::kOpenFollowOn,        V::Main,           V::TrendGraphSelect,     0,              Construct<TrendGraphWindow>,           TrendGraphPicture,                          TrendGraphNumbers},
+    {V::DataEntry,            "DataEntry",              "Enter New Data",                             "menu_3", cmd::kDataEntryHelp,            cmd::kOpenFollowOn,        V::Main,           V::DataEntrySelect,      0,              Construct<DataEntryWindow>,            DataEntryPicture,                           DataEntryNumbers},
 }};
 // clang-format on
 
@@ -142,6 +182,7 @@ AnalysisWindow* OpenViewWindow(const ViewRow& row, AnalysisWindow& owner) {
   AnalysisWindow* view =
       row.construct(owner.App(), owner, QString::fromLatin1(row.title), row.picture);
   view->setObjectName(QString::fromLatin1(row.name));
+  view->SetPictureTable(row.table);
   view->LoadMenu(row.menu);
   view->ShowAsActiveView();
   return view;

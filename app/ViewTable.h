@@ -32,6 +32,7 @@ struct ViewRow {
   AnalysisWindow* (*construct)(AppContext& app, AnalysisWindow& owner, const QString& title,
                                ViewPicture picture);
   ViewPicture picture;  // the window's paint: its whole picture of the window's input
+  ViewTableOf table;    // the numbers that the picture of the same input shows
 };
 
 std::span<const ViewRow> ViewTable();

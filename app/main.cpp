@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "app/DrawsMenu.h"
@@ -19,6 +20,7 @@
 #include "app/ToolsMenu.h"
 #include "ui/AppContext.h"
 #include "ui/BuiltInImages.h"
+#include "ui/PictureAccessible.h"
 
 namespace {
 
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
 
   QApplication application(argc, argv);
   QApplication::setWindowIcon(numerant::ApplicationIcon());
+  // Before any window: every drawing area then reads to a screen reader as the table it shows.
+  numerant::InstallPictureAccessibility();
 
   // The game chosen in the menu is kept here for the next start; without a folder for it,
   // nothing is read or kept.
@@ -97,6 +101,12 @@ int main(int argc, char** argv) {
   numerant::ToolsMenu tools(context, books);
   context.SetToolsActions(
       [&tools](numerant::AnalysisWindow& mainWindow, int id) { tools.Run(mainWindow, id); });
+  // A picture saved from a window goes through the run's own files, never over the program's own.
+  const numerant::CommandLinePlaces places{files, folder, settingsPath};
+  context.SetChosenFileWriter([&places](const QString& path, const QByteArray& bytes) {
+    return numerant::WriteChosenFile(
+        places, path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  });
   window.ShowAsActiveView();
   // Told on screen once the main window is up, so the box stands above it.
   if (!message.isEmpty())

@@ -8,6 +8,7 @@
 #include "ui/BuiltInImages.h"
 #include "ui/DrawingArea.h"
 #include "ui/MenuBar.h"
+#include "ui/PictureActions.h"
 
 namespace numerant {
 
@@ -37,6 +38,8 @@ AnalysisWindow::AnalysisWindow(AppContext& app, AnalysisWindow* owner, const QSt
       app.Font(), [this](Canvas& canvas) { Paint(canvas); },
       [this](int x, int y) { LeftButtonDown(x, y); }, this);
   setCentralWidget(area_);
+  AddPictureActions(
+      *area_, *area_, Qt::WindowShortcut, [this] { return windowTitle(); }, app_);
   move(0, 0);
   app_.WindowOpened(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,6 +67,13 @@ class AppContext {
     if (toolsActions_) toolsActions_(mainWindow, id);
   }
 
+  // Writes a file the user chose, such as a saved picture, whole or not at all; empty when
+  // written, else why. The composition root sets it to write through the program's file system;
+  // without it nothing is written.
+  using FileWriter = std::function<std::string(const QString& path, const QByteArray& bytes)>;
+  void SetChosenFileWriter(FileWriter writer) { chosenFileWriter_ = std::move(writer); }
+  const FileWriter& ChosenFileWriter() const { return chosenFileWriter_; }
+
   // Told after every change of a history the run holds (a draw entered or changed, an import or
   // update written), so that what is checked against the draws is checked again at once.
   using HistoryWatcher = std::function<void(const Game& game)>;
@@ -125,6 +134,7 @@ class AppContext {
   GameKeeper gameKeeper_;
   DrawsActions drawsActions_;
   DrawsActions toolsActions_;
+  FileWriter chosenFileWriter_;
   std::map<const void*, HistoryWatcher> watchers_;
   std::vector<AnalysisWindow*> windows_;
   std::unique_ptr<PictureFont> font_;

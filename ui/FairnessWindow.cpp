@@ -30,6 +30,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "history/DrawCalendar.h"
@@ -37,8 +38,10 @@
 #include "history/NumberTexts.h"
 #include "history/TimePeriod.h"
 #include "pictures/FairnessPictures.h"
+#include "pictures/PictureTables.h"
 #include "ui/AppContext.h"
 #include "ui/DrawingArea.h"
+#include "ui/PictureActions.h"
 #include "ui/TicketTexts.h"
 #include "ui/WidgetParts.h"
 
@@ -56,8 +59,6 @@ struct FairnessWindow::Simulation {
 
 namespace {
 
-constexpr char kCountsTitle[] = "Each Number's Count";
-constexpr char kSkipsTitle[] = "Skips Against the Geometric Law";
 // The figures beside a picture: wide enough for the sentences to wrap into a few lines.
 constexpr int kPanelWidth = 330;
 
@@ -70,21 +71,6 @@ QLabel* SentenceLabel(const char* name, QWidget* parent) {
   QLabel* label = ValueLabel(name, parent);
   label->setWordWrap(true);
   return label;
-}
-
-// The draws of period `code` in a history of drawCount draws: TwoYearTable rows PeriodStartRow
-// to 208, row r being draw drawCount - 209 + r, as the analysis pictures count them; the period
-// without a length is every draw.
-DrawRange PeriodDraws(int code, int drawCount) {
-  if (PeriodLength(code) == 0) return {0, drawCount - 1};
-  return {std::max(drawCount - DrawStore::kTwoYearRows + PeriodStartRow(code), 0), drawCount - 1};
-}
-
-// The pictures' range line: "Saturday November 14, 1992 to Wednesday January 29, 1997: 440 draws".
-std::string RangeText(const Game& game, const DrawRange& range) {
-  if (range.Count() == 0) return "No draw is held in that range";
-  return PlainDrawDateText(game, range.first) + " to " + PlainDrawDateText(game, range.last) +
-         ": " + Thousands(range.Count()) + (range.Count() == 1 ? " draw" : " draws");
 }
 
 // "p = 0.745 by 10,000 simulations", or that none has run.
@@ -123,6 +109,17 @@ QFormLayout* FigureForm() {
 
 }  // namespace
 
+DrawRange FairnessPeriodDraws(int code, int drawCount) {
+  if (PeriodLength(code) == 0) return {0, drawCount - 1};
+  return {std::max(drawCount - DrawStore::kTwoYearRows + PeriodStartRow(code), 0), drawCount - 1};
+}
+
+std::string FairnessRangeText(const Game& game, const DrawRange& range) {
+  if (range.Count() == 0) return "No draw is held in that range";
+  return PlainDrawDateText(game, range.first) + " to " + PlainDrawDateText(game, range.last) +
+         ": " + Thousands(range.Count()) + (range.Count() == 1 ? " draw" : " draws");
+}
+
 FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* parent)
     : QWidget(parent), app_(&app), game_(&game) {
   setObjectName(QStringLiteral("FairnessWindow"));
@@ -136,7 +133,7 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
   for (int code = 1; code <= kPeriodCount; ++code)
     rangeBox_->addItem(TextOf(TimePeriodOf(game, code).menuText));
   rangeBox_->addItem(QStringLiteral("From \u2026 to \u2026"));
-  rangeBox_->setCurrentIndex(kPeriodCount - 1);
+  rangeBox_->setCurrentIndex(kFairnessOpeningPeriod - 1);
   auto* rangeLabel = new QLabel(QStringLiteral("&Draws:"), this);
   rangeLabel->setBuddy(rangeBox_);
   from_ = RangeDateEdit("fromDate", QStringLiteral("From"), this);
@@ -173,11 +170,13 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
   countsArea_ = new DrawingArea(
       app.Font(),
       [this](Canvas& canvas) {
-        PaintNumberCounts(canvas, report_.counts, kCountsTitle, pictureRange_);
+        PaintNumberCounts(canvas, report_.counts, kFairnessCountsTitle, pictureRange_);
       },
       [](int, int) {}, countsPage);
+  countsArea_->SetTable(
+      [this] { return NumberCountsTable(report_.counts, kFairnessCountsTitle, pictureRange_); });
   countsArea_->setObjectName(QStringLiteral("countsPicture"));
-  countsArea_->setAccessibleName(QLatin1String(kCountsTitle));
+  countsArea_->setAccessibleName(QLatin1String(kFairnessCountsTitle));
   figures_.expected = ValueLabel("countsExpected", countsPage);
   figures_.chi2 = ValueLabel("countsChi2", countsPage);
   figures_.chi2Corrected = ValueLabel("countsChi2Corrected", countsPage);
@@ -210,10 +209,14 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
   auto* skipsPage = new QWidget;
   skipsArea_ = new DrawingArea(
       app.Font(),
-      [this](Canvas& canvas) { PaintSkips(canvas, report_.skips, kSkipsTitle, pictureRange_); },
+      [this](Canvas& canvas) {
+        PaintSkips(canvas, report_.skips, kFairnessSkipsTitle, pictureRange_);
+      },
       [](int, int) {}, skipsPage);
+  skipsArea_->SetTable(
+      [this] { return SkipsTable(report_.skips, kFairnessSkipsTitle, pictureRange_); });
   skipsArea_->setObjectName(QStringLiteral("skipsPicture"));
-  skipsArea_->setAccessibleName(QLatin1String(kSkipsTitle));
+  skipsArea_->setAccessibleName(QLatin1String(kFairnessSkipsTitle));
   figures_.skips = ValueLabel("skipCount", skipsPage);
   figures_.skipsChi2 = ValueLabel("skipsChi2", skipsPage);
   figures_.skipsDf = ValueLabel("skipsDf", skipsPage);
@@ -266,6 +269,11 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("tests"));
+  for (auto [area, page, title] : {std::tuple(countsArea_, countsPage, kFairnessCountsTitle),
+                                   std::tuple(skipsArea_, skipsPage, kFairnessSkipsTitle)})
+    AddPictureActions(
+        *area, *page, Qt::WidgetWithChildrenShortcut,
+        [title = title] { return QString::fromLatin1(title); }, app);
   tabs_->addTab(PicturePage(countsArea_, countsForm, countsPage), QStringLiteral("C&ounts"));
   tabs_->addTab(PicturePage(skipsArea_, skipsForm, skipsPage), QStringLiteral("&Skips"));
   tabs_->addTab(pairsPage, QStringLiteral("&Pairs"));
@@ -401,7 +409,7 @@ DrawRange FairnessWindow::ChosenRange() const {
   const int entry = rangeBox_->currentIndex();
   if (entry == kDateRangeEntry)
     return DrawsBetween(*game_, drawCount, DayOf(from_->date()), DayOf(to_->date()));
-  return PeriodDraws(entry + 1, drawCount);
+  return FairnessPeriodDraws(entry + 1, drawCount);
 }
 
 void FairnessWindow::ShowTests() {
@@ -416,7 +424,7 @@ void FairnessWindow::ShowTests() {
       history != nullptr ? std::span<const DrawRecord>(history->DrawArchive())
                          : std::span<const DrawRecord>();
   report_ = ExactFairness(*game_, archive, ChosenRange());
-  pictureRange_ = RangeText(*game_, report_.range);
+  pictureRange_ = FairnessRangeText(*game_, report_.range);
   rangeText_->setText(TextOf(pictureRange_));
 
   const bool any = report_.range.Count() > 0;
@@ -471,12 +479,6 @@ void FairnessWindow::ShowTests() {
       pairsTable_->horizontalHeader()->length() + frame,
       pairsTable_->horizontalHeader()->height() + pairsTable_->verticalHeader()->length() + frame);
 
-  countsArea_->setAccessibleDescription(
-      TextOf(pictureRange_) +
-      (any ? QStringLiteral(". ") + figures_.outsideBand95->text() : QString()));
-  skipsArea_->setAccessibleDescription(
-      TextOf(pictureRange_) +
-      (any ? QStringLiteral(". ") + TextOf(SkipsStatisticSentence(skips)) : QString()));
   countsArea_->InvalidateAll();
   skipsArea_->InvalidateAll();
   ShowSimulated();

@@ -29,6 +29,19 @@ namespace numerant {
 class AppContext;
 class DrawingArea;
 
+// The titles of the window's two pictures.
+inline constexpr char kFairnessCountsTitle[] = "Each Number's Count";
+inline constexpr char kFairnessSkipsTitle[] = "Skips Against the Geometric Law";
+// The period the window opens on: every draw held.
+inline constexpr int kFairnessOpeningPeriod = kPeriodCount;
+
+// The draws of period `code` in a history of drawCount draws: TwoYearTable rows PeriodStartRow
+// to 208, row r being draw drawCount - 209 + r, as the analysis pictures count them; the period
+// without a length is every draw.
+DrawRange FairnessPeriodDraws(int code, int drawCount);
+// The pictures' range line: "Saturday November 14, 1992 to Wednesday January 29, 1997: 440 draws".
+std::string FairnessRangeText(const Game& game, const DrawRange& range);
+
 // "Is the Draw Fair?": whether a range of one game's draws behaves as fair draws. The words at
 // the top, the exact tests of the counts, the skips and the pairs with their pictures, and
 // p-values by simulation of fair histories on worker threads while the window stays

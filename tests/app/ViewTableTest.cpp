@@ -14,9 +14,14 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pictures/CommandIds.h"
 #include "resources/MenuResources.h"
+#include "support/BothGames.h"
+#include "support/RecordingCanvas.h"
+#include "support/ViewPictures.h"
 #include "support/WindowFixture.h"
 #include "ui/MenuBar.h"
 
@@ -75,6 +80,71 @@ TEST(ViewTable, OnlyTheSkippingTableRedrawsAtOnce) {
   for (const ViewRow& row : ViewTable())
     EXPECT_EQ(row.immediateRedraw, row.code == View::SkippingHabit ? cmShowSkipping : 0)
         << row.title;
+}
+
+// What a row's picture and its table read, as the window holds it when the view opens; change
+// alters it before the paint.
+struct OpenedView {
+  OpenedView(const Game& game, View code) : input(game) {
+    view_pictures::Select(code, input);
+    if (code == View::DataEntry) entry = input.store.TwoYearRow(input.state.EntryRow);
+  }
+  ViewInput In() const {
+    return {.store = input.store,
+            .state = input.state,
+            .bound = input.store.DrawCount(),
+            .entrySlots = entry};
+  }
+  PictureInput input;
+  DrawRecord entry{};
+};
+
+std::vector<RecordingCanvas::Call> PaintedCalls(const ViewRow& row, const ViewInput& in) {
+  RecordingCanvas canvas;
+  row.picture(canvas, in);
+  return canvas.Calls();
+}
+
+TEST(ViewTable, EveryRowsTableNamesItsColumnsAndFillsItsRowsForBothGames) {
+  for (const Game* game : {&Game650(), &Game654()}) {
+    for (const ViewRow& row : ViewTable()) {
+      SCOPED_TRACE(std::string(game->id) + " " + row.name);
+      ASSERT_NE(row.table, nullptr);
+      const OpenedView opened(*game, row.code);
+      const PictureTable table = row.table(opened.In());
+      EXPECT_FALSE(table.description.empty());
+      EXPECT_FALSE(table.columns.empty());
+      EXPECT_FALSE(table.rows.empty());
+      for (const std::vector<std::string>& cells : table.rows)
+        EXPECT_EQ(cells.size(), table.columns.size());
+    }
+  }
+}
+
+// A row's table reads what its picture reads: a change of the input changes the table exactly
+// when it changes the picture.
+TEST(ViewTable, EveryRowsTableChangesWithItsPicture) {
+  const std::vector<std::pair<const char*, std::function<void(OpenedView&)>>> changes{
+      {"tested number", [](OpenedView& v) { v.input.state.TestedNumber = 2; }},
+      {"period", [](OpenedView& v) { v.input.state.SelectedPeriod = 3; }},
+      {"calendar",
+       [](OpenedView& v) {
+         int& cursor = v.input.state.CalendarCursor;
+         cursor += cursor > 0 ? -1 : 1;
+       }},
+      {"random set", [](OpenedView& v) { v.input.state.randomSet = {4, 8, 15, 16, 23, 42}; }},
+      {"entry slots", [](OpenedView& v) { v.entry.numbers = {0, 0, 0, 1, 2, 3}; }},
+  };
+  for (const ViewRow& row : ViewTable()) {
+    for (const auto& [what, change] : changes) {
+      SCOPED_TRACE(std::string(row.name) + ", " + what);
+      const OpenedView before(Game650(), row.code);
+      OpenedView after(Game650(), row.code);
+      change(after);
+      const bool pictureChanged = PaintedCalls(row, before.In()) != PaintedCalls(row, after.In());
+      EXPECT_EQ(row.table(before.In()) != row.table(after.In()), pictureChanged);
+    }
+  }
 }
 
 // Every help item of every menu.

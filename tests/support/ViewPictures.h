@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/PictureCatalog.h"
 #include "app/ViewTable.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawStore.h"
@@ -46,32 +47,20 @@ struct Picture {
 
 namespace view_pictures {
 
-// The selection that each picture shows, as the window would have prepared it: the calendars
-// as they open (the frequency chart's and the data entry's on the newest draw, the trend
-// graph's on the first), the chart and the graph opened from them, and the entry of the
-// two-year table's first row.
+// The selection that each picture shows, as the window would have prepared it (see
+// OpeningState), but for the data entry's, of the two-year table's first row, and the random
+// ticket's, the fresh state's.
 inline void Select(View code, PictureInput& input) {
-  SharedState& state = input.state;
-  const int newest = input.store.DrawCount() - 1;
-  switch (code) {
-    case View::FrequencyChartSelect:
-    case View::FrequencyChart:
-      state.CalendarCursor = newest;
-      break;
-    case View::DataEntrySelect:
-      state.EntryRow = DrawStore::kRingSlots;
-      state.CalendarCursor = newest;
-      break;
-    case View::DataEntry:
-      state.EntryRow = 1;
-      state.CalendarCursor = newest + 1 - DrawStore::kTwoYearRows + state.EntryRow;
-      break;
-    default:
-      break;
+  input.state = OpeningState(code, input.store);
+  if (code == View::RandomGenerator) input.state.randomSet = SharedState().randomSet;
+  if (code == View::DataEntry) {
+    SharedState& state = input.state;
+    state.EntryRow = 1;
+    state.CalendarCursor = input.store.DrawCount() - DrawStore::kTwoYearRows + state.EntryRow;
+    const Game& game = input.store.PlayedGame();
+    state.SelectedDateText = SelectedDateText(game, state.CalendarCursor);
+    state.SelectedDateCountText = SelectedDateCountText(game, state.CalendarCursor);
   }
-  const Game& game = input.store.PlayedGame();
-  state.SelectedDateText = SelectedDateText(game, state.CalendarCursor);
-  state.SelectedDateCountText = SelectedDateCountText(game, state.CalendarCursor);
   input.selected = true;
 }
 

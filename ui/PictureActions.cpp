@@ -1,0 +1,167 @@
+#include "ui/PictureActions.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QWidget>
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "ui/AppContext.h"
+#include "ui/DrawingArea.h"
+#include "ui/PictureExport.h"
+#include "ui/printing/PrintModule.h"
+
+namespace numerant {
+
+namespace {
+
+struct FileChoice {
+  const char* filter;
+  const char* extension;
+  int scale;
+};
+constexpr FileChoice kFileChoices[] = {
+    {"PNG image (*.png)", ".png", 1},
+    {"PNG image, 2 times the pixels (*.png)", ".png", 2},
+    {"PNG image, 3 times the pixels (*.png)", ".png", 3},
+    {"PNG image, 4 times the pixels (*.png)", ".png", 4},
+    {"SVG drawing (*.svg)", ".svg", 1},
+    {"PDF document (*.pdf)", ".pdf", 1},
+};
+
+const FileChoice& ChoiceOf(const QString& filter) {
+  for (const FileChoice& choice : kFileChoices)
+    if (filter == QLatin1String(choice.filter)) return choice;
+  return kFileChoices[0];
+}
+
+PicturePaint PaintOf(const DrawingArea& area) {
+  return [&area](Canvas& canvas) { area.PaintOn(canvas); };
+}
+
+// The area's own device pixel ratio, whole, so that a copy is as sharp as the screen.
+int ScaleOf(const DrawingArea& area) {
+  return std::clamp(qRound(area.devicePixelRatioF()), 1, 4);
+}
+
+QAction* AddAction(DrawingArea& area, QWidget& scope, Qt::ShortcutContext context, const char* text,
+                   QKeySequence::StandardKey key) {
+  auto* action = new QAction(QString::fromLatin1(text), &area);
+  action->setShortcut(key);
+  action->setShortcutContext(context);
+  area.addAction(action);
+  if (&scope != &area) scope.addAction(action);
+  return action;
+}
+
+void AskAndSave(DrawingArea& area, const QString& title, const ChosenFileWriter& write) {
+  QFileDialog dialog(area.window(),
+                     QString::fromLatin1(kSavePictureText).remove(QLatin1String("...")));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(PictureFileFilters());
+  dialog.setDefaultSuffix(QStringLiteral("png"));
+  // The desktop's pictures folder, where a user looks for a picture first.
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  dialog.setDirectory(QDir(pictures).exists() ? pictures : QDir::homePath());
+  dialog.selectFile(title + QStringLiteral(".png"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString filter = dialog.selectedNameFilter();
+  const QString path = PictureFileName(dialog.selectedFiles().front(), filter);
+  const std::string why = SavePicture(area, path, filter, title, write);
+  if (why.empty()) return;
+  QMessageBox::warning(area.window(), QStringLiteral("Numerant"),
+                       QStringLiteral("The picture could not be saved: %1: %2.")
+                           .arg(QDir::toNativeSeparators(path), QString::fromStdString(why)));
+}
+
+// The print module: beside the program or one folder up in the build folder, under the library
+// folder when installed; never from anywhere a user's working folder or environment names.
+QString PrintModulePath() {
+  const QDir own(QCoreApplication::applicationDirPath());
+  for (const QString& folder :
+       {QStringLiteral(NUMERANT_PRINT_MODULE_FOLDER), QString(), QStringLiteral("..")}) {
+    const QString path =
+        QDir::cleanPath(own.filePath(folder + QLatin1Char('/') + QLatin1String(kPrintModuleFile)));
+    if (QFileInfo(path).isFile()) return path;
+  }
+  return {};
+}
+
+void PaintOnPrinter(void* context, QPaintDevice* device) {
+  PrintPicture(*device, PaintOf(*static_cast<const DrawingArea*>(context)));
+}
+
+void AskAndPrint(DrawingArea& area) {
+  QLibrary module(PrintModulePath());
+  // Kept loaded for the rest of the run: the dialog's code may have left Qt types registered.
+  const auto print = reinterpret_cast<NumerantPrint>(
+      module.fileName().isEmpty() ? nullptr : module.resolve(kPrintFunctionName));
+  if (print == nullptr) {
+    QMessageBox::warning(area.window(), QStringLiteral("Numerant"),
+                         QStringLiteral("Printing is not available: its module %1 is missing.")
+                             .arg(QLatin1String(kPrintModuleFile)));
+    return;
+  }
+  print(area.window(), &PaintOnPrinter, &area);
+}
+
+}  // namespace
+
+QStringList PictureFileFilters() {
+  QStringList filters;
+  for (const FileChoice& choice : kFileChoices) filters << QString::fromLatin1(choice.filter);
+  return filters;
+}
+
+int PictureScaleOfFilter(const QString& filter) {
+  return ChoiceOf(filter).scale;
+}
+
+QString PictureFileName(const QString& typed, const QString& filter) {
+  if (PictureFormatOf(typed)) return typed;
+  return typed + QLatin1String(ChoiceOf(filter).extension);
+}
+
+void CopyPicture(const DrawingArea& area) {
+  auto data = std::make_unique<QMimeData>();
+  data->setImageData(PictureImage(PaintOf(area), ScaleOf(area)));
+  const std::string text = TabSeparated(area.Table());
+  data->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+std::string SavePicture(const DrawingArea& area, const QString& path, const QString& filter,
+                        const QString& title, const ChosenFileWriter& write) {
+  const std::optional<PictureFormat> format = PictureFormatOf(path);
+  if (!format) return "its name does not end in .png, .svg or .pdf";
+  const int scale = *format == PictureFormat::Png ? PictureScaleOfFilter(filter) : 1;
+  const QByteArray bytes = PictureFileBytes(*format, PaintOf(area), scale, title);
+  if (bytes.isEmpty()) return "the picture could not be encoded";
+  if (!write) return "there is nowhere to write it";
+  return write(path, bytes);
+}
+
+void AddPictureActions(DrawingArea& area, QWidget& scope, Qt::ShortcutContext context,
+                       std::function<QString()> title, const AppContext& app) {
+  area.setContextMenuPolicy(Qt::ActionsContextMenu);
+  QAction* copy = AddAction(area, scope, context, kCopyPictureText, QKeySequence::Copy);
+  QObject::connect(copy, &QAction::triggered, &area, [&area] { CopyPicture(area); });
+  QAction* save = AddAction(area, scope, context, kSavePictureText, QKeySequence::Save);
+  QObject::connect(save, &QAction::triggered, &area, [&area, &app, title = std::move(title)] {
+    AskAndSave(area, title(), app.ChosenFileWriter());
+  });
+  QAction* print = AddAction(area, scope, context, kPrintPictureText, QKeySequence::Print);
+  QObject::connect(print, &QAction::triggered, &area, [&area] { AskAndPrint(area); });
+}
+
+}  // namespace numerant

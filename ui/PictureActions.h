@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+#include <functional>
+#include <string>
+
+class QAction;
+class QWidget;
+
+namespace numerant {
+
+class AppContext;
+class DrawingArea;
+
+// Writes the bytes of a file the user chose, whole or not at all; empty when written, else why.
+using ChosenFileWriter = std::function<std::string(const QString& path, const QByteArray& bytes)>;
+
+// A PNG is drawn at 1 to this many device pixels per picture pixel.
+inline constexpr int kMostSavedScale = 4;
+
+// The texts of the picture's own commands.
+inline constexpr char kCopyPictureText[] = "Copy Picture";
+inline constexpr char kSavePictureText[] = "Save Picture As...";
+inline constexpr char kPrintPictureText[] = "Print...";
+
+// The three commands on the area's context menu, and their shortcuts (Ctrl+C, Ctrl+S, Ctrl+P)
+// wherever `context` says within the scope: the whole window, or the area and its children.
+// "Copy Picture" puts the picture as an image and its table as tab-separated text on the
+// clipboard, "Save Picture As..." writes a PNG (1 to 4 times), an SVG or a PDF through the
+// application's writer of chosen files, "Print..." prints it fitted to the page. The title names
+// the picture in a saved file.
+void AddPictureActions(DrawingArea& area, QWidget& scope, Qt::ShortcutContext context,
+                       std::function<QString()> title, const AppContext& app);
+
+// The file dialog's choices, in order: PNG at 1 to 4 times, SVG, PDF.
+QStringList PictureFileFilters();
+// The scale of a PNG saved with the filter chosen in the dialog: 1 to 4; 1 for the others.
+int PictureScaleOfFilter(const QString& filter);
+// The name to write: the name as typed when it ends in .png, .svg or .pdf, else with the
+// chosen filter's extension added.
+QString PictureFileName(const QString& typed, const QString& filter);
+
+// Copies, saves or prints the area's picture, as the menu's commands do; the save writes to the
+// named file with the filter's scale, and returns why it failed, or empty.
+void CopyPicture(const DrawingArea& area);
+std::string SavePicture(const DrawingArea& area, const QString& path, const QString& filter,
+                        const QString& title, const ChosenFileWriter& write);
+
+}  // namespace numerant
