@@ -43,11 +43,15 @@ namespace {
 // The picture's pixels as the window shows them, its push buttons painted over in one colour
 // that no picture uses, so that two pictures compare only outside them.
 QImage OutsideButtons(QImage image, const QWidget& area) {
+  const int ratio = qRound(image.devicePixelRatio());
   image = image.convertToFormat(QImage::Format_RGB32);
   image.setDevicePixelRatio(1);
   QPainter painter(&image);
-  for (const QPushButton* button : area.findChildren<QPushButton*>())
-    if (button->isVisible()) painter.fillRect(button->geometry(), QColor(1, 2, 3));
+  for (const QPushButton* button : area.findChildren<QPushButton*>()) {
+    const QRect place = button->geometry();
+    if (button->isVisible())
+      painter.fillRect(QRect(place.topLeft() * ratio, place.size() * ratio), QColor(1, 2, 3));
+  }
   return image;
 }
 
@@ -257,6 +261,7 @@ class WindowAgainstCommand : public WindowFixture,
   WindowAgainstCommand() : WindowFixture(DrawStore(*std::get<1>(GetParam()))) {}
 };
 
+// At the window's own pixel ratio: scale 1 on an ordinary screen, 2 where Qt scales by 2.
 TEST_P(WindowAgainstCommand, ThePngIsWhatTheWindowShowsOutsideItsButtons) {
   const auto [view, game] = GetParam();
   AnalysisWindow& window = OpenAsUser(Main(), view, [this]() -> AnalysisWindow& { return Top(); });
@@ -269,13 +274,16 @@ TEST_P(WindowAgainstCommand, ThePngIsWhatTheWindowShowsOutsideItsButtons) {
   std::ostringstream out;
   std::ostringstream err;
   const std::string name = PictureNameOf(ViewRowOf(view));
-  ASSERT_EQ(RunCommandLine({"numerant", "--game", QString::fromUtf8(game->id.data()), "--picture",
-                            QString::fromStdString(name), "--out", file},
-                           places, out, err),
+  const int ratio = qRound(window.Area().devicePixelRatioF());
+  ASSERT_EQ(RunCommandLine(
+                {"numerant", "--game", QString::fromUtf8(game->id.data()), "--picture",
+                 QString::fromStdString(name), "--out", file, "--scale", QString::number(ratio)},
+                places, out, err),
             0)
       << err.str();
-  const QImage drawn(file);
-  ASSERT_EQ(drawn.size(), QSize(640, 440));
+  QImage drawn(file);
+  ASSERT_EQ(drawn.size(), QSize(640, 440) * ratio);
+  drawn.setDevicePixelRatio(ratio);
   const QImage shown = OutsideButtons(Shown(window.Area()), window.Area());
   EXPECT_EQ(OutsideButtons(drawn, window.Area()), shown) << name;
   // "Copy Picture" copies the same picture, and the table the screen reader reads.
@@ -316,7 +324,8 @@ TEST_F(PictureCommand, TheFairnessPicturesAreWhatTheirWindowShows) {
                                      std::pair("fairness-skips", window.SkipsArea())}) {
       SCOPED_TRACE(std::string(game->id) + " " + view);
       const QString file = Out(QStringLiteral("fairness.png"));
-      ASSERT_EQ(Draw(*game, view, file), 0) << err_.str();
+      const int ratio = qRound(area->devicePixelRatioF());
+      ASSERT_EQ(Draw(*game, view, file, {"--scale", QString::number(ratio)}), 0) << err_.str();
       area->PaintPending();
       EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32),
                 Shown(*area).convertToFormat(QImage::Format_RGB32));

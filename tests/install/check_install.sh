@@ -61,6 +61,12 @@ for option in --help --version --import --export; do
   zgrep -q -- "\\\\-\\\\-${option#--}" "$prefix/share/man/man1/numerant.1.gz" || fail "the manual page does not tell $option"
 done
 
+module=$(find "$prefix" -name libnumerant_print.so)
+[ -n "$module" ] || fail "the print module is not installed"
+# The program looks for it in the folder that it names from its own (a text of 16-bit characters).
+folder=$(strings -e l "$prefix/bin/numerant" | grep -m1 -x '[./a-z0-9_-]*/numerant/modules' || true)
+[ -n "$folder" ] && [ "$(dirname "$module")" -ef "$prefix/bin/$folder" ] ||
+  fail "the print module is not where the program looks for it ($folder)"
 said=$("$prefix/bin/numerant" --version)
 [ "$said" = "numerant $version" ] || fail "the installed program says '$said'"
 
