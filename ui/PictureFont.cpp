@@ -41,63 +41,82 @@ void PictureFont::Write(QPainter& painter, const QFontMetrics& metrics, int x, i
   painter.drawText(QPoint(x, y + kCellLeading + metrics.ascent()), text);
 }
 
-// The metrics are those of a surface like the windows' own at one pixel per drawing-area pixel.
-PictureFont::PictureFont()
-    : font_(Font()), scratch_(1, 1, QImage::Format_RGB32), metrics_(font_, &scratch_) {}
+// The metrics are those of a surface like the windows' own at the sheet's ratio.
+PictureFont::Sheet::Sheet(const QFont& font, int sheetRatio)
+    : ratio(sheetRatio),
+      scratch([sheetRatio] {
+        QImage image(sheetRatio, sheetRatio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(sheetRatio);
+        return image;
+      }()),
+      metrics(font, &scratch) {}
+
+PictureFont::PictureFont() : font_(Font()) {
+  sheets_.push_back(std::make_unique<Sheet>(font_, 1));
+  sheet_ = sheets_.front().get();
+}
 
 PictureFont::~PictureFont() = default;
 
 void PictureFont::UseRatio(int ratio) {
-  if (ratio == ratio_) return;
-  ratio_ = ratio;
-  stamps_.clear();
-  scratchPainter_.reset();
-  scratch_ = QImage(ratio, ratio, QImage::Format_RGB32);
-  scratch_.setDevicePixelRatio(ratio);
-  metrics_ = QFontMetrics(font_, &scratch_);
+  if (ratio == sheet_->ratio) return;
+  auto found = std::find_if(sheets_.begin(), sheets_.end(),
+                            [ratio](const auto& sheet) { return sheet->ratio == ratio; });
+  if (found == sheets_.end()) {
+    if (sheets_.size() >= kMostRatios) sheets_.pop_back();
+    sheets_.push_back(std::make_unique<Sheet>(font_, ratio));
+    found = sheets_.end() - 1;
+  }
+  // The sheet in use moves to the front, so that the one used longest ago goes first.
+  std::rotate(sheets_.begin(), found, found + 1);
+  sheet_ = sheets_.front().get();
 }
 
 const PictureFont::Stamp& PictureFont::StampOf(std::string_view text) {
-  if (const auto found = stamps_.find(text); found != stamps_.end()) return found->second;
-  if (stamps_.size() >= kMostStamps) stamps_.clear();
-  return stamps_.emplace(std::string(text), MakeStamp(text)).first->second;
+  auto& stamps = sheet_->stamps;
+  if (const auto found = stamps.find(text); found != stamps.end()) return found->second;
+  if (stamps.size() >= kMostStamps) stamps.clear();
+  return stamps.emplace(std::string(text), MakeStamp(*sheet_, text)).first->second;
 }
 
-PictureFont::Stamp PictureFont::MakeStamp(std::string_view text) {
+PictureFont::Stamp PictureFont::MakeStamp(Sheet& sheet, std::string_view text) const {
   const QString characters = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  const QFontMetrics& metrics = sheet.metrics;
+  const int cellHeight = metrics.height() + kCellLeading;
   Stamp stamp;
-  stamp.width = metrics_.horizontalAdvance(characters);
+  stamp.width = metrics.horizontalAdvance(characters);
   // Drawn in drawing-area pixels, read in device pixels.
-  const int r = ratio_;
+  const int r = sheet.ratio;
   const int margin = kStampMargin * r;
   const int cellsRight = margin + stamp.width * r - 1;
-  const int cellsBottom = margin + CellHeight() * r - 1;
+  const int cellsBottom = margin + cellHeight * r - 1;
   // Only this part of the scratch image is drawn on and read.
-  const QSize drawn(std::max(stamp.width, 0) + 2 * kStampMargin, CellHeight() + 2 * kStampMargin);
+  const QSize drawn(std::max(stamp.width, 0) + 2 * kStampMargin, cellHeight + 2 * kStampMargin);
   const int width = drawn.width() * r;
   const int height = drawn.height() * r;
-  if (scratch_.width() < width || scratch_.height() < height) {
-    scratchPainter_.reset();
+  QImage& scratch = sheet.scratch;
+  if (scratch.width() < width || scratch.height() < height) {
+    sheet.painter.reset();
     // Room for the longest texts at once, so that the painter is rarely begun again.
-    scratch_ = QImage(
-        drawn.expandedTo(scratch_.deviceIndependentSize().toSize()).expandedTo(QSize(700, 40)) * r,
+    scratch = QImage(
+        drawn.expandedTo(scratch.deviceIndependentSize().toSize()).expandedTo(QSize(700, 40)) * r,
         QImage::Format_RGB32);
-    scratch_.setDevicePixelRatio(r);
+    scratch.setDevicePixelRatio(r);
   }
-  if (!scratchPainter_) {
-    scratchPainter_ = std::make_unique<QPainter>(&scratch_);
-    scratchPainter_->setRenderHint(QPainter::Antialiasing, false);
-    scratchPainter_->setRenderHint(QPainter::TextAntialiasing, false);
-    scratchPainter_->setFont(font_);
+  if (!sheet.painter) {
+    sheet.painter = std::make_unique<QPainter>(&scratch);
+    sheet.painter->setRenderHint(QPainter::Antialiasing, false);
+    sheet.painter->setRenderHint(QPainter::TextAntialiasing, false);
+    sheet.painter->setFont(font_);
   }
-  scratchPainter_->fillRect(QRect(QPoint(0, 0), drawn), QColor(kOutsideColor));
-  Write(*scratchPainter_, metrics_, kStampMargin, kStampMargin, characters, stamp.width,
+  sheet.painter->fillRect(QRect(QPoint(0, 0), drawn), QColor(kOutsideColor));
+  Write(*sheet.painter, metrics, kStampMargin, kStampMargin, characters, stamp.width,
         QColor(kGlyphColor), QColor(kCellColor));
 
   // Outside the glyphs each pixel keeps the cells' colour or, beyond the cells, the outside's.
   int inkLeft = width, inkRight = -1, inkTop = height, inkBottom = -1;
   for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
+    const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
     const bool cellRow = y >= margin && y <= cellsBottom;
     int x = 0;
     while (x < width) {

@@ -29,7 +29,9 @@ namespace numerant {
 // An object of it keeps every text it has written as a stamp: the width of the text's cells and
 // the pixels of its glyphs, taken from QPainter's own drawing of the whole text (kerning
 // included) at the surface's device pixel ratio, so that writing the text again copies exactly
-// those pixels instead of laying the text out anew.
+// those pixels instead of laying the text out anew. It keeps the stamps of each ratio it has
+// served, so that one font serves windows on screens of different densities and pictures saved
+// at other scales without taking a stamp twice.
 class PictureFont {
  public:
   // A character cell holds one row of leading above the font's own height, as the old system
@@ -63,12 +65,17 @@ class PictureFont {
   PictureFont& operator=(const PictureFont&) = delete;
 
   // Takes the stamps for a surface of ratio device pixels per drawing-area pixel from now on
-  // (one at first); a new ratio lets the stamps of the old one go.
+  // (one at first). The stamps of the other ratios stay, up to kMostRatios of them.
   void UseRatio(int ratio);
   // The height of one character cell in drawing-area pixels: 14.
-  int CellHeight() const { return metrics_.height() + kCellLeading; }
+  int CellHeight() const { return sheet_->metrics.height() + kCellLeading; }
   // The stamp of the Latin-1 text on a surface of the ratio in use, made on its first use.
   const Stamp& StampOf(std::string_view text);
+  // How many texts the ratio in use keeps stamps of.
+  std::size_t StampCount() const { return sheet_->stamps.size(); }
+
+  // More ratios than a run meets (screens and saved scales), so that the stamps stay bounded.
+  static constexpr std::size_t kMostRatios = 4;
 
  private:
   struct TextHash {
@@ -78,15 +85,23 @@ class PictureFont {
     }
   };
 
-  Stamp MakeStamp(std::string_view text);
+  // The stamps of one ratio and what they are taken with.
+  struct Sheet {
+    Sheet(const QFont& font, int ratio);
+    int ratio;
+    QImage scratch;        // where a text is drawn to take its stamp, kept for the next one
+    QFontMetrics metrics;  // of the scratch image, which has the sheet's ratio
+    // Kept open on the scratch image (and declared after it, so that it ends first): beginning a
+    // painter costs more than drawing a short text.
+    std::unique_ptr<QPainter> painter;
+    std::unordered_map<std::string, Stamp, TextHash, std::equal_to<>> stamps;
+  };
+
+  Stamp MakeStamp(Sheet& sheet, std::string_view text) const;
 
   QFont font_;
-  int ratio_ = 1;
-  QImage scratch_;        // where a text is drawn to take its stamp, kept for the next one
-  QFontMetrics metrics_;  // of the scratch image, which has the ratio in use
-  // Kept open on the scratch image: beginning a painter costs more than drawing a short text.
-  std::unique_ptr<QPainter> scratchPainter_;
-  std::unordered_map<std::string, Stamp, TextHash, std::equal_to<>> stamps_;
+  std::vector<std::unique_ptr<Sheet>> sheets_;  // the most recently used first
+  Sheet* sheet_;                                // of the ratio in use
 };
 
 }  // namespace numerant

@@ -86,6 +86,10 @@ SurfaceCanvas::SurfaceCanvas(QImage& surface, const QRegion& clip, PictureFont* 
   bits_ = surface_.bits();
   bytesPerLine_ = surface_.bytesPerLine();
   const QRect whole = surface_.rect();
+  lineBounds_ = clip_.isEmpty() ? whole : Device(clip_.boundingRect()) & whole;
+  if (!lineBounds_.isEmpty())
+    wideLines_.emplace(DeviceRect{lineBounds_.left(), lineBounds_.top(), lineBounds_.right(),
+                                  lineBounds_.bottom()});
   if (clip_.isEmpty()) {
     writable_.push_back(whole);
     return;
@@ -151,11 +155,36 @@ void SurfaceCanvas::DrawBitmap(Bitmap bitmap, int x, int y) {
 void SurfaceCanvas::Draw(const Primitive& primitive) {
   if (const auto* line = std::get_if<Line>(&primitive);
       line && Slanted(line->x1, line->y1, line->x2, line->y2)) {
-    HoldBack(*line);
+    if (Writable(*line)) {
+      FlushLines();
+      PaintSlanted(*line);
+    } else {
+      HoldBack(*line);
+    }
     return;
   }
   FlushLines();
   std::visit([this](const auto& part) { Paint(part); }, primitive);
+}
+
+bool SurfaceCanvas::Writable(const Line& line) const {
+  // A pen of one device pixel goes through Qt's cosmetic stroker, which follows another rule.
+  return ratio_ && line.style == LineStyle::Solid && line.width >= 1 && line.width * ratio_ >= 2;
+}
+
+void SurfaceCanvas::PaintSlanted(const Line& line) {
+  // Nothing of the surface lies within the clip.
+  if (!wideLines_) return;
+  spans_.clear();
+  wideLines_->Spans(line.x1 * ratio_, line.y1 * ratio_, line.x2 * ratio_, line.y2 * ratio_,
+                    line.width * ratio_, spans_);
+  const QRgb pixel = PixelOf(line.color);
+  if (writable_.size() == 1 && writable_.front() == lineBounds_) {
+    // Every span lies inside the bounds, here the one writable rectangle.
+    for (const LineSpan& span : spans_) FillRow(Row(span.y) + span.x, span.length, pixel);
+    return;
+  }
+  for (const LineSpan& span : spans_) FillDevice(QRect(span.x, span.y, span.length, 1), pixel);
 }
 
 void SurfaceCanvas::HoldBack(const Line& line) {
@@ -199,7 +228,7 @@ void SurfaceCanvas::Paint(const Text& text) {
                      metrics_->horizontalAdvance(latin1), QColorOf(textColor_), QColorOf(bkColor_));
 }
 
-// A straight line: the slanted ones are held back for the batch.
+// A straight line: the slanted ones are written or held back before they come here.
 void SurfaceCanvas::Paint(const Line& line) {
   const auto [x1, y1, x2, y2, style, width, color] = line;
   if (x1 == x2 && y1 == y2) return;

@@ -13,6 +13,7 @@
 
 #include "pictures/Canvas.h"
 #include "ui/PictureFont.h"
+#include "ui/WideLines.h"
 
 namespace numerant {
 
@@ -23,9 +24,10 @@ const QImage& BitmapImage(Bitmap bitmap);
 // anti-aliasing. On a window's surface (32-bit pixels, a whole number of device pixels per
 // drawing-area pixel) the canvas writes boxes, straight lines, dots, bitmaps and the stamped
 // texts itself, each drawing-area pixel a square of device pixels, so that every end point and
-// edge lands exactly where the picture says; QPainter draws only what the canvas cannot write as
-// such squares: slanted lines and the rare text whose stamp is not exact. On any other surface
-// QPainter draws everything, with the same pixels.
+// edge lands exactly where the picture says, and solid slanted lines of pens two or more device
+// pixels wide with the raster engine's own rule (WideLineRaster); QPainter draws only the rest:
+// dotted slanted lines, slanted pens of one device pixel and the rare text whose stamp is not
+// exact. On any other surface QPainter draws everything, with the same pixels.
 class SurfaceCanvas final : public Canvas {
  public:
   // An empty clip region draws everywhere; otherwise only inside the region. The font keeps
@@ -78,6 +80,9 @@ class SurfaceCanvas final : public Canvas {
   void Paint(const Line& line);
   void Paint(const Box& box);
   void Paint(const Image& image);
+  // A solid slanted line whose pen the canvas writes as the raster engine would.
+  bool Writable(const Line& line) const;
+  void PaintSlanted(const Line& line);
   // Holds a slanted line back for the batch; one of another pen draws the batch first.
   void HoldBack(const Line& line);
   // Draws the slanted lines held back, in one call.
@@ -108,11 +113,16 @@ class SurfaceCanvas final : public Canvas {
   int ratio_ = 0;
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
-  std::vector<QRect> writable_;          // the surface within the clip region, in device pixels
+  std::vector<QRect> writable_;  // the surface within the clip region, in device pixels
+  // The clip region's bounding rectangle on the surface, in device pixels, which bounds a
+  // slanted line as the painter's clip bounds it.
+  QRect lineBounds_;
+  std::optional<WideLineRaster> wideLines_;
+  std::vector<LineSpan> spans_;          // kept for the next slanted line
   std::optional<QFontMetrics> metrics_;  // of the surface, when a text goes through QPainter
   std::optional<QPainter> painter_;      // begun on the first drawing that needs it
-  // Slanted lines of one pen in a row, such as a trend line's segments, drawn as one batch: the
-  // same pixels as one call each, without the painter's cost per call.
+  // Slanted lines left to QPainter, of one pen in a row, such as a dotted diagonal's, drawn as
+  // one batch: the same pixels as one call each, without the painter's cost per call.
   std::vector<QLine> pendingLines_;
   QPen pendingPen_;
   Color textColor_ = Color::Black;

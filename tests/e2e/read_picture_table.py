@@ -11,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 MAIN_BUTTONS = [
     "Frequency Analyses", "Regression Analyses", "Conjunction Analyses", "'OVERDUE' Chart",
@@ -43,7 +44,11 @@ def descendants(accessible):
 def wait_for(what, find, seconds=20):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:
+            # An object went away while the tree was read, as a closing window's do: look again.
+            found = None
         if found is not None:
             return found
         time.sleep(0.1)
