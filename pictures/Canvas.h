@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -69,6 +71,12 @@ class Canvas {
     TextOut(x, y, text, static_cast<int>(text.size()));
   }
 };
+
+// The characters that TextOut(x, y, text, count) writes: the first count of them, none for a
+// count below 1, all of them for a count beyond the text.
+inline std::string_view ShownCharacters(std::string_view text, int count) {
+  return text.substr(0, count <= 0 ? 0 : std::min(text.size(), static_cast<std::size_t>(count)));
+}
 
 // The value in decimal, a minus sign in front when negative, padded on the left with blanks to
 // width characters; never cut.

@@ -6,7 +6,6 @@
 #include <QPen>
 #include <QRectF>
 #include <QString>
-#include <algorithm>
 #include <cstddef>
 
 #include "ui/PictureFont.h"
@@ -51,9 +50,9 @@ void PainterCanvas::SetTextColor(Color color) {
 }
 
 void PainterCanvas::TextOut(int x, int y, std::string_view text, int count) {
-  const auto shown = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(text.size())));
-  if (shown == 0) return;
-  const QString latin1 = QString::fromLatin1(text.data(), static_cast<qsizetype>(shown));
+  const std::string_view shown = ShownCharacters(text, count);
+  if (shown.empty()) return;
+  const QString latin1 = QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size()));
   PictureFont::Write(painter_, metrics_, x, y, latin1, metrics_.horizontalAdvance(latin1),
                      QColorOf(textColor_), QColorOf(bkColor_));
 }

@@ -127,8 +127,7 @@ void SurfaceCanvas::SetTextColor(Color color) {
 }
 
 void SurfaceCanvas::TextOut(int x, int y, std::string_view text, int count) {
-  const auto shown = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(text.size())));
-  Draw(Text{x, y, text.substr(0, shown)});
+  Draw(Text{x, y, ShownCharacters(text, count)});
 }
 
 void SurfaceCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width,

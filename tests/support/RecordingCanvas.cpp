@@ -16,14 +16,13 @@ void RecordingCanvas::SetTextColor(Color color) {
 }
 
 void RecordingCanvas::TextOut(int x, int y, std::string_view text, int count) {
-  const auto shown = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(text.size())));
   calls_.push_back({.op = Op::TextOut,
                     .x1 = x,
                     .y1 = y,
                     .width = count,
                     .color = text_,
                     .bkColor = bk_,
-                    .text = std::string(text.substr(0, shown))});
+                    .text = std::string(ShownCharacters(text, count))});
 }
 
 void RecordingCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width,
