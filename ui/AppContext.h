@@ -73,6 +73,13 @@ class AppContext {
   using FileWriter = std::function<std::string(const QString& path, const QByteArray& bytes)>;
   void SetChosenFileWriter(FileWriter writer) { chosenFileWriter_ = std::move(writer); }
   const FileWriter& ChosenFileWriter() const { return chosenFileWriter_; }
+  // Where the user last saved a picture in this run, and as which type of file, so that the next
+  // save starts there; empty before the first.
+  struct PictureSaving {
+    QString folder;
+    QString filter;
+  };
+  PictureSaving& LastPictureSaving() { return pictureSaving_; }
 
   // Told after every change of a history the run holds (a draw entered or changed, an import or
   // update written), so that what is checked against the draws is checked again at once.
@@ -135,6 +142,7 @@ class AppContext {
   DrawsActions drawsActions_;
   DrawsActions toolsActions_;
   FileWriter chosenFileWriter_;
+  PictureSaving pictureSaving_;
   std::map<const void*, HistoryWatcher> watchers_;
   std::vector<AnalysisWindow*> windows_;
   std::unique_ptr<PictureFont> font_;

@@ -64,21 +64,29 @@ QAction* AddAction(DrawingArea& area, QWidget& scope, Qt::ShortcutContext contex
   return action;
 }
 
-void AskAndSave(DrawingArea& area, const QString& title, const ChosenFileWriter& write) {
+void AskAndSave(DrawingArea& area, const QString& title, AppContext& app) {
   QFileDialog dialog(area.window(),
                      QString::fromLatin1(kSavePictureText).remove(QLatin1String("...")));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(PictureFileFilters());
   dialog.setDefaultSuffix(QStringLiteral("png"));
-  // The desktop's pictures folder, where a user looks for a picture first.
+  // Where the last picture of the run went, else the desktop's pictures folder, where a user
+  // looks for a picture first.
+  AppContext::PictureSaving& last = app.LastPictureSaving();
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  dialog.setDirectory(QDir(pictures).exists() ? pictures : QDir::homePath());
-  dialog.selectFile(title + QStringLiteral(".png"));
+  dialog.setDirectory(!last.folder.isEmpty()    ? last.folder
+                      : QDir(pictures).exists() ? pictures
+                                                : QDir::homePath());
+  if (!last.filter.isEmpty()) dialog.selectNameFilter(last.filter);
+  dialog.selectFile(title + QLatin1String(ChoiceOf(dialog.selectedNameFilter()).extension));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString filter = dialog.selectedNameFilter();
   const QString path = PictureFileName(dialog.selectedFiles().front(), filter);
-  const std::string why = SavePicture(area, path, filter, title, write);
-  if (why.empty()) return;
+  const std::string why = SavePicture(area, path, filter, title, app.ChosenFileWriter());
+  if (why.empty()) {
+    last = {QFileInfo(path).absolutePath(), filter};
+    return;
+  }
   QMessageBox::warning(area.window(), QStringLiteral("Numerant"),
                        QStringLiteral("The picture could not be saved: %1: %2.")
                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(why)));
@@ -152,14 +160,13 @@ std::string SavePicture(const DrawingArea& area, const QString& path, const QStr
 }
 
 void AddPictureActions(DrawingArea& area, QWidget& scope, Qt::ShortcutContext context,
-                       std::function<QString()> title, const AppContext& app) {
+                       std::function<QString()> title, AppContext& app) {
   area.setContextMenuPolicy(Qt::ActionsContextMenu);
   QAction* copy = AddAction(area, scope, context, kCopyPictureText, QKeySequence::Copy);
   QObject::connect(copy, &QAction::triggered, &area, [&area] { CopyPicture(area); });
   QAction* save = AddAction(area, scope, context, kSavePictureText, QKeySequence::Save);
-  QObject::connect(save, &QAction::triggered, &area, [&area, &app, title = std::move(title)] {
-    AskAndSave(area, title(), app.ChosenFileWriter());
-  });
+  QObject::connect(save, &QAction::triggered, &area,
+                   [&area, &app, title = std::move(title)] { AskAndSave(area, title(), app); });
   QAction* print = AddAction(area, scope, context, kPrintPictureText, QKeySequence::Print);
   QObject::connect(print, &QAction::triggered, &area, [&area] { AskAndPrint(area); });
 }

@@ -29,9 +29,10 @@ inline constexpr char kPrintPictureText[] = "Print...";
 // "Copy Picture" puts the picture as an image and its table as tab-separated text on the
 // clipboard, "Save Picture As..." writes a PNG (1 to 4 times), an SVG or a PDF through the
 // application's writer of chosen files, "Print..." prints it fitted to the page. The title names
-// the picture in a saved file.
+// the picture in a saved file; the next save of the run starts in the folder and with the type of
+// file of the last.
 void AddPictureActions(DrawingArea& area, QWidget& scope, Qt::ShortcutContext context,
-                       std::function<QString()> title, const AppContext& app);
+                       std::function<QString()> title, AppContext& app);
 
 // The file dialog's choices, in order: PNG at 1 to 4 times, SVG, PDF.
 QStringList PictureFileFilters();

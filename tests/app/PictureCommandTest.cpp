@@ -383,6 +383,42 @@ TEST_F(PictureActionsOfWindows, CtrlSAndCtrlPOpenTheFileAndPrintDialogs) {
   EXPECT_TRUE(OpensDialog<QPrintDialog>(view, QKeySequence::Print));
 }
 
+TEST_F(PictureActionsOfWindows, TheNextSaveStartsInTheFolderAndTypeOfTheLast) {
+  QTemporaryDir folder;
+  QString writtenTo;
+  QByteArray written;
+  app_.SetChosenFileWriter([&](const QString& path, const QByteArray& bytes) {
+    writtenTo = path;
+    written = bytes;
+    return std::string();
+  });
+  AnalysisWindow& view = OpenView(View::TrendGraphSelect);
+  QAction* save = view.Area().actions().at(1);
+  ASSERT_EQ(save->text(), QStringLiteral("Save Picture As..."));
+  const QString twice = PictureFileFilters().at(1);
+  // The first save: the dialog answered as a user answers it, a name without its extension.
+  QString startedIn;
+  QString startedAs;
+  const auto answer = [&](const QString& name, const QString& filter) {
+    QTimer::singleShot(0, [&, name, filter] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      startedIn = dialog->directory().absolutePath();
+      startedAs = dialog->selectedNameFilter();
+      dialog->selectNameFilter(filter);
+      dialog->selectFile(folder.filePath(name));
+      static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+    });
+    save->trigger();
+  };
+  answer(QStringLiteral("calendar"), twice);
+  EXPECT_EQ(writtenTo, folder.filePath(QStringLiteral("calendar.png")));
+  EXPECT_EQ(QImage::fromData(written, "PNG").size(), QSize(1280, 880));
+  answer(QStringLiteral("again"), twice);
+  EXPECT_EQ(startedIn, QDir(folder.path()).absolutePath());
+  EXPECT_EQ(startedAs, twice);
+}
+
 TEST_F(PictureActionsOfWindows, SavesEachFormatThroughTheWriterAndTellsItsRefusal) {
   const DrawingArea& area = OpenView(View::FrequencyAnalyzer).Area();
   QByteArray written;
