@@ -98,13 +98,6 @@ std::array<const QCommandLineOption*, 3> PictureOptions(const ProgramOptions& op
   return {&options.picture, &options.out, &options.scale};
 }
 
-// "main-window, frequency-analyzer, ...": what --picture takes.
-QString PictureList() {
-  QStringList names;
-  for (const std::string& name : PictureNames()) names << QString::fromStdString(name);
-  return names.join(QStringLiteral(", "));
-}
-
 ProgramOptions AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral(
       "Statistics of the draws of Texas 'Lotto 6/50' and Texas 'Lotto 6/54'. Without options it "
@@ -228,7 +221,7 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
                          "number 1, the newest draw) on the stored history, without a window and "
                          "without its push buttons, into the file of --out, then ends. VIEW is "
                          "one of ") +
-              PictureList() + QLatin1Char('.'),
+              QString::fromStdString(PictureNameList()) + QLatin1Char('.'),
           QStringLiteral("VIEW")),
       QCommandLineOption(QStringLiteral("out"),
                          QStringLiteral("With --picture: the file to write, a PNG image, an SVG "

@@ -1,7 +1,5 @@
 #include "app/FairnessCommand.h"
 
-#include <algorithm>
-#include <charconv>
 #include <functional>
 #include <span>
 #include <utility>
@@ -25,19 +23,6 @@ constexpr int kNoDrawsStatus = 2;
 // Tells why nothing was tested; the status of a command that did not do its work.
 int NothingTested(std::ostream& err, std::string_view why, int status = kFailureStatus) {
   return NothingDone(err, kCommand, "tested", why, status);
-}
-
-// A whole number of at most `most` from digits alone: no sign, blank or exponent slips through.
-std::optional<std::uint64_t> WholeNumber(std::string_view text, std::uint64_t most) {
-  if (text.empty() ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  std::uint64_t value = 0;
-  const std::from_chars_result read =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (read.ec != std::errc() || read.ptr != text.data() + text.size() || value > most)
-    return std::nullopt;
-  return value;
 }
 
 // The text right-aligned in `width` characters.
@@ -254,14 +239,14 @@ std::optional<FairnessRequest> ParseFairnessRequest(std::optional<std::string_vi
   request.from = range->from;
   request.to = range->to;
   if (simulations) {
-    const std::optional<std::uint64_t> count = WholeNumber(*simulations, kMostSimulations);
+    const std::optional<std::uint64_t> count = WholeNumberOf(*simulations, kMostSimulations);
     if (!count)
       return fail("--simulations takes a count from 0 to " + Thousands(kMostSimulations) +
                   ", not '" + std::string(*simulations) + "'");
     request.simulations = static_cast<int>(*count);
   }
   if (seed) {
-    const std::optional<std::uint64_t> value = WholeNumber(*seed, kMostSimulationSeed);
+    const std::optional<std::uint64_t> value = WholeNumberOf(*seed, kMostSimulationSeed);
     if (!value)
       return fail("--seed takes a whole number from 0 to " + std::to_string(kMostSimulationSeed) +
                   ", not '" + std::string(*seed) + "'");

@@ -90,6 +90,12 @@ std::vector<std::string> PictureNames() {
   return names;
 }
 
+std::string PictureNameList() {
+  std::string list;
+  for (const std::string& name : PictureNames()) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
 SharedState OpeningState(View code, const DrawStore& store, TimeOfDay now) {
   SharedState state;
   const int newest = store.DrawCount() - 1;

@@ -21,6 +21,8 @@ struct ViewRow;
 // views each ("frequency-analyzer" for the row FrequencyAnalyzer), then the fairness window's
 // two ("fairness-counts", "fairness-skips").
 std::vector<std::string> PictureNames();
+// "main-window, frequency-analyzer, ...": the names, as --help and a refusal list them.
+std::string PictureNameList();
 // "FrequencyAnalyzer" -> "frequency-analyzer".
 std::string PictureNameOf(const ViewRow& row);
 

@@ -2,13 +2,12 @@
 
 #include <QGuiApplication>
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include "app/CommandParts.h"
 #include "app/PictureCatalog.h"
+#include "history/NumberTexts.h"
 #include "ui/AppContext.h"
-#include "ui/PictureActions.h"
 
 namespace numerant {
 
@@ -36,9 +35,7 @@ std::optional<PictureRequest> ParsePictureRequest(const std::string& view, const
   PictureRequest request{.view = view, .path = path};
   const std::vector<std::string> names = PictureNames();
   if (std::find(names.begin(), names.end(), view) == names.end()) {
-    std::string list;
-    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
-    *why = "there is no picture '" + view + "'; the pictures are " + list;
+    *why = "there is no picture '" + view + "'; the pictures are " + PictureNameList();
     return std::nullopt;
   }
   const std::optional<PictureFormat> format = PictureFormatOf(path);
@@ -48,13 +45,13 @@ std::optional<PictureRequest> ParsePictureRequest(const std::string& view, const
   }
   request.format = *format;
   if (scale) {
-    const char* const end = scale->data() + scale->size();
-    const auto [stop, error] = std::from_chars(scale->data(), end, request.scale);
-    if (error != std::errc() || stop != end || scale->empty() || request.scale < 1 ||
-        request.scale > kMostSavedScale) {
-      *why = "--scale " + *scale + ": a whole number of 1 to " + std::to_string(kMostSavedScale);
+    const std::optional<std::uint64_t> chosen = WholeNumberOf(*scale, kMostPictureScale);
+    if (!chosen || *chosen < kLeastPictureScale) {
+      *why = "--scale " + *scale + ": a whole number of " + std::to_string(kLeastPictureScale) +
+             " to " + std::to_string(kMostPictureScale);
       return std::nullopt;
     }
+    request.scale = static_cast<int>(*chosen);
     if (request.format != PictureFormat::Png && request.scale != 1) {
       *why = "--scale goes with a PNG image: an SVG drawing or a PDF document has no pixels";
       return std::nullopt;

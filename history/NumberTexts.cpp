@@ -9,6 +9,18 @@
 
 namespace numerant {
 
+std::optional<std::uint64_t> WholeNumberOf(std::string_view text, std::uint64_t most) {
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  std::uint64_t value = 0;
+  const std::from_chars_result read =
+      std::from_chars(text.data(), text.data() + text.size(), value);
+  if (read.ec != std::errc() || read.ptr != text.data() + text.size() || value > most)
+    return std::nullopt;
+  return value;
+}
+
 std::string Thousands(long long value) {
   // The magnitude as unsigned, so that the most negative value has one too.
   const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace numerant {
 
 // The program's texts of numbers and money, the same in every locale.
+
+// The whole number that the text writes in digits alone, if it is at most `most`: no sign,
+// blank, point or exponent slips through, and none that overflows.
+std::optional<std::uint64_t> WholeNumberOf(std::string_view text, std::uint64_t most);
 
 // 1234567 as "1,234,567".
 std::string Thousands(long long value);

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -152,10 +151,7 @@ CheckNumbersWindow::CheckNumbersWindow(AppContext& app, const Game& game, QWidge
   connect(to_, &QDateEdit::dateChanged, this, &CheckNumbersWindow::ShowCheck);
   if (extra_ != nullptr) connect(extra_, &QCheckBox::toggled, this, &CheckNumbersWindow::ShowCheck);
 
-  const QDate first = DateOf(CalendarDayOf(DrawDay(game, 0)));
-  from_->setMinimumDate(first);
-  to_->setMinimumDate(first);
-  from_->setDate(first);
+  StartOnFirstDraw(*from_, *to_, game);
   app.WatchHistories(this, [this](const Game& changed) {
     if (&changed == game_) Recheck();
   });
@@ -170,21 +166,7 @@ CheckNumbersWindow::~CheckNumbersWindow() {
 void CheckNumbersWindow::Recheck() {
   const DrawStore* history = app_->HeldHistory(*game_);
   drawSets_ = history != nullptr ? DrawSetsOf(history->DrawArchive()) : std::vector<NumberSet>{};
-  // The dates run to the newest draw held; a range that ended on it goes on ending there.
-  const QDate first = from_->minimumDate();
-  const QDate newest =
-      drawSets_.empty()
-          ? first
-          : DateOf(CalendarDayOf(DrawDay(*game_, static_cast<int>(drawSets_.size()) - 1)));
-  const bool toNewest = !newest_.isValid() || to_->date() == newest_;
-  newest_ = newest;
-  {
-    const QSignalBlocker fromBlocker(from_);
-    const QSignalBlocker toBlocker(to_);
-    from_->setMaximumDate(newest);
-    to_->setMaximumDate(newest);
-    if (toNewest) to_->setDate(newest);
-  }
+  FollowNewestDraw(*from_, *to_, *game_, static_cast<int>(drawSets_.size()), newest_);
   ShowCheck();
 }
 

@@ -17,7 +17,6 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -25,7 +24,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <atomic>
-#include <charconv>
+#include <limits>
 #include <span>
 #include <string>
 #include <system_error>
@@ -358,10 +357,7 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
       QWidget::close();
   });
 
-  const QDate first = DateOf(CalendarDayOf(DrawDay(game, 0)));
-  from_->setMinimumDate(first);
-  to_->setMinimumDate(first);
-  from_->setDate(first);
+  StartOnFirstDraw(*from_, *to_, game);
   app.WatchHistories(this, [this](const Game& changed) {
     if (&changed == game_) Retest();
   });
@@ -387,19 +383,7 @@ void FairnessWindow::closeEvent(QCloseEvent* event) {
 void FairnessWindow::Retest() {
   const DrawStore* history = app_->HeldHistory(*game_);
   const int drawCount = history != nullptr ? static_cast<int>(history->DrawArchive().size()) : 0;
-  // The dates run to the newest draw held; a range that ended on it goes on ending there.
-  const QDate first = from_->minimumDate();
-  const QDate newest =
-      drawCount > 0 ? DateOf(CalendarDayOf(DrawDay(*game_, drawCount - 1))) : first;
-  const bool toNewest = !newest_.isValid() || to_->date() == newest_;
-  newest_ = newest;
-  {
-    const QSignalBlocker fromBlocker(from_);
-    const QSignalBlocker toBlocker(to_);
-    from_->setMaximumDate(newest);
-    to_->setMaximumDate(newest);
-    if (toNewest) to_->setDate(newest);
-  }
+  FollowNewestDraw(*from_, *to_, *game_, drawCount, newest_);
   ShowTests();
 }
 
@@ -498,14 +482,9 @@ void FairnessWindow::ShowSimulated() {
 
 std::optional<std::uint64_t> FairnessWindow::ChosenSeed() const {
   const QByteArray digits = seed_->text().trimmed().toLatin1();
-  if (digits.isEmpty() ||
-      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  std::uint64_t seed = 0;
-  const std::from_chars_result read =
-      std::from_chars(digits.constData(), digits.constData() + digits.size(), seed);
-  if (read.ec != std::errc() || read.ptr != digits.constData() + digits.size()) return std::nullopt;
-  return seed;
+  return WholeNumberOf(
+      std::string_view(digits.constData(), static_cast<std::size_t>(digits.size())),
+      std::numeric_limits<std::uint64_t>::max());
 }
 
 void FairnessWindow::UpdateSimulationControls() {

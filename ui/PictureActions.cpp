@@ -51,7 +51,7 @@ PicturePaint PaintOf(const DrawingArea& area) {
 
 // The area's own device pixel ratio, whole, so that a copy is as sharp as the screen.
 int ScaleOf(const DrawingArea& area) {
-  return std::clamp(qRound(area.devicePixelRatioF()), 1, 4);
+  return std::clamp(qRound(area.devicePixelRatioF()), kLeastPictureScale, kMostPictureScale);
 }
 
 QAction* AddAction(DrawingArea& area, QWidget& scope, Qt::ShortcutContext context, const char* text,

@@ -16,9 +16,6 @@ class DrawingArea;
 // Writes the bytes of a file the user chose, whole or not at all; empty when written, else why.
 using ChosenFileWriter = std::function<std::string(const QString& path, const QByteArray& bytes)>;
 
-// A PNG is drawn at 1 to this many device pixels per picture pixel.
-inline constexpr int kMostSavedScale = 4;
-
 // The texts of the picture's own commands.
 inline constexpr char kCopyPictureText[] = "Copy Picture";
 inline constexpr char kSavePictureText[] = "Save Picture As...";

@@ -4,12 +4,39 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "support/HandOdds.h"
 
 namespace numerant {
 namespace {
+
+TEST(NumberTexts, AWholeNumberIsDigitsAloneUpToItsBound) {
+  constexpr std::uint64_t kAny = UINT64_MAX;
+  struct Case {
+    const char* text;
+    std::uint64_t most;
+    std::optional<std::uint64_t> read;
+  };
+  const Case cases[] = {
+      {"0", 10, 0},
+      {"007", 10, 7},
+      {"10", 10, 10},
+      {"11", 10, std::nullopt},
+      {"18446744073709551615", kAny, UINT64_MAX},
+      {"18446744073709551616", kAny, std::nullopt},
+      {"", kAny, std::nullopt},
+      {"+1", kAny, std::nullopt},
+      {"-1", kAny, std::nullopt},
+      {" 1", kAny, std::nullopt},
+      {"1 ", kAny, std::nullopt},
+      {"1e3", kAny, std::nullopt},
+      {"1.0", kAny, std::nullopt},
+      {"0x1", kAny, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WholeNumberOf(c.text, c.most), c.read) << c.text;
+}
 
 TEST(NumberTexts, EachTextOfItsCase) {
   const std::array<std::uint8_t, 6> ticket{3, 11, 25, 38, 44, 52};
