@@ -271,7 +271,26 @@ bool AsksForCommand(const QCommandLineParser& parser, const ProgramOptions& opti
          });
 }
 
-// The game of the last --game, nullptr when there is none; unknown is set for an id that names
+// An option of the program's own given more than once, which would silently keep one of its
+// values; empty when there is none. Two commands are told apart by the count of commands.
+QString RepeatedOption(const QCommandLineParser& parser, const ProgramOptions& options) {
+  std::vector<const QCommandLineOption*> own{&options.help,       &options.version,
+                                             &options.importFrom, &options.exportTo,
+                                             &options.update,     &options.game};
+  for (const QCommandLineOption* option : TicketOptions(options)) own.push_back(option);
+  for (const QCommandLineOption* option : PictureOptions(options)) own.push_back(option);
+  const QStringList found = parser.optionNames();
+  for (const QCommandLineOption* option : own) {
+    const QStringList names = option->names();
+    const auto given = std::ranges::count_if(
+        found, [&names](const QString& name) { return names.contains(name); });
+    if (given > 1)
+      return QStringLiteral("--%1 is given %2 times; give it once").arg(names.back()).arg(given);
+  }
+  return {};
+}
+
+// The game of --game, nullptr when there is none; unknown is set for an id that names
 // no game.
 const Game* ChosenGame(const QCommandLineParser& parser, const ProgramOptions& options,
                        bool* unknown) {
@@ -290,7 +309,7 @@ bool OpensWindow(const QStringList& arguments, const Game** game = nullptr) {
   QCommandLineParser parser;
   const ProgramOptions options = AddOptions(parser);
   if (!parser.parse(arguments) || AsksForCommand(parser, options) ||
-      !parser.positionalArguments().isEmpty())
+      !parser.positionalArguments().isEmpty() || !RepeatedOption(parser, options).isEmpty())
     return false;
   bool unknown = false;
   const Game* chosen = ChosenGame(parser, options, &unknown);
@@ -405,9 +424,10 @@ void Tell(std::ostream& told, const std::string& message) {
 std::string TakeImportLock(SingleInstance& instance) {
   switch (instance.TryAcquire()) {
     case SingleInstance::Outcome::kRunning:
-      return instance.RunningHolder() == SingleInstance::Holder::kImport
-                 ? "another import (numerant --import) is running; import again when it has ended"
-                 : "Numerant is running and holds the stored history; end it and import again";
+      return instance.RunningHolder() == SingleInstance::Holder::kWindow
+                 ? "Numerant is running and holds the stored history; end it and import again"
+                 : SingleInstance::Running(instance.RunningHolder(), true) +
+                       "; import again when it has ended";
     case SingleInstance::Outcome::kRefused:
       return instance.Why();
     case SingleInstance::Outcome::kAcquired:
@@ -433,7 +453,7 @@ int ImportIntoStoredFiles(const std::string& bytes, const std::string& name, con
                           std::vector<HistoryFile>& files, ImportLayouts layouts, std::ostream& out,
                           std::ostream& err) {
   const ImportRunResult result =
-      RunImport(bytes, name, game, StoredBases(files), WriterOf(files), layouts);
+      RunImport(bytes, name, game, StoredBases(files), WriterOf(files), LocalToday(), layouts);
   for (const std::string& note : result.notes) err << "numerant: " << note << '\n';
   Tell(result.status == kImportDone ? out : err, result.message);
   return result.status;
@@ -471,7 +491,7 @@ int Update(const QString& address, const Game& game, const CommandLinePlaces& pl
   }
   constexpr const char* kWhat = "imported";
   // Taken before the fetch, so that a running window is told before anything is fetched.
-  SingleInstance instance(places.dataDirectory, SingleInstance::Holder::kImport);
+  SingleInstance instance(places.dataDirectory, SingleInstance::Holder::kUpdate);
   std::vector<HistoryFile> files;
   if (const std::string refused = PrepareImport(places, instance, files); !refused.empty())
     return NothingDone(err, name, kWhat, refused);
@@ -557,6 +577,8 @@ std::optional<int> RunCommandLine(const QStringList& arguments, const CommandLin
   const qsizetype allowed = parser.isSet(options.update) ? 1 : 0;
   if (loose.size() > allowed)
     return Mistake(err, QStringLiteral("unexpected argument '%1'").arg(loose[allowed]));
+  if (const QString repeated = RepeatedOption(parser, options); !repeated.isEmpty())
+    return Mistake(err, repeated);
   // Only Qt knows the help of its own options: it prints the whole text and ends the program.
   if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
   if (parser.isSet(options.help)) {

@@ -150,7 +150,7 @@ void DrawsMenu::ImportBytes(AnalysisWindow& mainWindow, const std::string& bytes
   ImportRunResult result = RunImport(
       bytes, name, app.Store().PlayedGame(), bases,
       [&games](const DrawStore& store) { return games.FileOf(store.PlayedGame()).Write(store); },
-      layouts);
+      LocalToday(), layouts);
   if (!result.written.empty()) {
     for (DrawStore& store : result.written) app.ReplaceHistory(std::move(store));
     // The data of the run are prepared anew, as for a game chosen.

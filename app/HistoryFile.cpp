@@ -84,7 +84,10 @@ HistoryFile::Loaded HistoryFile::Load(OnDamage onDamage) {
     return notUsed(Outcome::kReadOnly,
                    "The stored history " + path + " holds more than this program can count (" +
                        parsed.Error() + ")." + (window ? kBuiltInForThisRun : kLeft));
-  const std::string damaged = "The stored history " + path + " is damaged (" + parsed.Error() + ")";
+  // An empty file, as a crash of another program can leave it, is told as what it is.
+  const std::string damaged =
+      "The stored history " + path +
+      (parsed.line == 0 ? " is empty" : " is damaged (" + parsed.Error() + ")");
   if (!window) return notUsed(Outcome::kDamaged, damaged + "." + kLeftForTheWindow);
 
   std::string why;

@@ -59,7 +59,7 @@ class HistoryFile final : public HistorySink {
   enum class OnDamage { kSetAside, kLeave };
 
   // The game's stored history when there is a valid one, else its built-in history. Only a regular
-  // file of at most kMostDrawFileBytes is read. A damaged file is never used and never
+  // file of at most kMostWholeFileBytes is read. A damaged file is never used and never
   // overwritten. A file that is not used is left in place (or, damaged, renamed aside), and
   // every later save of this run is refused so that it is never replaced.
   Loaded Load(OnDamage onDamage = OnDamage::kSetAside);

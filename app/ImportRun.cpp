@@ -1,5 +1,6 @@
 #include "app/ImportRun.h"
 
+#include <QDate>
 #include <cstddef>
 #include <utility>
 
@@ -20,6 +21,11 @@ ImportRunResult NothingImported(const std::string& name, const std::string& why)
 
 }  // namespace
 
+CalendarDay LocalToday() {
+  const QDate today = QDate::currentDate();
+  return {today.year(), today.month(), today.day()};
+}
+
 std::string NotPublishedLayout(std::string_view bytes) {
   DrawFileText text(bytes);
   if (!text.NextFilledLine()) return "the file is empty";
@@ -36,7 +42,7 @@ std::string NotPublishedLayout(std::string_view bytes) {
 
 ImportRunResult RunImport(std::string_view bytes, const std::string& name, const Game& chosen,
                           const std::vector<ImportBase>& bases, const HistoryWriter& write,
-                          ImportLayouts layouts) {
+                          const CalendarDay& today, ImportLayouts layouts) {
   if (layouts == ImportLayouts::kPublishedOnly)
     if (const std::string why = NotPublishedLayout(bytes); !why.empty())
       return NothingImported(name, "not the lottery's published layout of Lotto Texas draws (" +
@@ -44,7 +50,7 @@ ImportRunResult RunImport(std::string_view bytes, const std::string& name, const
   std::vector<std::vector<DrawRecord>> histories;
   histories.reserve(bases.size());
   for (const ImportBase& base : bases) histories.push_back(base.draws);
-  GamesImportResult imported = ImportDrawsOfGames(chosen, histories, bytes, name);
+  GamesImportResult imported = ImportDrawsOfGames(chosen, histories, bytes, name, today);
   // A stored file that is not one to work with only stops the import when the file holds draws
   // of its game.
   std::vector<std::string> notes;

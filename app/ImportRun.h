@@ -43,9 +43,13 @@ using HistoryWriter = std::function<WholeFile::Written(const DrawStore& store)>;
 // Imports the bytes into the bases (bases[g] is the history of Games()[g]), the own layout into
 // the chosen game; each game's file is written whole or not at all through write, and a game
 // whose write failed has its line told anew. name is what the messages call the file.
+// A draw dated after today ends its game's import.
 ImportRunResult RunImport(std::string_view bytes, const std::string& name, const Game& chosen,
                           const std::vector<ImportBase>& bases, const HistoryWriter& write,
-                          ImportLayouts layouts = ImportLayouts::kAny);
+                          const CalendarDay& today, ImportLayouts layouts = ImportLayouts::kAny);
+
+// Today by the machine's clock and time zone, the day an import takes as the latest draw's.
+CalendarDay LocalToday();
 
 // Why the bytes are not the lottery's published layout of Lotto Texas draws, for the message
 // that refuses them; empty when they are.

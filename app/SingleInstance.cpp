@@ -18,9 +18,26 @@ namespace numerant {
 
 namespace {
 
-// The second line of the lock file, after the holder's process number.
-constexpr char kWindowText[] = "numerant";
-constexpr char kImportText[] = "numerant --import";
+// The second line of the lock file, after the holder's process number, and what a start that
+// finds the lock held calls its holder.
+struct HolderName {
+  SingleInstance::Holder holder;
+  const char* line;
+  const char* what;
+};
+constexpr HolderName kHolderNames[] = {
+    {SingleInstance::Holder::kWindow, "numerant", "Numerant"},
+    {SingleInstance::Holder::kImport, "numerant --import", "import (numerant --import)"},
+    {SingleInstance::Holder::kUpdate, "numerant --update", "update (numerant --update)"},
+    {SingleInstance::Holder::kAddTicket, "numerant --add-ticket",
+     "addition of a ticket (numerant --add-ticket)"},
+};
+
+const HolderName& NameOf(SingleInstance::Holder holder) {
+  for (const HolderName& name : kHolderNames)
+    if (name.holder == holder) return name;
+  return kHolderNames[0];
+}
 // More than any holder's text: a lock file is read no further.
 constexpr std::size_t kMostHolderBytes = 512;
 
@@ -60,12 +77,17 @@ SingleInstance::Holder HolderOf(int fd) {
   if (start == std::string::npos) return SingleInstance::Holder::kWindow;
   const std::size_t end = held.find('\n', start + 1);
   if (end == std::string::npos) return SingleInstance::Holder::kWindow;
-  return held.compare(start + 1, end - start - 1, kImportText) == 0
-             ? SingleInstance::Holder::kImport
-             : SingleInstance::Holder::kWindow;
+  for (const HolderName& name : kHolderNames)
+    if (held.compare(start + 1, end - start - 1, name.line) == 0) return name.holder;
+  return SingleInstance::Holder::kWindow;
 }
 
 }  // namespace
+
+std::string SingleInstance::Running(Holder holder, bool another) {
+  if (holder == Holder::kWindow) return "Numerant is running";
+  return std::string(another ? "another " : "an ") + NameOf(holder).what + " is running";
+}
 
 SingleInstance::SingleInstance(const QString& dataDirectory, Holder holder)
     : directory_(QDir::cleanPath(dataDirectory)),
@@ -126,8 +148,7 @@ SingleInstance::Outcome SingleInstance::TryAcquire() {
   fd_ = fd;
   // Who holds it, for a start that finds it held and for a person who looks; a failed write
   // changes nothing but what they are told.
-  const QByteArray holder = QByteArray::number(::getpid()) + '\n' +
-                            (holder_ == Holder::kImport ? kImportText : kWindowText) + '\n' +
+  const QByteArray holder = QByteArray::number(::getpid()) + '\n' + NameOf(holder_).line + '\n' +
                             QSysInfo::machineHostName().toUtf8() + '\n';
   // Written over the old text before it is cut to length, so that a reader never finds it empty.
   const auto size = static_cast<std::size_t>(holder.size());

@@ -20,9 +20,14 @@ class SingleInstance {
   };
   // What takes the lock; written in it, so that a start that finds it held can say what holds it.
   enum class Holder {
-    kWindow,  // the program's window
-    kImport,  // numerant --import
+    kWindow,     // the program's window
+    kImport,     // numerant --import
+    kUpdate,     // numerant --update
+    kAddTicket,  // numerant --add-ticket
   };
+  // What a start that finds the lock held says of its holder: "another update (numerant
+  // --update) is running", or with "an" for the window's start; "Numerant is running".
+  static std::string Running(Holder holder, bool another);
 
   // The lock in the data folder, which is made when it is missing.
   SingleInstance(const QString& dataDirectory, Holder holder);

@@ -299,11 +299,11 @@ std::string TicketsText(const Game& game, const QString& path, std::span<const N
 std::string TakeLock(SingleInstance& instance) {
   switch (instance.TryAcquire()) {
     case SingleInstance::Outcome::kRunning:
-      return instance.RunningHolder() == SingleInstance::Holder::kImport
-                 ? "another command of numerant (--import, --update or --add-ticket) is running; "
-                   "add the ticket again when it has ended"
-                 : "Numerant is running and holds the ticket book; add the ticket in its window "
-                   "or end it and add the ticket again";
+      return instance.RunningHolder() == SingleInstance::Holder::kWindow
+                 ? "Numerant is running and holds the ticket book; add the ticket in its window "
+                   "or end it and add the ticket again"
+                 : SingleInstance::Running(instance.RunningHolder(), true) +
+                       "; add the ticket again when it has ended";
     case SingleInstance::Outcome::kRefused:
       return instance.Why();
     case SingleInstance::Outcome::kAcquired:
@@ -406,7 +406,7 @@ int RunAddTicket(const Game& game, const Ticket& ticket, const CommandLinePlaces
   if (places.dataDirectory.isEmpty())
     return NothingDone(err, kCommand, kWhat, HistoryFile::kNoUserDataFolder);
   // The running window holds the book in memory and would write over what is added.
-  SingleInstance instance(places.dataDirectory, SingleInstance::Holder::kImport);
+  SingleInstance instance(places.dataDirectory, SingleInstance::Holder::kAddTicket);
   if (const std::string refused = TakeLock(instance); !refused.empty())
     return NothingDone(err, kCommand, kWhat, refused);
   TicketFile file(places.files, places.dataDirectory, game);

@@ -45,8 +45,10 @@ TicketFile::Loaded TicketFile::Load(HistoryFile::OnDamage onDamage) {
 
   ParsedTicketFile parsed = ParseTicketFile(*game_, file.bytes);
   if (parsed.problem.empty()) return {std::move(parsed.tickets), Outcome::kStored, {}, {}};
-  const std::string damaged = "The ticket book " + path + " is damaged (" + parsed.problem +
-                              " on line " + std::to_string(parsed.line) + ")";
+  const std::string damaged = "The ticket book " + path +
+                              (parsed.line == 0 ? std::string(" is empty")
+                                                : " is damaged (" + parsed.problem + " on line " +
+                                                      std::to_string(parsed.line) + ")");
   if (!window) return notUsed(Outcome::kDamaged, damaged + "." + kLeftForTheWindow);
 
   std::string why;

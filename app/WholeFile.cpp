@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -23,7 +25,7 @@ std::string Because(const char* what, int error) {
 }
 
 std::string TooLarge() {
-  return "it is larger than " + std::to_string(kMostDrawFileBytes >> 20) + " MiB";
+  return "it is larger than " + std::to_string(kMostWholeFileBytes >> 20) + " MiB";
 }
 
 // Why a path that exists cannot be read as a file, or nothing when it is absent.
@@ -40,16 +42,16 @@ WholeFile::Bytes NotOpened(FileSystem& files, const std::string& name, int openE
   return {Status::kRefused, {}, Because("it cannot be opened", openError)};
 }
 
-// Reads at most kMostDrawFileBytes + 1 bytes: the size can change while the file is read.
+// Reads at most kMostWholeFileBytes + 1 bytes: the size can change while the file is read.
 WholeFile::Bytes ReadOpened(FileSystem& files, int fd) {
   using Status = WholeFile::Bytes::Status;
   struct stat info {};
   if (files.FileStat(fd, &info) != 0 || !S_ISREG(info.st_mode))
     return {Status::kRefused, {}, "it is not a regular file"};
-  if (static_cast<unsigned long long>(info.st_size) > kMostDrawFileBytes)
+  if (static_cast<unsigned long long>(info.st_size) > kMostWholeFileBytes)
     return {Status::kRefused, {}, TooLarge()};
   WholeFile::Bytes result;
-  result.bytes.resize(kMostDrawFileBytes + 1);
+  result.bytes.resize(kMostWholeFileBytes + 1);
   std::size_t total = 0;
   while (total < result.bytes.size()) {
     const ssize_t got = files.Read(fd, result.bytes.data() + total, result.bytes.size() - total);
@@ -58,7 +60,7 @@ WholeFile::Bytes ReadOpened(FileSystem& files, int fd) {
     if (got == 0) break;
     total += static_cast<std::size_t>(got);
   }
-  if (total > kMostDrawFileBytes) return {Status::kRefused, {}, TooLarge()};
+  if (total > kMostWholeFileBytes) return {Status::kRefused, {}, TooLarge()};
   result.bytes.resize(total);
   return result;
 }
@@ -180,6 +182,10 @@ bool WholeFile::IsTemporaryNameOf(const QString& name, const QString& target) {
     if (c.unicode() > 127 || !c.isLetterOrNumber()) return false;
   }
   return true;
+}
+
+void WholeFile::FailWritesPastTheSizeLimit() {
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace numerant

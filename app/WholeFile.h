@@ -22,7 +22,7 @@ class WholeFile {
 
   // Opens the file without blocking and then checks what it opened, so that a name swapped
   // between a check and the open cannot bring in a FIFO or a device: only a regular file of at
-  // most kMostDrawFileBytes is read. kAbsent when there is no such file nor a link by that name.
+  // most kMostWholeFileBytes is read. kAbsent when there is no such file nor a link by that name.
   static Bytes Read(FileSystem& files, const QString& path);
 
   struct Written {
@@ -43,6 +43,11 @@ class WholeFile {
   // The name of the new file that a write makes beside `target`: its name, ".numerant-" and six
   // letters or digits, a name no user's own copy has ("draws.csv.backup" is left alone).
   static bool IsTemporaryNameOf(const QString& name, const QString& target);
+
+  // For the whole process, from its start: a write past a limit on file sizes (ulimit -f) then
+  // fails with EFBIG and is told as every failed write is, instead of killing the program with
+  // SIGXFSZ and losing what it held.
+  static void FailWritesPastTheSizeLimit();
 };
 
 }  // namespace numerant

@@ -18,6 +18,7 @@
 #include "app/SingleInstance.h"
 #include "app/TicketBooks.h"
 #include "app/ToolsMenu.h"
+#include "app/WholeFile.h"
 #include "ui/AppContext.h"
 #include "ui/BuiltInImages.h"
 #include "ui/PictureAccessible.h"
@@ -36,6 +37,7 @@ int RefuseToStart(int& argc, char** argv, const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  numerant::WholeFile::FailWritesPastTheSizeLimit();
   QCoreApplication::setApplicationName(QStringLiteral("numerant"));
   // --help, --version, --import, --update and --export end here, without a window.
   const numerant::Game* gameForThisRun = nullptr;
@@ -49,7 +51,13 @@ int main(int argc, char** argv) {
   numerant::SingleInstance instance(folder, numerant::SingleInstance::Holder::kWindow);
   switch (instance.TryAcquire()) {
     case numerant::SingleInstance::Outcome::kRunning:
-      return 0;  // a second copy ends at once, before it shows anything
+      // A second copy of the window ends at once, before it shows anything; a start that finds
+      // a windowless command at work says what holds the stored files.
+      if (instance.RunningHolder() == numerant::SingleInstance::Holder::kWindow) return 0;
+      return RefuseToStart(
+          argc, argv,
+          numerant::SingleInstance::Running(instance.RunningHolder(), false) +
+              " and holds the stored files; start Numerant again when it has ended");
     case numerant::SingleInstance::Outcome::kRefused:
       return RefuseToStart(argc, argv, instance.Why());
     case numerant::SingleInstance::Outcome::kAcquired:

@@ -120,7 +120,7 @@ std::string FormatDrawDate(const DrawDate& date, int blanksAfterWeekday) {
 
 int DaysInMonth(int year, int month) {
   if (month != 2) return kMonthLength[static_cast<std::size_t>(month)];
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year == 2000;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   return leap ? 29 : 28;
 }
 

@@ -78,6 +78,7 @@ std::string WithdrawnNote(const Game& game, const std::vector<const Game::Withdr
 
 std::string ParsedDrawFile::Error() const {
   if (problem == Problem::kNone) return {};
+  if (line == 0) return why;
   return "line " + std::to_string(line) + ": " + why;
 }
 
@@ -118,7 +119,8 @@ ParsedDrawFile ParseDrawFile(const Game& game, std::string_view bytes, int minim
   DrawFileText text(bytes);
   // Blank lines before the heading and after the last draw are what editors leave; between
   // draws they are not.
-  if (!text.NextFilledLine()) return stop(1, "the file is empty");
+  // An empty file has no line to name.
+  if (!text.NextFilledLine()) return stop(0, "the file is empty");
   std::vector<std::string_view> fields;
   SplitTrimmed(text.Line(), fields);
   if (!std::equal(fields.begin(), fields.end(), kHeadingFields.begin(), kHeadingFields.end()))

@@ -10,9 +10,10 @@
 
 namespace numerant {
 
-// The largest file of draws the program reads: kMostDraws draws in the written layout take
-// about 1.2 MB, and this leaves room for line ends and blanks of hand-edited files.
-inline constexpr std::size_t kMostDrawFileBytes = 4 * 1024 * 1024;
+// The largest file the program reads whole, whatever it holds: a stored history, a ticket book,
+// a file to import. kMostDraws draws in the written layout take about 1.2 MB, and this leaves
+// room for line ends and blanks of hand-edited files.
+inline constexpr std::size_t kMostWholeFileBytes = 4 * 1024 * 1024;
 
 // The text form of a history, one line a draw: "draw,date,n1,n2,n3,n4,n5,n6" with the ISO
 // date of the draw and its numbers in stored order, under that heading line.
@@ -29,7 +30,7 @@ struct ParsedDrawFile {
   std::vector<DrawRecord> archive;
   int firstDrawLine = 0;  // the line of draw 0, which is followed by the later draws' lines
   Problem problem = Problem::kNone;
-  int line = 0;     // the first line that is not right; 0 for a whole, valid history
+  int line = 0;     // the first line that is not right; 0 for a whole history or an empty file
   std::string why;  // what is wrong with that line
   // The draws of the game's withdrawnDraws that the text held: left out of the archive, the
   // draws after them renumbered. withdrawnLines are their lines, in the order of the text.

@@ -216,8 +216,10 @@ std::string LinesText(const FileDraws& file, std::size_t from, std::size_t to) {
 // Puts the file's draws after the history's: those both hold must agree, the rest are added up
 // to the most draws a history may hold.
 DrawImportResult Merge(const Game& game, const std::vector<DrawRecord>& history,
-                       const FileDraws& file, const std::string& name) {
+                       const FileDraws& file, const std::string& name, const CalendarDay& today) {
   const int mostDraws = MostDrawsOf(game);
+  // A day's grace, since the lottery's day may already be tomorrow on this machine's clock.
+  const int latestDay = DayNumber(today) + 1;
   const auto historyCount = static_cast<DrawIndex>(history.size());
   std::vector<DrawRecord> archive = history;
   std::optional<Stop> stop = file.stop;
@@ -226,6 +228,12 @@ DrawImportResult Merge(const Game& game, const std::vector<DrawRecord>& history,
   for (std::size_t j = 0; j < file.draws.size(); ++j) {
     const DrawIndex k = file.first + static_cast<DrawIndex>(j);
     const DrawRecord& draw = file.draws[j];
+    // A draw not yet held cannot be known: storing it would refuse the real one for ever after.
+    if (DrawDay(game, k) > latestDay) {
+      stop = Stop{file.lines[j], PlainDrawDateText(game, k) + " is after today, " +
+                                     PlainDateText(today) + ": a draw not yet held"};
+      break;
+    }
     if (k < historyCount) {
       const DrawRecord& stored = history[static_cast<std::size_t>(k)];
       if (!SameNumbers(draw, stored))
@@ -306,7 +314,8 @@ int ImportStatus(const std::vector<GameImportResult>& games) {
 
 GamesImportResult ImportDrawsOfGames(const Game& chosen,
                                      const std::vector<std::vector<DrawRecord>>& histories,
-                                     std::string_view bytes, std::string_view fileName) {
+                                     std::string_view bytes, std::string_view fileName,
+                                     const CalendarDay& today) {
   const std::string name(fileName);
   GamesImportResult result;
   const auto refuse = [&](std::string message) {
@@ -324,7 +333,7 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
     const std::vector<DrawRecord>& history = histories[PlaceOfGame(chosen)];
     std::string withdrawnNote;
     const FileDraws file = ReadOwn(chosen, bytes, withdrawnNote);
-    DrawImportResult own = Merge(chosen, history, file, name);
+    DrawImportResult own = Merge(chosen, history, file, name, today);
     if (!withdrawnNote.empty()) own.message += "; " + withdrawnNote;
     result.message = own.message;
     result.games.push_back({&chosen, std::move(own)});
@@ -373,7 +382,7 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
     const std::vector<DrawRecord>& history = histories[g];
     const FileDraws file = ReadPublished(game, lines[g], static_cast<DrawIndex>(history.size()));
     const std::string label = several ? name + ": " + std::string(game.name) : name;
-    result.games.push_back({&game, Merge(game, history, file, label)});
+    result.games.push_back({&game, Merge(game, history, file, label, today)});
   }
   if (result.games.empty()) {
     result.message =

@@ -59,9 +59,11 @@ struct GamesImportResult {
 // hold must be the same six numbers, in any order, or nothing is imported into it; a line that is
 // not the next draw of the game ends its import there, keeping the draws before it. The lines a
 // game's message names are the game's own: lines of other games or skipped ones between them
-// split a range. histories[g] is the history of Games()[g].
+// split a range. A draw dated after `today` (the machine's day; one day's grace for the time
+// zones) ends its game's import at its line. histories[g] is the history of Games()[g].
 GamesImportResult ImportDrawsOfGames(const Game& chosen,
                                      const std::vector<std::vector<DrawRecord>>& histories,
-                                     std::string_view bytes, std::string_view fileName);
+                                     std::string_view bytes, std::string_view fileName,
+                                     const CalendarDay& today);
 
 }  // namespace numerant

@@ -6,11 +6,11 @@
 
 namespace numerant {
 
-// Position of a draw in the archive: 0 is Saturday November 14, 1992; even indexes are
-// Saturdays, odd ones the Wednesdays after them.
+// Position of a draw in its game's archive: 0 is the game's first draw (Saturday November 14,
+// 1992 for six of 50), and the date of every later index follows the game's draw schedule.
 using DrawIndex = int;
 
-// One draw: six different numbers from 1 to 50 in the order in which they were recorded.
+// One draw: the game's different numbers of 1 to N in the order in which they were recorded.
 // A number 0 stands for "no number" (the row of the next draw to be entered).
 struct DrawRecord {
   std::array<std::uint8_t, 6> numbers{};

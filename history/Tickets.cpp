@@ -843,7 +843,7 @@ ParsedTicketFile ParseTicketFile(const Game& game, std::string_view bytes) {
   DrawFileText text(bytes);
   // Blank lines before the header and after the last ticket are what editors leave; between
   // tickets they are not, as in the stored histories.
-  if (!text.NextFilledLine()) return fail(1, "the file is empty");
+  if (!text.NextFilledLine()) return fail(0, "the file is empty");  // no line to name
   if (std::string problem = HeaderProblem(DrawFileText::Trimmed(text.Line())); !problem.empty())
     return fail(text.LineNumber(), std::move(problem));
   int firstBlankLine = 0;

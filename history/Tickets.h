@@ -237,7 +237,7 @@ std::string FormatTicketFile(std::span<const Ticket> tickets);
 struct ParsedTicketFile {
   std::vector<Ticket> tickets;
   std::string problem;  // empty when the whole file was read; else what is wrong, on `line`
-  int line = 0;
+  int line = 0;         // 0 when the file is empty and has no line to name
 };
 // Every line must hold a ticket of the game (TicketProblem empty), at most kMostTickets of them.
 ParsedTicketFile ParseTicketFile(const Game& game, std::string_view bytes);

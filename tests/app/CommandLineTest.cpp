@@ -760,6 +760,19 @@ TEST_F(CommandLineTest, GameChoosesTheHistoryOfTheRun) {
        nullptr,
        "",
        "numerant: Missing value after '--game'.\nTry 'numerant --help' for more information.\n"},
+      // Two games for one window: neither is silently taken.
+      {{"--game", "lotto-texas-6-50", "--game=lotto-texas-6-54"},
+       2,
+       nullptr,
+       "",
+       "numerant: --game is given 2 times; give it once\nTry 'numerant --help' for more "
+       "information.\n"},
+      {{"--update", "--update"},
+       2,
+       nullptr,
+       "",
+       "numerant: --update is given 2 times; give it once\nTry 'numerant --help' for more "
+       "information.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -105,7 +105,8 @@ TEST_F(HeldHistories, BeforeTheEndEveryGameWithUnsavedDrawsIsSavedOnceMore) {
   SaveBeforeQuitting(app_, [&](const std::string& unsaved) {
     asked.push_back(unsaved);
     Unblock();  // the user makes room, then retries
-    return true;
+    // Gives up after three asks: a save that never works fails the test instead of hanging it.
+    return asked.size() < 3;
   });
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NE(asked[0].find("Texas 'Lotto 6/50': the draw of Saturday February 1, 1997 is not "

@@ -201,7 +201,8 @@ TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
        "holds more than this program can count (line 803: more than 801 draws)"},
       {"a number out of range", written(damaged), Outcome::kSetAside,
        "is damaged (line 2: a number must be from 1 to 50). It was kept as "},
-      {"an empty file", written(""), Outcome::kSetAside, "is damaged (line 1: the file is empty)"},
+      {"an empty file", written(""), Outcome::kSetAside, "is empty. It was kept as "},
+      {"blank lines only", written("\n \r\n"), Outcome::kSetAside, "is empty. It was kept as "},
       {"a last line cut off", written(StoredText().chopped(5)), Outcome::kSetAside,
        "is damaged (line 442: a draw needs 8 fields)"},
       {"fewer draws than the built-in history",
@@ -262,7 +263,8 @@ TEST(HistoryFileStart, StartsSafelyOnEveryFileItMeets) {
     watchdog.join();
     EXPECT_LT(took, std::chrono::seconds(4));
 
-    const bool damaged = std::string_view(c.told).find("is damaged (") != std::string_view::npos;
+    const bool damaged = std::string_view(c.told).find("is damaged (") != std::string_view::npos ||
+                         std::string_view(c.told).find("is empty.") != std::string_view::npos;
     EXPECT_EQ(left.outcome, damaged ? Outcome::kDamaged : c.outcome);
     if (damaged) {
       EXPECT_NE(left.message.find(". It is left as it is, for the program's window to set aside "
@@ -413,11 +415,11 @@ TEST_F(HistoryFileTest, RemovesOnlyTheFilesOfKilledSaves) {
 // The one bound of every read: a file of the bound is read, one byte more is refused.
 TEST_F(HistoryFileTest, ReadsAFileUpToTheBoundAndNoMore) {
   QByteArray text = StoredText();
-  text.append(static_cast<qsizetype>(kMostDrawFileBytes) - text.size(), '\n');
+  text.append(static_cast<qsizetype>(kMostWholeFileBytes) - text.size(), '\n');
   Write(text);
   const WholeFile::Bytes most = WholeFile::Read(files_, Path());
   EXPECT_EQ(most.status, WholeFile::Bytes::Status::kRead);
-  EXPECT_EQ(most.bytes.size(), kMostDrawFileBytes);
+  EXPECT_EQ(most.bytes.size(), kMostWholeFileBytes);
   EXPECT_EQ(history_.Load().outcome, Outcome::kStored);
 
   Write(text + '\n');
@@ -445,6 +447,50 @@ TEST_F(HistoryFileTest, ASaveThatFailsLeavesTheOldFileAsItWas) {
   EXPECT_EQ(error,
             Path().toStdString() + ": no new file can be made beside it (Permission denied)");
   EXPECT_EQ(FolderSnapshot(folder_.path()), before);
+}
+
+// Another program that plants a link to a file of the user's under the name a save has chosen
+// for its new file, before the save opens it: the save never writes through the link, and the
+// linked file stays as it was.
+TEST_F(HistoryFileTest, ASaveNeverWritesThroughALinkPlantedUnderItsNewFilesName) {
+  Write(StoredText());
+  const QString victim = QDir(folder_.path()).filePath(QStringLiteral("notes.txt"));
+  const QByteArray notes = "the user's own notes, which no save may touch\n";
+  WriteFile(victim, notes);
+  const QByteArray victimName = QFile::encodeName(victim);
+  struct Case {
+    const char* what;
+    int (*plant)(const char* target, const char* name);
+  };
+  const Case cases[] = {{"a hard link", ::link}, {"a symbolic link", ::symlink}};
+  for (const Case& c : cases) {
+    FailingFileSystem files;
+    int planted = 0;
+    files.BeforeOpenNew([&](const std::string& path) {
+      if (planted++ == 0) {
+        ASSERT_EQ(c.plant(victimName.constData(), path.c_str()), 0) << c.what;
+      }
+    });
+    HistoryFile history(files, folder_.path(), DefaultGame());
+    DrawStore next = StoredHistory();
+    next.AppendDraw(DrawRecord{{21, 22, 23, 24, 25, 26}});
+    std::string error;
+    EXPECT_TRUE(history.Save(next, &error)) << c.what << ": " << error;
+    EXPECT_EQ(planted, 2) << c.what << ": the save took the planted name";
+    QFile linked(victim);
+    ASSERT_TRUE(linked.open(QIODevice::ReadOnly));
+    EXPECT_EQ(linked.readAll(), notes) << c.what;
+    QFile stored(Path());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), Bytes(FormatDrawFile(DefaultGame(), next.DrawArchive()))) << c.what;
+    // The planted name is the other program's; only the save's own files are the program's.
+    for (const QString& name : QDir(folder_.path()).entryList(QDir::Files | QDir::System)) {
+      if (name.contains(QStringLiteral(".numerant-"))) {
+        ASSERT_TRUE(QFile::remove(QDir(folder_.path()).filePath(name)));
+      }
+    }
+    WriteFile(Path(), StoredText());
+  }
 }
 
 // A stored six-of-54 history that the earlier version wrote holds the bonus-ball game's draws of

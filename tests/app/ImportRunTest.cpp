@@ -31,6 +31,8 @@ DrawRecord MadeUp(int k) {
 }
 
 constexpr DrawIndex kLaterDraws = 570;  // made-up six-of-54 draws after the built-in ones
+// The day the imports run on, after every made-up draw.
+constexpr CalendarDay kToday{2027, 1, 4};
 
 // The lottery's whole file as it publishes it: every six-of-50 draw (the built-in ones, then
 // made up to July 15, 2000), the six-of-54 built-in draws with the bonus-ball game's 310 lines
@@ -82,7 +84,7 @@ TEST(ImportRun, TheFetchedFileIsTakenOnlyInThePublishedLayout) {
           ++writes;
           return WholeFile::Written{true, true, {}};
         },
-        ImportLayouts::kPublishedOnly);
+        kToday, ImportLayouts::kPublishedOnly);
     if (c.why.empty()) {
       EXPECT_EQ(result.status, kImportDone) << c.what << ": " << result.message;
       EXPECT_EQ(writes, 1) << c.what;
@@ -98,10 +100,12 @@ TEST(ImportRun, TheFetchedFileIsTakenOnlyInThePublishedLayout) {
     EXPECT_TRUE(result.written.empty()) << c.what;
   }
   // The same own-layout file named by the user is imported into the chosen game.
-  const ImportRunResult named =
-      RunImport(own, "draws.csv", Game650(), BuiltInBases(), [](const DrawStore&) {
+  const ImportRunResult named = RunImport(
+      own, "draws.csv", Game650(), BuiltInBases(),
+      [](const DrawStore&) {
         return WholeFile::Written{true, true, {}};
-      });
+      },
+      kToday);
   EXPECT_EQ(named.status, kImportDone) << named.message;
 }
 
@@ -110,14 +114,16 @@ TEST(ImportRun, TheFetchedFileIsTakenOnlyInThePublishedLayout) {
 TEST(ImportRun, AFailedWriteIsToldAndLeavesItsGameOutOfTheWrittenHistories) {
   const std::string text =
       PublishedLine(Game650(), 440, MadeUp(440)) + PublishedLine(Game654(), 1720, MadeUp(1720));
-  const ImportRunResult result =
-      RunImport(text, "both.csv", Game650(), BuiltInBases(), [](const DrawStore& store) {
+  const ImportRunResult result = RunImport(
+      text, "both.csv", Game650(), BuiltInBases(),
+      [](const DrawStore& store) {
         if (&store.PlayedGame() == &Game654())
           return WholeFile::Written{false, false,
                                     "/d/draws-6-54.csv: writing it failed (No space "
                                     "left on device)"};
         return WholeFile::Written{true, true, {}};
-      });
+      },
+      kToday);
   EXPECT_EQ(result.status, kImportPartly);
   ASSERT_EQ(result.written.size(), 1u);
   EXPECT_EQ(&result.written[0].PlayedGame(), &Game650());
@@ -145,8 +151,9 @@ TEST(ImportRun, TheWholePublishedFileIsStoredWithinFiftyMilliseconds) {
     for (const Game& game : Games()) stored.emplace_back(files, folder, game);
     QElapsedTimer timer;
     timer.start();
-    const ImportRunResult result = RunImport(text, "lottotexas.csv", Game654(), StoredBases(stored),
-                                             WriterOf(stored), ImportLayouts::kPublishedOnly);
+    const ImportRunResult result =
+        RunImport(text, "lottotexas.csv", Game654(), StoredBases(stored), WriterOf(stored), kToday,
+                  ImportLayouts::kPublishedOnly);
     times.push_back(timer.nsecsElapsed() / 1000);
     ASSERT_EQ(result.status, kImportDone) << result.message;
     ASSERT_EQ(result.written.size(), 2u);

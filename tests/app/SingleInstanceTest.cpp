@@ -247,7 +247,8 @@ TEST(SingleInstance, TellsARunningCopyFromEveryOtherStateOfTheLock) {
 // The lock says what holds it, so that a start that finds it held can tell an import from the
 // window.
 TEST(SingleInstance, TellsWhatHoldsTheLock) {
-  for (const auto holder : {SingleInstance::Holder::kWindow, SingleInstance::Holder::kImport}) {
+  for (const auto holder : {SingleInstance::Holder::kWindow, SingleInstance::Holder::kImport,
+                            SingleInstance::Holder::kUpdate, SingleInstance::Holder::kAddTicket}) {
     QTemporaryDir folder;
     SingleInstance first(folder.path(), holder);
     ASSERT_EQ(first.TryAcquire(), Outcome::kAcquired);
@@ -261,6 +262,8 @@ TEST(SingleInstance, TellsWhatHoldsTheLock) {
     SingleInstance::Holder holder;
   } texts[] = {
       {"12\nnumerant --import\nhost\n", SingleInstance::Holder::kImport},
+      {"12\nnumerant --update\nhost\n", SingleInstance::Holder::kUpdate},
+      {"12\nnumerant --add-ticket\nhost\n", SingleInstance::Holder::kAddTicket},
       {"12\nnumerant --import-ish\nhost\n", SingleInstance::Holder::kWindow},
       {"12\nnumerant --import", SingleInstance::Holder::kWindow},
       {"", SingleInstance::Holder::kWindow},
@@ -282,6 +285,23 @@ TEST(SingleInstance, TellsWhatHoldsTheLock) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), t.text) << "a start that finds the lock held leaves it as it is";
   }
+}
+
+// What a start that finds the lock held says of each holder.
+TEST(SingleInstance, NamesEveryHolderAsTheUserKnowsIt) {
+  using Holder = SingleInstance::Holder;
+  const struct {
+    Holder holder;
+    bool another;
+    const char* said;
+  } cases[] = {
+      {Holder::kUpdate, true, "another update (numerant --update) is running"},
+      {Holder::kUpdate, false, "an update (numerant --update) is running"},
+      {Holder::kImport, true, "another import (numerant --import) is running"},
+      {Holder::kAddTicket, false, "an addition of a ticket (numerant --add-ticket) is running"},
+      {Holder::kWindow, true, "Numerant is running"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SingleInstance::Running(c.holder, c.another), c.said);
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ TEST_F(TicketBooksTest, AChangeThatCouldNotBeSavedIsSavedBeforeTheEnd) {
                      [&](const std::string& unsaved) {
                        asked.push_back(unsaved);
                        Unblock();  // the user makes room, then retries
-                       return true;
+                       // Gives up after three asks: a save that never works fails the test instead
+                       // of hanging it.
+                       return asked.size() < 3;
                      });
   EXPECT_EQ(asked.size(), 1u);
   EXPECT_TRUE(books_.SaveUnsaved(&why)) << why;

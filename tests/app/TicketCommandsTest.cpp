@@ -582,7 +582,23 @@ TEST_F(TicketCommandsTest, RefusesEveryMistakeWithStatusTwo) {
       {{QStringLiteral("--export"), QStringLiteral("-"), QStringLiteral("--json")},
        "--json goes with --check, --tickets or --fairness"},
       {{check, six, QStringLiteral("--tickets")}, "give one command at a time"},
-      {{check, six, check, six}, "give one command at a time"},
+      {{check, six, check, six}, "--check is given 2 times; give it once"},
+      // A repeated option would silently keep one of its values.
+      {{game, g654, add, six, first, saturday, first, QStringLiteral("2020-01-04")},
+       "--first is given 2 times; give it once"},
+      {{game, g654, add, six, first, saturday, QStringLiteral("--draws"), QStringLiteral("2"),
+        QStringLiteral("--draws=3")},
+       "--draws is given 2 times; give it once"},
+      {{game, g654, add, six, first, saturday, QStringLiteral("--note"), QStringLiteral("a"),
+        QStringLiteral("--note"), QStringLiteral("b")},
+       "--note is given 2 times; give it once"},
+      {{check, six, QStringLiteral("--from"), saturday, QStringLiteral("--from"), saturday,
+        QStringLiteral("--from"), saturday},
+       "--from is given 3 times; give it once"},
+      {{QStringLiteral("--tickets"), QStringLiteral("--json"), QStringLiteral("--json")},
+       "--json is given 2 times; give it once"},
+      {{game, g654, game, QStringLiteral("lotto-texas-6-50"), QStringLiteral("--tickets")},
+       "--game is given 2 times; give it once"},
       {{check, six, QStringLiteral("--export"), QStringLiteral("-")}, "give one command at a time"},
       {{game, g654, add, six, first, saturday, check, six}, "give one command at a time"},
       {{QStringLiteral("--tickets"), QStringLiteral("--import"), QStringLiteral("x.csv")},
@@ -634,8 +650,8 @@ TEST_F(TicketCommandsTest, AddTicketIsRefusedWhileAnotherCommandWrites) {
                  QStringLiteral("--first"), QStringLiteral("1992-11-14")}),
             1);
   EXPECT_EQ(err_.str(),
-            "numerant: --add-ticket: nothing added: another command of numerant (--import, "
-            "--update or --add-ticket) is running; add the ticket again when it has ended\n");
+            "numerant: --add-ticket: nothing added: another import (numerant --import) is "
+            "running; add the ticket again when it has ended\n");
   EXPECT_FALSE(QFile::exists(BookPath(Game650())));
 }
 

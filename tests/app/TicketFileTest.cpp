@@ -144,8 +144,7 @@ TEST(TicketFileLoad, LoadsSafelyWhateverStandsInTheBooksPlace) {
       {"the book as written", written(kBook), Outcome::kStored, ""},
       {"a ticket beyond the game's numbers", written(kDamagedBook), Outcome::kSetAside,
        " is damaged (55 is beyond 54 on line 2). It was kept as "},
-      {"an empty file", written(""), Outcome::kSetAside,
-       " is damaged (the file is empty on line 1)"},
+      {"an empty file", written(""), Outcome::kSetAside, " is empty. It was kept as "},
       {"a last line cut off", written(kBook.chopped(4)), Outcome::kSetAside,
        " is damaged (the line holds 9 fields, not 10 on line 3)"},
       {"a folder", [](const QString&, const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
@@ -194,7 +193,8 @@ TEST(TicketFileLoad, LoadsSafelyWhateverStandsInTheBooksPlace) {
     TicketFile command(files, folder, Game654());
     const TicketFile::Loaded left = load(command, HistoryFile::OnDamage::kLeave);
     EXPECT_EQ(FolderSnapshot(folder), before);
-    const bool damaged = c.told.find(" is damaged (") != std::string::npos;
+    const bool damaged = c.told.find(" is damaged (") != std::string::npos ||
+                         c.told.find(" is empty.") != std::string::npos;
     EXPECT_EQ(left.outcome, damaged ? Outcome::kDamaged : c.outcome);
     EXPECT_EQ(left.Usable(), c.outcome == Outcome::kStored);
     EXPECT_EQ(command.ReadOnly(), c.outcome != Outcome::kStored);
@@ -246,8 +246,8 @@ TEST(TicketFileLoad, LoadsSafelyWhateverStandsInTheBooksPlace) {
         ASSERT_EQ(aside.size(), 1);
         EXPECT_EQ(loaded.keptAside, QDir(folder).filePath(aside.front()));
         EXPECT_EQ(loaded.message, "The ticket book " + path +
-                                      c.told.substr(0, c.told.find(')') + 1) + ". It was kept as " +
-                                      loaded.keptAside.toStdString() +
+                                      c.told.substr(0, c.told.find(". It was kept as ")) +
+                                      ". It was kept as " + loaded.keptAside.toStdString() +
                                       ", and the book starts empty.");
         auto expected = before;
         expected[aside.front()] = expected[QStringLiteral("tickets-6-54.csv")];

@@ -11,8 +11,8 @@
 // time, "saving" before every save and the ticket count after every save that returned.
 //
 //   history_save_child --file-size-limit BYTES save|import|export FOLDER [FILE]
-// writes once under a limit on the size of the files it writes, with SIGXFSZ ignored so that a
-// write past the limit fails instead of killing it: "save" stores a new draw as the entry view
+// writes once under a limit on the size of the files it writes, as the program starts (a write
+// past the limit then fails instead of killing it): "save" stores a new draw as the entry view
 // does and says "kept N" for the draws the run holds after it, "import" and "export" run those
 // commands with FILE. The exit status is 0 when the write was done, 1 when it was refused.
 #include <signal.h>
@@ -31,6 +31,7 @@
 #include "app/HistoryFile.h"
 #include "app/SingleInstance.h"
 #include "app/TicketFile.h"
+#include "app/WholeFile.h"
 #include "crash/CrashTestDraws.h"
 #include "crash/CrashTestTickets.h"
 #include "ui/AppContext.h"
@@ -134,7 +135,7 @@ int WriteUnderALimit(char** argv, int argc) {
   const std::string what = argv[3];
   const QString folder = QString::fromLocal8Bit(argv[4]);
   if (limit <= 0 || (what == "save") != (argc == 5)) return 2;
-  ::signal(SIGXFSZ, SIG_IGN);
+  numerant::WholeFile::FailWritesPastTheSizeLimit();  // as the program does from its start
   const rlimit fileSize{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
   if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 2;
   if (what == "save") return SaveANewDraw(folder);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End to end: starts the built program under a private Xvfb, as a user would, and checks its
 # windows and pixels: the main window at (0,0) with the flag, a second start that ends at once,
-# a view opened by a real click, the calendars of the date views, "Exit Program", and a start
-# after the program was killed.
+# a view opened by a real click, the calendars of the date views, "Exit Program", a draw entered
+# under a limit on file sizes that its save cannot pass, and a start after the program was killed.
 set -euo pipefail
 program=$1
 pids=()
@@ -229,6 +229,46 @@ exit_view 473 400 "Frequency Chart - Select Date"
 click 319 295
 wait "$app" || fail "Exit Program ended with $?"
 pids=()
+
+# Under a limit on file sizes (ulimit -f) smaller than the history, the save of an entered draw
+# fails: the program is not killed by SIGXFSZ, it says so in a box, keeps the draw for the run,
+# asks once more before it ends (Retry / Quit Anyway), and the stored file stays as it was.
+cp "$XDG_DATA_HOME/numerant/draws.csv" "$work/draws-before.csv"
+(
+  ulimit -f 8
+  exec "$program"
+) >"$work/limited.log" 2>&1 &
+app=$!
+pids+=("$app")
+wait_for_window Numerant
+sleep 0.5
+boxes() { xdotool search --all --onlyvisible --pid "$app" --name '^Numerant$' 2>/dev/null | wc -l; }
+open_view 453 382 "Enter New or Change Old Data - Select Date" "255,0,0"
+click 235 330
+until_true 'red_cell 2 3' "\"1 Draw Ahead\" did not select February 5, 1997"
+click 473 340
+wait_for_window "Enter New Data"
+for n in 4 10 18 29 34 45; do grid_click "$n"; done
+until_true '[ "$(count_colour 62 114 290 13 0000FF)" -gt 0 ]' "six numbers chosen, the entry is not VALID"
+click 492 180
+until_true '[ "$(boxes)" -eq 2 ]' "a save past the limit told nothing"
+xdotool key Return
+wait_gone "Enter New Data"
+exit_view 473 400 "Enter New or Change Old Data - Select Date"
+# "Exit Program": the draw is saved once more, in vain, and the user is asked.
+click 319 295
+until_true '[ "$(boxes)" -ge 1 ] && [ -z "$(windows_named "Enter New or Change Old Data - Select Date")" ]' "no question before the end"
+sleep 0.5
+xdotool key Tab space
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "the run under a limit on file sizes ended with $status"
+grep -q "File too large" "$work/limited.log" || fail "the unsaved draw was not told: $(cat "$work/limited.log")"
+pids=()
+cmp -s "$XDG_DATA_HOME/numerant/draws.csv" "$work/draws-before.csv" ||
+  fail "a save past the limit changed draws.csv"
+[ "$(ls -A "$XDG_DATA_HOME/numerant" | grep -c numerant-)" -eq 0 ] ||
+  fail "a save past the limit left $(ls -A "$XDG_DATA_HOME/numerant")"
 
 # A copy killed with SIGKILL does not block the next start.
 start

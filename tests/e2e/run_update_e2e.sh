@@ -5,7 +5,8 @@
 # tells what was imported, and the frequency chart's date view opens on the newest fetched draw.
 # Then a file of one more draw is imported through the file dialog, and the history exported
 # through it, and an update from an address without the file tells of the failure and changes
-# nothing. With NUMERANT_E2E_SHOTS set to a folder, screenshots of each step are saved there.
+# nothing; last, --update under a limit on file sizes tells the failed write. With
+# NUMERANT_E2E_SHOTS set to a folder, screenshots of each step are saved there.
 #
 #   run_update_e2e.sh PROGRAM SERVE_PUBLISHED
 set -euo pipefail
@@ -177,4 +178,18 @@ cmp -s "$stored" "$work/stored-before.csv" || fail "a failed update changed draw
 click 319 295
 wait "$app" || fail "Exit Program ended with $?"
 pids=("${pids[0]}")
+
+# Under a limit on file sizes (ulimit -f) smaller than the six-of-54 history, --update is not
+# killed by SIGXFSZ: the write of the game with new draws fails and is told, the status says
+# that nothing was imported, and only the lock is left in the fresh data folder.
+status=0
+(
+  ulimit -f 8
+  XDG_DATA_HOME="$work/limited" exec "$program" --update "$address"
+) >"$work/limited.out" 2>"$work/limited.err" || status=$?
+[ "$status" -eq 1 ] || fail "--update under a limit on file sizes ended with $status: $(cat "$work/limited.err")"
+grep -q "Texas 'Lotto 6/54': nothing imported: cannot write .*draws-6-54.csv: writing it failed (File too large)" "$work/limited.err" ||
+  fail "--update under a limit did not tell the failed write: $(cat "$work/limited.err")"
+[ "$(ls -A "$work/limited/numerant")" = numerant.lock ] ||
+  fail "--update under a limit left $(ls -A "$work/limited/numerant")"
 echo "$name: all checks passed"

@@ -104,7 +104,7 @@ void CheckImport(const numerant::Game& chosen, std::string_view text) {
     return built;
   }();
   const numerant::GamesImportResult result =
-      numerant::ImportDrawsOfGames(chosen, histories, text, "f");
+      numerant::ImportDrawsOfGames(chosen, histories, text, "f", {2027, 1, 4});
   Require(!result.games.empty());
   bool anyImported = false;
   for (const numerant::GameImportResult& one : result.games) {

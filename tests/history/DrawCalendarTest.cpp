@@ -49,10 +49,11 @@ int DrawCalendarFebruary(int year) {
 TEST(DrawCalendar, FebruaryLengthInBothLeapRules) {
   struct Case {
     int year;
-    int calendarDays;  // DaysInMonth: no leap day in 2100
+    int calendarDays;  // DaysInMonth: no leap day in 2100, one in 2400
     int drawDays;      // DateOfDraw, by the same Gregorian calendar
   };
-  const Case cases[] = {{1996, 29, 29}, {1997, 28, 28}, {2000, 29, 29}, {2100, 28, 28}};
+  const Case cases[] = {{1996, 29, 29}, {1997, 28, 28}, {2000, 29, 29},
+                        {2100, 28, 28}, {2400, 29, 29}, {2500, 28, 28}};
   for (const Case& c : cases) {
     EXPECT_EQ(DaysInMonth(c.year, 2), c.calendarDays) << c.year;
     EXPECT_EQ(DrawCalendarFebruary(c.year), c.drawDays) << c.year;

@@ -63,8 +63,8 @@ TEST(DrawFile, RefusesEveryDamagedHistoryAtItsFirstWrongLine) {
     std::size_t prefix;  // the draws before it
   };
   const Case cases[] = {
-      {"", "an empty file", 1, 0},
-      {" \n\t\r\n", "only blank lines", 1, 0},
+      {"", "an empty file", 0, 0},
+      {" \n\t\r\n", "only blank lines", 0, 0},
       {"draw,n1\n" + first, "a wrong heading", 1, 0},
       {"\n\ndraw,n1\n" + first, "a wrong heading after blank lines", 3, 0},
       {head + "1,1992-11-18,45,44,47,39,31,27\n", "a history that does not start at 0", 2, 0},
@@ -82,7 +82,7 @@ TEST(DrawFile, RefusesEveryDamagedHistoryAtItsFirstWrongLine) {
       {head + "0,1992-11-14,13,32,16,22,36,+29\n", "a signed number", 2, 0},
       {head + "-0,1992-11-14,13,32,16,22,36,29\n", "a signed index", 2, 0},
       {head + "0,1992-11-14,13,32,16,22,36,,29\n", "an empty field", 2, 0},
-      {"\xEF\xBB\xBF", "a byte-order mark alone", 1, 0},
+      {"\xEF\xBB\xBF", "a byte-order mark alone", 0, 0},
       {"\xEF\xBB" + head + first, "half a byte-order mark", 1, 0},
       {head + first + "\xEF\xBB\xBF" + "1,1992-11-18,45,44,47,39,31,27\n",
        "a byte-order mark inside", 3, 1},
@@ -98,7 +98,9 @@ TEST(DrawFile, RefusesEveryDamagedHistoryAtItsFirstWrongLine) {
     EXPECT_EQ(parsed.problem, ParsedDrawFile::Problem::kDamaged);
     EXPECT_EQ(parsed.line, c.line);
     EXPECT_NE(parsed.why, "");
-    EXPECT_EQ(parsed.Error(), "line " + std::to_string(c.line) + ": " + parsed.why);
+    // An empty file has no line to name.
+    EXPECT_EQ(parsed.Error(),
+              c.line == 0 ? parsed.why : "line " + std::to_string(c.line) + ": " + parsed.why);
     EXPECT_EQ(parsed.archive, std::vector<DrawRecord>(builtIn.begin(), builtIn.begin() + c.prefix));
   }
 }
@@ -170,7 +172,7 @@ TEST(DrawFile, TakesTheMostDrawsAndRefusesOneMore) {
   for (const Case& c : cases) {
     const std::vector<DrawRecord> most = LongHistory(c.most);
     const std::string text = FormatDrawFile(c.game, most);
-    EXPECT_LT(text.size() * 2, kMostDrawFileBytes);  // room for CRLF and blanks around fields
+    EXPECT_LT(text.size() * 2, kMostWholeFileBytes);  // room for CRLF and blanks around fields
     const ParsedDrawFile full = ParseDrawFile(c.game, text, 440);
     EXPECT_EQ(full.Error(), "") << c.game.id;
     EXPECT_EQ(full.archive, most) << c.game.id;

@@ -14,12 +14,16 @@
 namespace numerant {
 namespace {
 
+// The day the tests import on: after every draw of their files but the ones dated after it.
+constexpr CalendarDay kToday{2027, 1, 4};
+
 // The import of a file into one game's history, the other games' histories empty.
 DrawImportResult ImportDraws(const Game& game, const std::vector<DrawRecord>& history,
-                             std::string_view bytes, std::string_view fileName) {
+                             std::string_view bytes, std::string_view fileName,
+                             const CalendarDay& today = kToday) {
   std::vector<std::vector<DrawRecord>> histories(Games().size());
   histories[PlaceOfGame(game)] = history;
-  GamesImportResult routed = ImportDrawsOfGames(game, histories, bytes, fileName);
+  GamesImportResult routed = ImportDrawsOfGames(game, histories, bytes, fileName, today);
   for (GameImportResult& one : routed.games)
     if (one.game == &game) return std::move(one.result);
   return {history, 0, std::string(fileName) + ": nothing imported into " + std::string(game.name),
@@ -171,10 +175,10 @@ TEST(DrawImport, StopsAtTheMostDrawsAHistoryMayHold) {
   while (overfull.size() < static_cast<std::size_t>(kMostDraws) + 2)
     overfull.push_back(MadeUp(static_cast<int>(overfull.size())));
   const std::vector<DrawRecord> nearlyFull(overfull.begin(), overfull.end() - 3);
-  // A game that goes on: the six-of-50 one ended long before.
+  // A game that goes on: the six-of-50 one ended long before. Its draw 32000 falls in the 2300s.
   const Game& game = *GameById("lotto-texas-6-54");
-  const DrawImportResult result =
-      ImportDraws(game, nearlyFull, FormatDrawFile(game, overfull), "big.csv");
+  const DrawImportResult result = ImportDraws(game, nearlyFull, FormatDrawFile(game, overfull),
+                                              "big.csv", CalendarDay{9999, 12, 31});
   EXPECT_EQ(result.status, kImportPartly);
   EXPECT_EQ(result.imported, 1);
   EXPECT_EQ(result.archive,
@@ -256,7 +260,7 @@ TEST_F(ImportOfGames, RoutesEachLineByItsDateAndSkipsTheBonusBallYears) {
       Line(later, 289) + Line(later, 290) + Line(later, 291) +                        // lines 5-7
       "Lotto Texas,5,7,2003,1,2,3,4,5,6\nLotto Texas,4,15,2006,7,8,9,10,11,12\n" +    // 8-9
       Line(later, 292) + Line(later, 293);                                            // lines 10-11
-  const GamesImportResult result = ImportDrawsOfGames(early, Histories(), text, "all.csv");
+  const GamesImportResult result = ImportDrawsOfGames(early, Histories(), text, "all.csv", kToday);
   EXPECT_EQ(result.status, kImportDone);
   EXPECT_EQ(result.skipped, 2);
   ASSERT_EQ(result.games.size(), 2u);
@@ -320,7 +324,8 @@ TEST_F(ImportOfGames, EachGameKeepsItsOwnRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const GamesImportResult result = ImportDrawsOfGames(early, Histories(), c.text, "all.csv");
+    const GamesImportResult result =
+        ImportDrawsOfGames(early, Histories(), c.text, "all.csv", kToday);
     int earlyImported = 0;
     int laterImported = 0;
     for (const GameImportResult& one : result.games) {
@@ -341,11 +346,66 @@ TEST_F(ImportOfGames, TheOwnLayoutGoesToTheChosenGame) {
   std::vector<DrawRecord> longer = laterHistory;
   longer.push_back(later.builtIn()[291]);
   const GamesImportResult result =
-      ImportDrawsOfGames(later, Histories(), FormatDrawFile(later, longer), "mine.csv");
+      ImportDrawsOfGames(later, Histories(), FormatDrawFile(later, longer), "mine.csv", kToday);
   ASSERT_EQ(result.games.size(), 1u);
   EXPECT_EQ(result.games[0].game, &later);
   EXPECT_EQ(result.games[0].result.archive, longer);
   EXPECT_EQ(result.status, 0);
+}
+
+// A draw dated after the machine's day (with a day's grace) cannot be known yet: whichever layout
+// holds it, the import stops at its line and keeps the draws before it.
+TEST_F(ImportOfGames, ADrawDatedAfterTodayEndsTheImportAtItsLine) {
+  const std::vector<DrawRecord> whole(later.builtIn().begin(), later.builtIn().end());
+  const auto count = static_cast<DrawIndex>(whole.size());  // up to Saturday December 28, 2019
+  std::vector<DrawRecord> longer = whole;
+  std::string published;
+  for (DrawIndex k = count; k < count + 4; ++k) {  // January 1, 4, 8 and 11, 2020
+    longer.push_back(MadeUp(k));
+    published += PublishedLine(later, k, MadeUp(k));
+  }
+  const std::string own = FormatDrawFile(later, longer);
+  struct Case {
+    std::string text;
+    CalendarDay today;
+    int imported;
+    std::string stop;
+  };
+  const std::string after = "is after today, ";
+  const Case cases[] = {
+      {published,
+       {2020, 1, 7},
+       3,
+       "stopped at line 4: Saturday January 11, 2020 " + after + "January 7, 2020"},
+      {published,
+       {2020, 1, 6},
+       2,
+       "stopped at line 3: Wednesday January 8, 2020 " + after + "January 6, 2020"},
+      {published,
+       {2019, 12, 30},
+       0,
+       "stopped at line 1: Wednesday January 1, 2020 " + after + "December 30, 2019"},
+      {published, {2020, 1, 10}, 4, ""},
+      {own,
+       {2020, 1, 7},
+       3,
+       "stopped at line " + std::to_string(count + 5) + ": Saturday January 11, 2020 " + after +
+           "January 7, 2020"},
+  };
+  for (const Case& c : cases) {
+    const GamesImportResult result =
+        ImportDrawsOfGames(later, {BuiltIn(), whole}, c.text, "future.csv", c.today);
+    const DrawImportResult& of = Of(result, later).result;
+    EXPECT_EQ(of.imported, c.imported) << c.stop;
+    EXPECT_EQ(of.archive,
+              std::vector<DrawRecord>(longer.begin(), longer.begin() + count + c.imported));
+    if (c.stop.empty()) {
+      EXPECT_EQ(of.status, kImportDone);
+      continue;
+    }
+    EXPECT_EQ(of.status, c.imported > 0 ? kImportPartly : kImportNothing) << c.stop;
+    EXPECT_NE(of.message.find(c.stop + ": a draw not yet held"), std::string::npos) << of.message;
+  }
 }
 
 // The lottery's lines of April 15 to 29, 2006: the bonus-ball game's last three, whose numbers
@@ -388,7 +448,8 @@ TEST_F(ImportOfGames, TheBonusBallGamesLastLinesAreSkippedAndNamedByTheirDates) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::vector<DrawRecord>> histories{BuiltIn(), c.history};
-    const GamesImportResult result = ImportDrawsOfGames(later, histories, c.text, "april.csv");
+    const GamesImportResult result =
+        ImportDrawsOfGames(later, histories, c.text, "april.csv", kToday);
     EXPECT_EQ(result.skipped, c.skipped);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.message, c.message);
@@ -478,7 +539,7 @@ TEST_F(LotteryFile, EachGameSaysWhatItDidAndTheStatusSaysWhatWasWritten) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const GamesImportResult result =
-        ImportDrawsOfGames(early, {c.earlyHistory, c.laterHistory}, c.text, "all.csv");
+        ImportDrawsOfGames(early, {c.earlyHistory, c.laterHistory}, c.text, "all.csv", kToday);
     EXPECT_EQ(result.skipped, 310);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.status, ImportStatus(result.games));
@@ -576,7 +637,7 @@ TEST_F(ImportOfGames, TheOwnLayoutOfTheEarlierVersionLeavesOutItsBonusBallDraws)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const GamesImportResult result =
-        ImportDrawsOfGames(later, {BuiltIn(), c.history}, c.text, "mine.csv");
+        ImportDrawsOfGames(later, {BuiltIn(), c.history}, c.text, "mine.csv", kToday);
     ASSERT_EQ(result.games.size(), 1u);
     EXPECT_EQ(result.games[0].result.archive, c.archive);
     EXPECT_EQ(result.status, c.status);

@@ -970,7 +970,7 @@ TEST(TicketFile, RefusesADamagedFileNamingItsLine) {
     std::string problem;
   };
   const Case cases[] = {
-      {"", 1, "the file is empty"},
+      {"", 0, "the file is empty"},
       {good, 1, "the header line first,draws,extra,n1,n2,n3,n4,n5,n6,note is missing"},
       {"first,draws,extra,n1,n2,n3,n4,n5,n6,colour\n" + good, 1,
        "'colour' is no column of the ticket book"},

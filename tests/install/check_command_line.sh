@@ -5,8 +5,8 @@
 # round trip export - import into a fresh folder - export, exports to standard output, to what is
 # not a regular file and onto the program's own files, the one lock that the window and an import
 # share whatever the shell's environment, a link in the lock's place, an import blocked by
-# another import, and a start that cannot take the lock or has no home, which says so and ends
-# with 1.
+# another import or update (the window's start says so too), and a start that cannot take the
+# lock or has no home, which says so and ends with 1.
 #
 #   check_command_line.sh PROGRAM VERSION
 set -euo pipefail
@@ -14,11 +14,13 @@ program=$(realpath "$1")  # the checks below run it from other folders
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 running=""
+holding=""
 stop_programs() {
-  if [ -n "$running" ]; then
-    kill "$running" 2>/dev/null || true
-    wait "$running" 2>/dev/null || true
-  fi
+  for pid in "$running" "$holding"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
 }
 name="command line"
 tools=flock
@@ -191,8 +193,9 @@ run whole --import "$work/both.csv"
 expect 0 out "$both650
 numerant: $work/both.csv: Texas 'Lotto 6/54': imported 1 draw from line 362, up to Wednesday January 1, 2020; the history holds 1721 draws"
 # A limit on the size of files between the two new files lets the first through and cuts the
-# second, as a full disk does (SIGXFSZ ignored, so the write fails with EFBIG): status 3, the
-# failed write told for its game, the six-of-54 game's file not made, nothing left beside them.
+# second, as a full disk does (the program is not killed by SIGXFSZ: the write fails with
+# EFBIG): status 3, the failed write told for its game, the six-of-54 game's file not made,
+# nothing left beside them.
 size650=$(stat -c %s "$work/whole/numerant/draws.csv")
 size654=$(stat -c %s "$work/whole/numerant/draws-6-54.csv")
 limit=$(((size650 + size654) / 2 / 1024))
@@ -200,7 +203,6 @@ limit=$(((size650 + size654) / 2 / 1024))
   fail "no limit lies between $size650 and $size654 bytes"
 status=0
 (
-  trap '' XFSZ
   ulimit -f "$limit"
   XDG_DATA_HOME="$work/cut" exec "$program" --import "$work/both.csv"
 ) >"$work/out" 2>"$work/err" || status=$?
@@ -235,25 +237,33 @@ done
 [ ! -e "$work/six/gone.txt" ] || fail "the lock made the file a dangling link names"
 [ "$(ls -A "$work/six/numerant")" = numerant.lock ] || fail "a refused start wrote $(ls -A "$work/six/numerant")"
 
-# An import blocked by another import says so, as the lock's text tells.
-mkdir -p "$work/seven/numerant"
-printf '1\nnumerant --import\nhost\n' >"$work/seven/numerant/numerant.lock"
-# Held by a process that is the sleep itself, so that ending it ends the lock.
-(
-  exec 9<"$work/seven/numerant/numerant.lock"
-  flock 9
-  exec sleep 60
-) &
-running=$!
-for _ in $(seq 100); do
-  flock -n "$work/seven/numerant/numerant.lock" true || break
-  sleep 0.1
+# A command blocked by another command says so, as the lock's text tells, and so does a start
+# of the window, in a box and with status 1, instead of ending without a word.
+for held in import update; do
+  mkdir -p "$work/seven-$held/numerant"
+  printf '1\nnumerant --%s\nhost\n' "$held" >"$work/seven-$held/numerant/numerant.lock"
+  # Held by a process that is the sleep itself, so that ending it ends the lock.
+  (
+    exec 9<"$work/seven-$held/numerant/numerant.lock"
+    flock 9
+    exec sleep 60
+  ) &
+  holding=$!
+  for _ in $(seq 100); do
+    flock -n "$work/seven-$held/numerant/numerant.lock" true || break
+    sleep 0.1
+  done
+  run "seven-$held" --import "$work/published.csv"
+  expect 1 err "numerant: $work/published.csv: nothing imported: another $held (numerant --$held) is running; import again when it has ended"
+  XDG_DATA_HOME="$work/seven-$held" "$program" >"$work/out" 2>"$work/err" &
+  running=$!
+  close_box
+  [ "$ended" -eq 1 ] && [ "$(cat "$work/err")" = "numerant: Numerant cannot start: an $held (numerant --$held) is running and holds the stored files; start Numerant again when it has ended." ] ||
+    fail "a window started while --$held holds the lock ended with $ended: $(cat "$work/err")"
+  kill "$holding"
+  wait "$holding" 2>/dev/null || true
+  holding=""
 done
-run seven --import "$work/published.csv"
-expect 1 err "numerant: $work/published.csv: nothing imported: another import (numerant --import) is running; import again when it has ended"
-kill "$running"
-wait "$running" 2>/dev/null || true
-running=""
 
 # The window started from a shell without XDG_RUNTIME_DIR (a desktop session's is not an ssh,
 # cron or su shell's) and an import from a shell with one take the same lock.

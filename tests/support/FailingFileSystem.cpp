@@ -33,6 +33,7 @@ std::string FailingFileSystem::PathOf(int fd) const {
 
 int FailingFileSystem::Open(const std::string& path, int flags, mode_t mode) {
   if (Fails((flags & O_CREAT) != 0 ? FileStep::kOpenNew : FileStep::kOpen, path)) return -1;
+  if ((flags & O_CREAT) != 0 && beforeOpenNew_) beforeOpenNew_(path);
   const int fd = system_.Open(path, flags, mode);
   if (fd >= 0) opened_[fd] = {path, (flags & O_ACCMODE) != O_RDONLY};
   return fd;

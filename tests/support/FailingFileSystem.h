@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/FileSystem.h"
@@ -43,6 +45,11 @@ class FailingFileSystem final : public FileSystem {
   const std::vector<Call>& Calls() const { return calls_; }
   // How many calls were made to fail.
   int Failures() const { return failures_; }
+  // Runs before every open that makes a new file, with its path: another program's move on the
+  // name between the choice of a name and its open.
+  void BeforeOpenNew(std::function<void(const std::string& path)> act) {
+    beforeOpenNew_ = std::move(act);
+  }
 
   int Open(const std::string& path, int flags, mode_t mode) override;
   ssize_t Read(int fd, void* buffer, std::size_t size) override;
@@ -73,6 +80,7 @@ class FailingFileSystem final : public FileSystem {
   int letThrough_ = 0;
   int failures_ = 0;
   std::vector<Call> calls_;
+  std::function<void(const std::string&)> beforeOpenNew_;
   struct Opened {
     std::string path;
     bool writing = false;
