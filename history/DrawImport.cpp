@@ -96,14 +96,29 @@ std::optional<CalendarDay> PublishedDate(const std::vector<std::string_view>& fi
   return ExistingDay(written->year, written->month, written->day);
 }
 
+// The form's refusal of a line, naming a field that is a number but for blanks beside it, as an
+// editor or a spreadsheet leaves them: the published file has none.
+std::string NotOfTheForm(const std::vector<std::string_view>& fields) {
+  for (std::size_t i = 1; i < fields.size(); ++i) {
+    const std::string_view trimmed = DrawFileText::Trimmed(fields[i]);
+    if (trimmed.size() != fields[i].size() && DrawFileText::Count(trimmed))
+      return "field " + std::to_string(i + 1) + " (\"" + std::string(fields[i]) +
+             "\") has a blank beside its number, which the form " + std::string(kPublishedForm) +
+             " does not take";
+  }
+  return "the line is not a draw of the form " + std::string(kPublishedForm);
+}
+
 // Why a published line is not the draw `expected` of the game (or, for the file's first draw,
 // one the history holds or the one after its newest), or nothing when it is; the draw is k.
 std::optional<std::string> PublishedDraw(const Game& game,
                                          const std::vector<std::string_view>& fields,
                                          DrawIndex expected, bool first, DrawIndex& k,
                                          DrawRecord& draw) {
-  const std::string form = "the line is not a draw of the form " + std::string(kPublishedForm);
   const std::optional<WrittenDate> writtenDate = WrittenDateOf(fields);
+  if (!writtenDate && fields.size() == 10 && fields[0] == kPublishedGame)
+    return NotOfTheForm(fields);
+  const std::string form = "the line is not a draw of the form " + std::string(kPublishedForm);
   if (!writtenDate) return form;
   const std::optional<CalendarDay> date =
       ExistingDay(writtenDate->year, writtenDate->month, writtenDate->day);
@@ -126,7 +141,7 @@ std::optional<std::string> PublishedDraw(const Game& game,
   const std::string highest = std::to_string(game.highest);
   for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
     const std::optional<int> n = DrawFileText::Count(fields[i + 4]);
-    if (!n) return form;
+    if (!n) return NotOfTheForm(fields);
     if (*n > game.highest)
       return "the number " + std::to_string(*n) + " is beyond " + highest +
              ": not a draw of this game";

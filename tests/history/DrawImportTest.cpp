@@ -126,7 +126,12 @@ TEST(DrawImport, NamesTheLineAndTheReasonOfEveryLineItCannotTake) {
       {good + "Lotto Texas,2,5,1997,1,2,3,4,5,x\n",
        "line 2: the line is not a draw of the form Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6"},
       {good + "Lotto Texas,2,5,1997,1,2,3,4,5, 6\n",
-       "line 2: the line is not a draw of the form Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6"},
+       "line 2: field 10 (\" 6\") has a blank beside its number, which the form Lotto "
+       "Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6 does not take"},
+      {good + "Lotto Texas,2,5,1997,1,2,3,4,5,6 \n",
+       "line 2: field 10 (\"6 \") has a blank beside its number, which the form"},
+      {good + "Lotto Texas,2, 5,1997,1,2,3,4,5,6\n",
+       "line 2: field 3 (\" 5\") has a blank beside its number, which the form"},
       {good + "Lotto Texas,2,5,99999999,1,2,3,4,5,6\n",
        "line 2: 2/5/99999999 is not a date of a draw of this game"},
       {good + "Lotto Texas,2,5,1997,0,2,3,4,5,6\n", "line 2: the number 0 is not one of 1 to 50"},
