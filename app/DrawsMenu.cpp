@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandTable.h"
+#include "app/KeptSettings.h"
 #include "app/WholeFile.h"
 #include "history/DrawImport.h"
 #include "pictures/CommandIds.h"
@@ -80,26 +81,43 @@ void DrawsMenu::Tell(AnalysisWindow& mainWindow, int status, const std::string& 
 }
 
 void DrawsMenu::Update(AnalysisWindow& mainWindow) {
-  const QString shown = UpdateUrlOf(places_.settings).toString();
+  // As kept, so that a kept address that is no address is shown to be mended.
+  const QString shown = UpdateAddressOf(places_.settings);
   const std::optional<QString> asked = dialogs_.askAddress(&mainWindow, shown);
   if (!asked) return;
   const QString address = asked->trimmed();
   const QUrl url(address, QUrl::StrictMode);
-  const std::string name =
-      url.isValid() ? url.toDisplayString().toStdString() : address.toStdString();
+  const std::string name = AddressName(url, address);
   if (const std::string refused = RefusedAddress(url); !refused.empty()) {
     Tell(mainWindow, kImportNothing, CannotFetch(name, refused));
     return;
   }
+  std::vector<std::string> warnings;
   // An edited address is the one shown next time; the default is never written down.
-  if (address != shown && places_.settings != nullptr) {
-    if (address == QLatin1String(kDefaultUpdateUrl))
-      places_.settings->remove(QLatin1String(kUrlKey));
-    else
-      places_.settings->setValue(QLatin1String(kUrlKey), address);
-    places_.settings->sync();
+  if (address != shown) {
+    std::string why = kNoSettingsFolder;
+    if (places_.settings != nullptr) {
+      if (address == QLatin1String(kDefaultUpdateUrl))
+        places_.settings->remove(QLatin1String(kUrlKey));
+      else
+        places_.settings->setValue(QLatin1String(kUrlKey), address);
+      why = SyncSettings(*places_.settings);
+    }
+    if (!why.empty() && !toldAddressNotKept_) {
+      toldAddressNotKept_ = true;
+      warnings.push_back(name +
+                         " is fetched now, but it cannot be kept as the address of the "
+                         "next update: " +
+                         why + ".");
+    }
   }
-  const Fetched fetched = dialogs_.fetch(&mainWindow, url, UpdateLimitsOf(places_.settings));
+  const UpdateLimits limits = UpdateLimitsOf(places_.settings, &warnings);
+  if (!warnings.empty()) {
+    std::string told;
+    for (const std::string& warning : warnings) told += (told.empty() ? "" : "\n") + warning;
+    dialogs_.tell(&mainWindow, Told::kWarning, told);
+  }
+  const Fetched fetched = dialogs_.fetch(&mainWindow, url, limits);
   if (!fetched.ok) {
     Tell(mainWindow, kImportNothing, fetched.why);
     return;

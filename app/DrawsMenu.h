@@ -60,6 +60,7 @@ class DrawsMenu {
 
   Places places_;
   Dialogs dialogs_;
+  bool toldAddressNotKept_ = false;  // an address that cannot be kept is told once a run
 };
 
 }  // namespace numerant

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "app/KeptSettings.h"
+
 namespace numerant {
 
 GameChoice::GameChoice(FileSystem& files, QString dataDirectory, QSettings& settings)
@@ -47,16 +49,12 @@ DrawStore GameChoice::Play(const Game& game, std::string* message) {
 void GameChoice::Keep(const Game& game, std::string* message) {
   std::string why;
   if (settings_ == nullptr) {
-    why =
-        "there is no folder for the settings: neither HOME nor XDG_CONFIG_HOME is set to an "
-        "absolute path";
+    why = kNoSettingsFolder;
   } else {
     settings_->setValue(QLatin1String(kSettingsKey),
                         QString::fromUtf8(game.id.data(), static_cast<qsizetype>(game.id.size())));
     // Written now: a run that is killed later still opens on the game chosen.
-    settings_->sync();
-    if (settings_->status() != QSettings::NoError)
-      why = settings_->fileName().toStdString() + " cannot be written";
+    why = SyncSettings(*settings_);
   }
   if (message != nullptr) message->clear();
   if (why.empty() || toldNotKept_) return;

@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QHostAddress>
+#include <QMetaType>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -12,6 +13,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace numerant {
 namespace {
@@ -30,9 +32,42 @@ std::string SizeText(qint64 bytes) {
 }
 
 std::string DurationText(int ms) {
+  constexpr int kMinute = 60 * 1000;
+  if (ms >= kMinute && ms % kMinute == 0)
+    return std::to_string(ms / kMinute) + (ms == kMinute ? " minute" : " minutes");
   if (ms >= 1000 && ms % 1000 == 0) return std::to_string(ms / 1000) + " s";
   return std::to_string(ms) + " ms";
 }
+
+std::string BytesText(qint64 bytes) {
+  return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+// What came from outside, fit for a message on a terminal: control characters are shown as '?'.
+std::string Printable(const QByteArray& raw) {
+  std::string text = raw.toStdString();
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return text;
+}
+
+// A whole number of at most ten digits within [least, most], as a setting must hold; the
+// digits are checked first so that no huge value wraps round into the range.
+std::optional<int> WholeNumberIn(const QString& text, int least, int most) {
+  if (text.isEmpty() || text.size() > 10) return std::nullopt;
+  for (const QChar c : text)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+  const qint64 number = text.toLongLong();
+  if (number < least || number > most) return std::nullopt;
+  return static_cast<int>(number);
+}
+
+struct TimeSetting {
+  const char* key;
+  int least;
+  int most;
+  int UpdateLimits::*field;
+};
 
 bool IsRedirectStatus(int status) {
   return status >= 300 && status < 400;
@@ -49,18 +84,46 @@ std::string StatusText(const QNetworkReply& reply) {
 
 }  // namespace
 
-QUrl UpdateUrlOf(const QSettings* settings) {
+QString UpdateAddressOf(const QSettings* settings) {
   const QString kept =
       settings ? settings->value(QStringLiteral("update/url")).toString().trimmed() : QString();
-  return QUrl(kept.isEmpty() ? QString::fromLatin1(kDefaultUpdateUrl) : kept, QUrl::StrictMode);
+  return kept.isEmpty() ? QString::fromLatin1(kDefaultUpdateUrl) : kept;
 }
 
-UpdateLimits UpdateLimitsOf(const QSettings* settings) {
+QUrl UpdateUrlOf(const QSettings* settings) {
+  return QUrl(UpdateAddressOf(settings), QUrl::StrictMode);
+}
+
+std::string AddressName(const QUrl& url, const QString& written) {
+  return url.isValid() ? Text(url.toDisplayString()) : Printable(written.toUtf8());
+}
+
+UpdateLimits UpdateLimitsOf(const QSettings* settings, std::vector<std::string>* warnings) {
   UpdateLimits limits;
   if (!settings) return limits;
-  bool isNumber = false;
-  const int timeoutMs = settings->value(QStringLiteral("update/timeoutMs")).toInt(&isNumber);
-  if (isNumber && timeoutMs > 0) limits.timeoutMs = timeoutMs;
+  static constexpr TimeSetting kSettings[] = {
+      {"update/timeoutMs", 1000, 10 * 60 * 1000, &UpdateLimits::timeoutMs},
+      {"update/totalTimeoutMs", 10 * 1000, 60 * 60 * 1000, &UpdateLimits::totalTimeoutMs},
+  };
+  for (const TimeSetting& setting : kSettings) {
+    const QString key = QLatin1String(setting.key);
+    if (!settings->contains(key)) continue;
+    const QVariant value = settings->value(key);
+    // An INI value with a comma is read as a list.
+    const QString text = value.typeId() == QMetaType::QStringList
+                             ? value.toStringList().join(QLatin1Char(','))
+                             : value.toString().trimmed();
+    if (const std::optional<int> number = WholeNumberIn(text, setting.least, setting.most)) {
+      limits.*setting.field = *number;
+      continue;
+    }
+    if (warnings)
+      warnings->push_back(
+          Text(settings->fileName()) + ": " + setting.key + " is \"" +
+          Printable(text.left(40).toUtf8()) + "\", not a whole number of milliseconds from " +
+          std::to_string(setting.least) + " to " + std::to_string(setting.most) +
+          "; the default, " + DurationText(UpdateLimits{}.*setting.field) + ", is used");
+  }
   return limits;
 }
 
@@ -93,12 +156,19 @@ std::string ByHandAdvice() {
 
 LotteryDownload::LotteryDownload(QNetworkAccessManager& manager, const QUrl& url,
                                  const UpdateLimits& limits, QObject* parent)
-    : QObject(parent), manager_(manager), url_(url), limits_(limits) {}
+    : QObject(parent), manager_(manager), url_(url), limits_(limits) {
+  wholeTransfer_.setSingleShot(true);
+  wholeTransfer_.setTimerType(Qt::PreciseTimer);
+  connect(&wholeTransfer_, &QTimer::timeout, this, [this] {
+    Stop("the transfer did not end within " + DurationText(limits_.totalTimeoutMs) + " (" +
+         BytesText(bytes_.size()) + " of the file came)");
+  });
+}
 
 LotteryDownload::~LotteryDownload() {
   if (!reply_) return;
+  // Let go, not aborted, for the same reason as in Stop.
   reply_->disconnect(this);
-  reply_->abort();
   reply_->deleteLater();
 }
 
@@ -108,6 +178,7 @@ void LotteryDownload::Start() {
     Finish(refused);
     return;
   }
+  wholeTransfer_.start(limits_.totalTimeoutMs);
   Request(url_);
 }
 
@@ -123,6 +194,7 @@ void LotteryDownload::Request(const QUrl& url) {
   request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Numerant"));
   bytes_.clear();
   announced_ = -1;
+  answered_ = false;
   reply_ = manager_.get(request);
   // The network thread reads no further ahead than this, so a stream past the limit is stopped
   // near it instead of piling up unread.
@@ -151,6 +223,7 @@ void LotteryDownload::OnMetaData() {
   const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   // An informational or redirect answer is not the file's: the final one follows.
   if (!status.isValid() || status.toInt() < 200 || IsRedirectStatus(status.toInt())) return;
+  answered_ = true;
   if (status.toInt() != 200) {
     Stop(StatusText(*reply_));
     return;
@@ -180,11 +253,12 @@ void LotteryDownload::OnReadyRead() {
 }
 
 void LotteryDownload::FollowRedirect() {
-  const QUrl next = reply_->url().resolved(
-      QUrl::fromEncoded(reply_->rawHeader("Location").trimmed(), QUrl::StrictMode));
+  const QByteArray location = reply_->rawHeader("Location").trimmed();
+  const QUrl next = reply_->url().resolved(QUrl::fromEncoded(location, QUrl::StrictMode));
   // Plain http is allowed only to loopback, so an https address never falls to http elsewhere.
   if (const std::string refused = RefusedAddress(next); !refused.empty()) {
-    Finish("the redirect to " + Text(next.toDisplayString()) +
+    // Named as the server wrote it, which is what its owner would look for.
+    Finish("the redirect to " + Printable(location) +
            " was refused without connecting: " + refused);
     return;
   }
@@ -230,11 +304,15 @@ void LotteryDownload::OnFinished() {
       return;
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:  // the transfer timeout; a cancel stops above
-      Finish("no answer within " + DurationText(limits_.timeoutMs));
+      Finish(answered_
+                 ? "the answer stopped after " + BytesText(received) +
+                       " of the file: nothing more came within " + DurationText(limits_.timeoutMs)
+                 : "no answer within " + DurationText(limits_.timeoutMs));
       return;
     case QNetworkReply::RemoteHostClosedError:
       if (short_) break;
-      Finish(status.isValid() ? Text(reply_->errorString())
+      Finish(status.isValid() ? "the connection closed after " + BytesText(received) +
+                                    ", before the end of the file"
                               : std::string("the server closed the connection without an answer"));
       return;
     case QNetworkReply::SslHandshakeFailedError:
@@ -260,24 +338,42 @@ void LotteryDownload::OnFinished() {
     Finish(StatusText(*reply_));
     return;
   }
-  Finish({});
+  Finish(NotWhole());
+}
+
+std::string LotteryDownload::NotWhole() const {
+  // Qt ends a body without an announced length at any close of the connection, a reset or a
+  // TLS close without its close notice too, as if it were whole; every line of the published
+  // file ends with a line end, so a body that does not was cut.
+  const bool delimitedByClose =
+      announced_ < 0 &&
+      !reply_->rawHeader("Transfer-Encoding").toLower().contains(QByteArrayLiteral("chunked"));
+  if (bytes_.isEmpty())
+    return delimitedByClose ? "the connection closed before any of the file came" : std::string();
+  if (!bytes_.endsWith('\n'))
+    return "the answer ends inside a line, after " + BytesText(bytes_.size()) +
+           ": the file was cut short";
+  return {};
 }
 
 void LotteryDownload::Stop(const std::string& reason) {
   if (!stopped_.empty()) return;
   stopped_ = reason;
-  if (reply_) reply_->abort();  // finished follows at once, and Finish with it
+  // The reply is let go rather than aborted: Qt may still hold an error of its own for it (a
+  // 500 answer's), and an abort before that arrives makes Qt warn on standard error.
+  Finish(stopped_);
 }
 
 void LotteryDownload::Finish(const std::string& reason) {
   if (done_) return;
   done_ = true;
+  wholeTransfer_.stop();
   result_ = {};
   if (reason.empty()) {
     result_.ok = true;
     result_.bytes = bytes_;
   } else {
-    result_.why = CannotFetch(Text(url_.toDisplayString()), reason);
+    result_.why = CannotFetch(AddressName(url_, url_.toString()), reason);
   }
   bytes_.clear();
   if (reply_) {

@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QtGlobal>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -21,14 +24,23 @@ inline constexpr char kDefaultUpdateUrl[] =
 
 struct UpdateLimits {
   int timeoutMs = 30000;               // no byte for this long ends the transfer
+  int totalTimeoutMs = 5 * 60 * 1000;  // nor does a trickle hold the update for longer than this
   qint64 mostBytes = 4 * 1024 * 1024;  // the published file is a few hundred KiB
   int mostRedirects = 5;
 };
 
-// The address of the settings' update/url, else the default.
+// The address kept in the settings' update/url as written there (trimmed), else the default.
+QString UpdateAddressOf(const QSettings* settings);
+// That address, parsed strictly; not valid when the kept text is no address.
 QUrl UpdateUrlOf(const QSettings* settings);
-// The limits with the settings' update/timeoutMs, else 30 s.
-UpdateLimits UpdateLimitsOf(const QSettings* settings);
+// What the messages call an address: as Qt shows it when it parses, else as it was written, so
+// that a mistyped address is named as typed.
+std::string AddressName(const QUrl& url, const QString& written);
+// The limits with the settings' update/timeoutMs (a whole number of 1000 to 600000, else 30 s)
+// and update/totalTimeoutMs (10000 to 3600000, else 5 minutes). warnings, when given, gets one
+// line for each setting that holds another value, saying that the default is used instead.
+UpdateLimits UpdateLimitsOf(const QSettings* settings,
+                            std::vector<std::string>* warnings = nullptr);
 
 // Why the address may not be fetched, in plain words; empty when it may. https goes to any
 // host; plain http only to a literal loopback address (127.0.0.0/8, ::1), for local mirrors and
@@ -73,6 +85,8 @@ class LotteryDownload : public QObject {
   // After a redirect's answer: follows it, or ends the transfer when it may not be followed.
   void FollowRedirect();
   void OnFinished();
+  // Why a transfer that Qt saw end well is still not the whole file; empty when it is.
+  std::string NotWhole() const;
   // Ends the transfer now with the reason, unless a reason was given already.
   void Stop(const std::string& reason);
   void Finish(const std::string& reason);
@@ -84,6 +98,8 @@ class LotteryDownload : public QObject {
   QByteArray bytes_;
   qint64 announced_ = -1;
   int redirects_ = 0;
+  bool answered_ = false;    // the final answer's head came
+  QTimer wholeTransfer_;     // the bound on the whole transfer, redirects included
   std::string stopped_;      // the reason the transfer was ended here, before its end
   std::string sslProblems_;  // the certificate checks that failed, as the TLS library told them
   bool done_ = false;

@@ -11,16 +11,23 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
+#include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
+#include "app/FileSystem.h"
 #include "app/LotteryUpdate.h"
+#include "support/FolderSnapshot.h"
 #include "support/LocalServer.h"
 
 namespace numerant {
@@ -36,6 +43,36 @@ const QByteArray kPublished =
     "Lotto Texas,12,28,2019,3,15,22,31,40,52\n"
     "Lotto Texas,1,1,2020,5,11,19,27,44,53\n"
     "Lotto Texas,1,4,2020,2,8,26,35,47,54\n";
+
+// Every message Qt writes while it lives, kept from standard error: a test expects none.
+class QtMessages {
+ public:
+  QtMessages() : previous_(qInstallMessageHandler(&QtMessages::Record)) { Current() = this; }
+  ~QtMessages() {
+    qInstallMessageHandler(previous_);
+    Current() = nullptr;
+  }
+  std::vector<std::string> Taken() {
+    const std::lock_guard lock(mutex_);
+    return messages_;
+  }
+
+ private:
+  static QtMessages*& Current() {
+    static QtMessages* current = nullptr;
+    return current;
+  }
+  // Qt's network thread writes its messages too.
+  static void Record(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (QtMessages* messages = Current()) {
+      const std::lock_guard lock(messages->mutex_);
+      messages->messages_.push_back(message.toStdString());
+    }
+  }
+  QtMessageHandler previous_;
+  std::mutex mutex_;
+  std::vector<std::string> messages_;
+};
 
 void ExpectFailure(const Fetched& fetched, const QUrl& url, const std::string& reason) {
   EXPECT_FALSE(fetched.ok);
@@ -84,15 +121,83 @@ TEST(UpdateAddress, ComesFromTheSettingsElseTheDefault) {
   EXPECT_EQ(UpdateUrlOf(nullptr), QUrl(QString::fromLatin1(kDefaultUpdateUrl)));
   EXPECT_EQ(UpdateUrlOf(&settings), QUrl(QString::fromLatin1(kDefaultUpdateUrl)));
   EXPECT_EQ(UpdateLimitsOf(&settings).timeoutMs, 30000);
+  EXPECT_EQ(UpdateLimitsOf(&settings).totalTimeoutMs, 300000);
   settings.setValue("update/url", "http://127.0.0.1:4000/lottotexas.csv");
-  settings.setValue("update/timeoutMs", 300);
+  settings.setValue("update/timeoutMs", 1500);
+  settings.setValue("update/totalTimeoutMs", 20000);
   EXPECT_EQ(UpdateUrlOf(&settings), QUrl("http://127.0.0.1:4000/lottotexas.csv"));
-  const UpdateLimits limits = UpdateLimitsOf(&settings);
-  EXPECT_EQ(limits.timeoutMs, 300);
+  std::vector<std::string> warnings;
+  const UpdateLimits limits = UpdateLimitsOf(&settings, &warnings);
+  EXPECT_EQ(limits.timeoutMs, 1500);
+  EXPECT_EQ(limits.totalTimeoutMs, 20000);
   EXPECT_EQ(limits.mostBytes, 4 * kMiB);
   EXPECT_EQ(limits.mostRedirects, 5);
-  settings.setValue("update/timeoutMs", "soon");
-  EXPECT_EQ(UpdateLimitsOf(&settings).timeoutMs, 30000);
+  EXPECT_TRUE(warnings.empty());
+  // A kept address that is no address is named as written, never as an empty one.
+  settings.setValue("update/url", " http://[127.0.0.1/lottotexas.csv ");
+  EXPECT_EQ(UpdateAddressOf(&settings), "http://[127.0.0.1/lottotexas.csv");
+  EXPECT_FALSE(UpdateUrlOf(&settings).isValid());
+  EXPECT_EQ(AddressName(UpdateUrlOf(&settings), UpdateAddressOf(&settings)),
+            "http://[127.0.0.1/lottotexas.csv");
+}
+
+// Only whole numbers within the stated range are taken; anything else gives the default and one
+// warning that names the setting, never a value wrapped round into the range.
+TEST(UpdateAddress, TakesOnlyTimeoutsWithinTheirRanges) {
+  struct Case {
+    const char* key;
+    QVariant value;
+    int timeoutMs;  // what the limits then hold
+    int totalTimeoutMs;
+  };
+  const std::vector<Case> cases = {
+      {"update/timeoutMs", 1000, 1000, 300000},
+      {"update/timeoutMs", 600000, 600000, 300000},
+      {"update/timeoutMs", " 2000 ", 2000, 300000},
+      {"update/timeoutMs", 999, 30000, 300000},
+      {"update/timeoutMs", 600001, 30000, 300000},
+      {"update/timeoutMs", 0, 30000, 300000},
+      {"update/timeoutMs", "-5000", 30000, 300000},
+      {"update/timeoutMs", "+5000", 30000, 300000},
+      {"update/timeoutMs", "5000.5", 30000, 300000},
+      {"update/timeoutMs", "5e3", 30000, 300000},
+      {"update/timeoutMs", "soon", 30000, 300000},
+      {"update/timeoutMs", "", 30000, 300000},
+      {"update/timeoutMs", QStringList{"1", "000"}, 30000, 300000},
+      // 2^32 + 5000: toInt of it wraps round to 5000.
+      {"update/timeoutMs", "4294972296", 30000, 300000},
+      {"update/timeoutMs", "99999999999999999999", 30000, 300000},
+      {"update/totalTimeoutMs", 10000, 30000, 10000},
+      {"update/totalTimeoutMs", 3600000, 30000, 3600000},
+      {"update/totalTimeoutMs", 9999, 30000, 300000},
+      {"update/totalTimeoutMs", 3600001, 30000, 300000},
+      {"update/totalTimeoutMs", "4295267296", 30000, 300000},  // 2^32 + 300000
+      {"update/totalTimeoutMs", "an hour", 30000, 300000},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("numerant.conf"), QSettings::IniFormat);
+    settings.setValue(c.key, c.value);
+    std::vector<std::string> warnings;
+    const UpdateLimits limits = UpdateLimitsOf(&settings, &warnings);
+    const std::string what = std::string(c.key) + "=" + c.value.toString().toStdString();
+    EXPECT_EQ(limits.timeoutMs, c.timeoutMs) << what;
+    EXPECT_EQ(limits.totalTimeoutMs, c.totalTimeoutMs) << what;
+    const bool taken = limits.timeoutMs != UpdateLimits{}.timeoutMs ||
+                       limits.totalTimeoutMs != UpdateLimits{}.totalTimeoutMs;
+    if (taken) {
+      EXPECT_TRUE(warnings.empty()) << what;
+      continue;
+    }
+    ASSERT_EQ(warnings.size(), 1u) << what;
+    EXPECT_THAT(warnings[0], HasSubstr(settings.fileName().toStdString() + ": " + c.key + " is \""))
+        << what;
+    EXPECT_THAT(warnings[0], HasSubstr("not a whole number of milliseconds from ")) << what;
+    EXPECT_THAT(warnings[0], HasSubstr(std::string(c.key) == "update/timeoutMs"
+                                           ? "the default, 30 s, is used"
+                                           : "the default, 5 minutes, is used"))
+        << what;
+  }
 }
 
 TEST(UpdateAddress, ARefusedAddressIsNeverContacted) {
@@ -111,6 +216,7 @@ struct ServedCase {
   const char* name;
   LocalServer::Handler serve;
   int timeoutMs = 20000;
+  int totalTimeoutMs = 5 * 60 * 1000;
   // Empty: the fetch succeeds with `body`.
   std::string reason;
   QByteArray body;
@@ -123,7 +229,8 @@ std::ostream& operator<<(std::ostream& out, const ServedCase& c) {
 
 ServedCase Served(const char* name, LocalServer::Handler serve, int timeoutMs, std::string reason,
                   QByteArray body = {}, std::optional<int> requests = {}) {
-  return {name, std::move(serve), timeoutMs, std::move(reason), std::move(body), requests};
+  return {name,    std::move(serve), timeoutMs, 5 * 60 * 1000, std::move(reason), std::move(body),
+          requests};
 }
 
 QByteArray Location(QTcpSocket& socket, const char* path) {
@@ -161,6 +268,16 @@ std::vector<ServedCase> ServedCases() {
       "ServerError",
       [](QTcpSocket& s, const QByteArray&) { Answer(s, 500, "Internal Server Error", "oops"); },
       20000, "the server answered 500 Internal Server Error"));
+  // Not a redirect, though it names a place: followed, the second request would show it.
+  cases.push_back(Served(
+      "BadRequestIsNoRedirect",
+      [](QTcpSocket& s, const QByteArray& head) {
+        if (RequestPath(head) == "/moved.csv")
+          Answer(s, 200, "OK", kPublished);
+        else
+          Answer(s, 400, "Bad Request", "no\n", Location(s, "/moved.csv"));
+      },
+      20000, "the server answered 400 Bad Request", {}, 1));
   // The answer never ends, so only the announced length can end it early.
   cases.push_back(Served(
       "AnnouncedTooLarge",
@@ -189,7 +306,7 @@ std::vector<ServedCase> ServedCases() {
         AnswerHead(s, 200, "OK", "Connection: close\r\n");
         Stream(s, 4 * kMiB, false);
       },
-      20000, "", QByteArray(4 * kMiB, 'x')));
+      20000, "", QByteArray(4 * kMiB - 1, 'x') + '\n'));
   cases.push_back(Served(
       "Stalls", [](QTcpSocket&, const QByteArray&) {}, 300, "no answer within 300 ms"));
   cases.push_back(Served(
@@ -198,7 +315,90 @@ std::vector<ServedCase> ServedCases() {
         AnswerHead(s, 200, "OK", "Content-Length: 1000\r\n");
         s.write(QByteArray(400, 'x'));
       },
-      300, "no answer within 300 ms"));
+      300, "the answer stopped after 400 bytes of the file: nothing more came within 300 ms"));
+  cases.push_back(Served(
+      "StallsAfterTheHead",
+      [](QTcpSocket& s, const QByteArray&) { AnswerHead(s, 200, "OK", "Connection: close\r\n"); },
+      300, "the answer stopped after 0 bytes of the file: nothing more came within 300 ms"));
+  // A byte every 200 ms keeps the silence timeout from ever ending it.
+  ServedCase trickle = Served(
+      "TrickleBeyondTheWholeTransferBound",
+      [](QTcpSocket& s, const QByteArray&) {
+        AnswerHead(s, 200, "OK", "Connection: close\r\n");
+        auto* drip = new QTimer(&s);
+        QObject::connect(drip, &QTimer::timeout, &s, [&s] { s.write("7"); });
+        drip->start(200);
+      },
+      1000, "the transfer did not end within 2500 ms (");
+  trickle.totalTimeoutMs = 2500;
+  cases.push_back(trickle);
+  // Without an announced length, Qt takes any end of the connection for the end of the body.
+  cases.push_back(Served(
+      "CloseDelimitedCutInsideTheLastNumber",
+      [](QTcpSocket& s, const QByteArray&) {
+        AnswerHead(s, 200, "OK", "Connection: close\r\n");
+        s.write(kPublished.chopped(2));  // "...,47,54" becomes "...,47,5"
+        s.disconnectFromHost();
+      },
+      20000,
+      "the answer ends inside a line, after " + std::to_string(kPublished.size() - 2) +
+          " bytes: the file was cut short"));
+  cases.push_back(Served(
+      "CloseDelimitedWholeFile",
+      [](QTcpSocket& s, const QByteArray&) {
+        AnswerHead(s, 200, "OK", "Connection: close\r\n");
+        s.write(kPublished);
+        s.disconnectFromHost();
+      },
+      20000, "", kPublished));
+  cases.push_back(Served(
+      "CloseDelimitedNothing",
+      [](QTcpSocket& s, const QByteArray&) {
+        AnswerHead(s, 200, "OK", "Connection: close\r\n");
+        s.disconnectFromHost();
+      },
+      20000, "the connection closed before any of the file came"));
+  cases.push_back(Served(
+      "ResetAfterACutLine",
+      [](QTcpSocket& s, const QByteArray&) {
+        AnswerHead(s, 200, "OK", "Connection: close\r\n");
+        s.write(kPublished.chopped(1));
+        ResetWhenSent(s);
+      },
+      20000, "the answer ends inside a line"));
+  cases.push_back(Served(
+      "ResetBeforeTheAnnouncedEnd",
+      [](QTcpSocket& s, const QByteArray&) {
+        AnswerHead(s, 200, "OK",
+                   "Content-Length: " + QByteArray::number(kPublished.size() + 10) + "\r\n");
+        s.write(kPublished);
+        ResetWhenSent(s);
+      },
+      20000,
+      "the connection closed after " + std::to_string(kPublished.size()) + " of " +
+          std::to_string(kPublished.size() + 10) + " bytes"));
+  cases.push_back(Served(
+      "ResetInsideAChunkedBody",
+      [](QTcpSocket& s, const QByteArray&) {
+        AnswerHead(s, 200, "OK", "Transfer-Encoding: chunked\r\n");
+        s.write(QByteArray::number(kPublished.size(), 16) + "\r\n" + kPublished + "\r\n");
+        ResetWhenSent(s);
+      },
+      20000,
+      "the connection closed after " + std::to_string(kPublished.size()) +
+          " bytes, before the end of the file"));
+  // What comes after the announced length is never read; the length cuts the last line.
+  cases.push_back(Served(
+      "AnnouncedLengthShorterThanTheData",
+      [](QTcpSocket& s, const QByteArray&) {
+        AnswerHead(s, 200, "OK",
+                   "Content-Length: " + QByteArray::number(kPublished.size() - 3) +
+                       "\r\nConnection: close\r\n");
+        s.write(kPublished);
+        s.disconnectFromHost();
+      },
+      20000,
+      "the answer ends inside a line, after " + std::to_string(kPublished.size() - 3) + " bytes"));
   cases.push_back(Served(
       "ClosedHalfway",
       [](QTcpSocket& s, const QByteArray&) {
@@ -219,6 +419,14 @@ std::vector<ServedCase> ServedCases() {
       20000,
       "the redirect to http://192.0.2.1/lottotexas.csv was refused without connecting: plain "
       "http is fetched only from this machine",
+      {}, 1));
+  // Named as the server wrote it, not as Qt would show it (http://192.0.2.1/Lotto~Texas.csv).
+  cases.push_back(Served(
+      "RefusedRedirectIsNamedAsWritten",
+      [](QTcpSocket& s, const QByteArray&) {
+        Redirect(s, "Location: HTTP://192.0.2.1/Lotto%7eTexas.csv\r\n");
+      },
+      20000, "the redirect to HTTP://192.0.2.1/Lotto%7eTexas.csv was refused without connecting",
       {}, 1));
   // Followed, it would come back to this very server: one request shows it was not.
   cases.push_back(Served(
@@ -260,10 +468,14 @@ std::vector<ServedCase> ServedCases() {
   cases.push_back(Served(
       "TooManyRedirects",
       [](QTcpSocket& s, const QByteArray& head) {
-        // /lottotexas.csv to /moved1.csv, /moved1.csv to /moved2.csv and on.
+        // /lottotexas.csv to /moved1.csv, /moved1.csv to /moved2.csv and on; after ten hops the
+        // file, so that a fetch that never stops following fails here instead of running on.
         const QByteArray path = RequestPath(head);
-        const int n = path.startsWith("/moved") ? path.mid(6).toInt() : 0;
-        Redirect(s, Location(s, ("/moved" + QByteArray::number(n + 1) + ".csv").constData()));
+        const int n = path.startsWith("/moved") ? path.mid(6).chopped(4).toInt() : 0;
+        if (n >= 10)
+          Answer(s, 200, "OK", kPublished);
+        else
+          Redirect(s, Location(s, ("/moved" + QByteArray::number(n + 1) + ".csv").constData()));
       },
       20000, "more than 5 redirects", {}, 6));
   return cases;
@@ -278,13 +490,17 @@ TEST_P(ServedFetch, GivesTheFileOrNamesTheReason) {
   const QUrl url = server.Url("/lottotexas.csv");
   UpdateLimits limits;
   limits.timeoutMs = c.timeoutMs;
+  limits.totalTimeoutMs = c.totalTimeoutMs;
   std::vector<std::pair<qint64, qint64>> progress;
+  QtMessages messages;
   QElapsedTimer clock;
   clock.start();
   const Fetched fetched = FetchPublishedFile(
       url, limits,
       [&progress](qint64 received, qint64 total) { progress.emplace_back(received, total); });
   const qint64 elapsed = clock.elapsed();
+  // Qt's own lines (its "Internal problem" warning among them) never reach standard error.
+  EXPECT_THAT(messages.Taken(), ::testing::IsEmpty());
   RecordProperty("why", fetched.why);
   if (c.reason.empty()) {
     EXPECT_TRUE(fetched.ok) << fetched.why;
@@ -298,9 +514,9 @@ TEST_P(ServedFetch, GivesTheFileOrNamesTheReason) {
   if (c.requests) {
     EXPECT_EQ(server.Requests().size(), *c.requests);
   }
-  // Only a stall waits for the timeout; every other failure ends at once.
-  if (c.timeoutMs < 20000) {
-    EXPECT_GE(elapsed, c.timeoutMs - 50);
+  // Only a stall waits for a timeout; every other failure ends at once.
+  if (const int waits = c.totalTimeoutMs < 20000 ? c.totalTimeoutMs : c.timeoutMs; waits < 20000) {
+    EXPECT_GE(elapsed, waits - 50);
   } else {
     EXPECT_LT(elapsed, 10000);
   }
@@ -358,6 +574,162 @@ TEST(UpdateFetch, RefusesACertificateTheSystemDoesNotTrust) {
   ExpectFailure(fetched, url, "the certificate is not trusted (");
   EXPECT_THAT(fetched.why, HasSubstr("self-signed"));
   EXPECT_TRUE(server.Requests().isEmpty()) << "a request went over the untrusted connection";
+}
+
+// While it lives, the default TLS configuration, which every request starts from, trusts the
+// certificate too.
+class TrustedCertificate {
+ public:
+  explicit TrustedCertificate(const QSslCertificate& certificate)
+      : before_(QSslConfiguration::defaultConfiguration()) {
+    QSslConfiguration trusting = before_;
+    trusting.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+  }
+  ~TrustedCertificate() { QSslConfiguration::setDefaultConfiguration(before_); }
+
+ private:
+  QSslConfiguration before_;
+};
+
+// Over TLS too, a body without an announced length is taken only when its last line is whole,
+// however the connection ends: with the close notice, without it, or with a reset.
+TEST(UpdateFetch, OverTlsACutFileIsRefusedHoweverTheConnectionEnds) {
+  if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+    GTEST_SKIP() << "openssl is missing: no self-signed certificate can be made";
+  QTemporaryDir folder;
+  const std::optional<MadeCertificate> made = MakeSelfSignedCertificate(folder);
+  ASSERT_TRUE(made && !made->certificate.isNull() && !made->key.isNull());
+  const TrustedCertificate trusted(made->certificate);
+  struct Case {
+    const char* what;
+    LocalServer::Handler serve;
+    std::string reason;  // empty: the whole file comes
+  };
+  const auto head = [](QTcpSocket& s) { AnswerHead(s, 200, "OK", "Connection: close\r\n"); };
+  const std::vector<Case> cases = {
+      {"whole, closed with the notice",
+       [&](QTcpSocket& s, const QByteArray&) {
+         head(s);
+         s.write(kPublished);
+         s.disconnectFromHost();
+       },
+       ""},
+      {"cut inside the last number, closed without the notice",
+       [&](QTcpSocket& s, const QByteArray&) {
+         head(s);
+         s.write(kPublished.chopped(2));
+         CloseWithoutNoticeWhenSent(s);
+       },
+       "the answer ends inside a line, after " + std::to_string(kPublished.size() - 2) + " bytes"},
+      {"cut, closed with the notice",
+       [&](QTcpSocket& s, const QByteArray&) {
+         head(s);
+         s.write(kPublished.chopped(1));
+         s.disconnectFromHost();
+       },
+       "the answer ends inside a line"},
+      // Qt 6.4 may drop TLS data that comes with the reset and tell of no answer: refused too.
+      {"cut, reset",
+       [&](QTcpSocket& s, const QByteArray&) {
+         head(s);
+         s.write(kPublished.chopped(1));
+         ResetWhenSent(s);
+       },
+       "cannot fetch "},
+  };
+  for (const Case& c : cases) {
+    LocalServer server(c.serve, made->certificate, made->key);
+    ASSERT_TRUE(server.Listening());
+    const QUrl url = server.Url("/lottotexas.csv");
+    QtMessages messages;
+    const Fetched fetched = FetchPublishedFile(url, {}, nullptr);
+    EXPECT_THAT(messages.Taken(), ::testing::IsEmpty()) << c.what;
+    EXPECT_GE(server.Requests().size(), 1) << c.what << ": " << fetched.why;
+    if (c.reason.empty()) {
+      EXPECT_TRUE(fetched.ok) << c.what << ": " << fetched.why;
+      EXPECT_EQ(fetched.bytes, kPublished) << c.what;
+    } else {
+      SCOPED_TRACE(c.what);
+      ExpectFailure(fetched, url, c.reason);
+    }
+  }
+}
+
+// The way in without a window: a cut file is refused with status 1, and every stored file stays
+// byte for byte as it was; settings out of range are told once each on standard error.
+TEST(UpdateCommand, ACutFileWritesNothingAndAWholeOneIsImported) {
+  QTemporaryDir folder;
+  SystemFileSystem files;
+  CommandLinePlaces places{files, folder.filePath(QStringLiteral("data")),
+                           folder.filePath(QStringLiteral("numerant.conf"))};
+  {
+    QSettings settings(places.settingsPath, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("update/timeoutMs"), QStringLiteral("4294972296"));
+    settings.setValue(QStringLiteral("update/totalTimeoutMs"), 5);
+  }
+  const QByteArray first = "Lotto Texas,1,1,2020,5,11,19,27,44,53\n";
+  const QByteArray second = "Lotto Texas,1,4,2020,2,8,26,35,47,54\n";
+  QByteArray served = first;
+  // How the answer ends: 0 closes after the bytes, 1 resets after them, 2 announces 3 fewer.
+  int ending = 0;
+  LocalServer server([&](QTcpSocket& s, const QByteArray&) {
+    AnswerHead(s, 200, "OK",
+               ending == 2 ? "Content-Length: " + QByteArray::number(served.size() - 3) + "\r\n"
+                           : QByteArray("Connection: close\r\n"));
+    s.write(served);
+    if (ending == 1)
+      ResetWhenSent(s);
+    else
+      s.disconnectFromHost();
+  });
+  const QString url = server.Url(QStringLiteral("/lottotexas.csv")).toString();
+  const auto update = [&](std::string* err) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    const std::optional<int> status = RunCommandLine(
+        {QStringLiteral("numerant"), QStringLiteral("--update"), url}, places, out, errors);
+    *err = errors.str();
+    return status;
+  };
+  std::string err;
+  ASSERT_EQ(update(&err), 0) << err;
+  const std::string conf = places.settingsPath.toStdString();
+  EXPECT_THAT(err, HasSubstr("numerant: " + conf +
+                             ": update/timeoutMs is \"4294972296\", not a "
+                             "whole number of milliseconds from 1000 to 600000; the default, 30 "
+                             "s, is used\n"));
+  EXPECT_THAT(err, HasSubstr("numerant: " + conf + ": update/totalTimeoutMs is \"5\""));
+  auto before = FolderSnapshot(places.dataDirectory);
+  before.erase(QStringLiteral("numerant.lock"));
+  ASSERT_FALSE(before.empty());
+
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    int ending;
+  } cut[] = {
+      {"closed inside the last number", first + second.chopped(2), 0},
+      {"reset inside the last number", first + second.chopped(2), 1},
+      {"an announced length inside the last line", first + second, 2},
+  };
+  for (const auto& c : cut) {
+    served = c.bytes;
+    ending = c.ending;
+    EXPECT_EQ(update(&err), 1) << c.what;
+    EXPECT_THAT(err, HasSubstr("numerant: cannot fetch " + url.toStdString() +
+                               ": the answer ends inside a line"))
+        << c.what;
+    auto after = FolderSnapshot(places.dataDirectory);
+    after.erase(QStringLiteral("numerant.lock"));
+    EXPECT_EQ(after, before) << c.what;
+  }
+  served = first + second;
+  ending = 0;
+  EXPECT_EQ(update(&err), 0) << err;
+  auto after = FolderSnapshot(places.dataDirectory);
+  after.erase(QStringLiteral("numerant.lock"));
+  EXPECT_NE(after, before);
 }
 
 // A server that announces 1000 bytes, sends 100 and waits.

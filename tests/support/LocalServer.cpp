@@ -6,7 +6,10 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <algorithm>
+
+#include <sys/socket.h>
 
 namespace numerant {
 
@@ -97,7 +100,8 @@ void Stream(QTcpSocket& socket, qint64 total, bool chunked) {
     while (*left > 0 && socket.bytesToWrite() < 4 * kBlock &&
            socket.state() == QAbstractSocket::ConnectedState) {
       const qint64 n = std::min(kBlock, *left);
-      const QByteArray block(n, 'x');
+      QByteArray block(n, 'x');
+      if (n == *left) block.back() = '\n';
       socket.write(chunked ? QByteArray::number(n, 16) + "\r\n" + block + "\r\n" : block);
       *left -= n;
     }
@@ -109,6 +113,48 @@ void Stream(QTcpSocket& socket, qint64 total, bool chunked) {
   };
   QObject::connect(&socket, &QIODevice::bytesWritten, &socket, more);
   more();
+}
+
+namespace {
+
+bool AllSent(QTcpSocket& socket) {
+  auto* tls = qobject_cast<QSslSocket*>(&socket);
+  return socket.bytesToWrite() == 0 && (!tls || tls->encryptedBytesToWrite() == 0);
+}
+
+// Runs `then` once the socket's written bytes have all gone to the system.
+void WhenSent(QTcpSocket& socket, const std::function<void(QTcpSocket&)>& then) {
+  auto done = std::make_shared<bool>(false);
+  auto check = [&socket, then, done] {
+    if (*done || !AllSent(socket)) return;
+    *done = true;
+    // Later, from the event loop: the TLS socket goes on with its own work after the signal.
+    QTimer::singleShot(0, &socket, [&socket, then] { then(socket); });
+  };
+  QObject::connect(&socket, &QIODevice::bytesWritten, &socket, check);
+  if (auto* tls = qobject_cast<QSslSocket*>(&socket))
+    QObject::connect(tls, &QSslSocket::encryptedBytesWritten, &socket, check);
+  QMetaObject::invokeMethod(&socket, check, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void ResetWhenSent(QTcpSocket& socket) {
+  WhenSent(socket, [](QTcpSocket& s) {
+    // A close with a zero linger time sends a reset.
+    const linger now{1, 0};
+    ::setsockopt(static_cast<int>(s.socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    s.abort();
+  });
+}
+
+void CloseWithoutNoticeWhenSent(QTcpSocket& socket) {
+  WhenSent(socket, [](QTcpSocket& s) {
+    // A moment later, so that the data is read before the close: Qt 6.4 drops TLS data that
+    // comes with a bare close, and resends the request as if no answer had come.
+    QTimer::singleShot(200, &s,
+                       [&s] { ::shutdown(static_cast<int>(s.socketDescriptor()), SHUT_RDWR); });
+  });
 }
 
 }  // namespace numerant

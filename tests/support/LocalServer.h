@@ -58,7 +58,14 @@ void Answer(QTcpSocket& socket, int status, const QByteArray& phrase, const QByt
 void AnswerHead(QTcpSocket& socket, int status, const QByteArray& phrase,
                 const QByteArray& headers);
 // Writes `total` bytes, a block at a time as the earlier ones leave, then closes; the
-// writing stops when the other side goes. With chunked set, as HTTP chunks.
+// writing stops when the other side goes. With chunked set, as HTTP chunks. The last byte is a
+// line end, as the published file's is.
 void Stream(QTcpSocket& socket, qint64 total, bool chunked);
+// Once everything written has left (over TLS: encrypted too), ends the connection with a TCP
+// reset instead of a close.
+void ResetWhenSent(QTcpSocket& socket);
+// Once everything written has left, and a moment more, ends the connection with a bare TCP
+// close: over TLS, without the close notice that tells the peer the data ended there.
+void CloseWithoutNoticeWhenSent(QTcpSocket& socket);
 
 }  // namespace numerant
