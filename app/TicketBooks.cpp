@@ -8,10 +8,29 @@ TicketBooks::TicketBooks(FileSystem& files, QString directory, Tell tell)
     : files_(&files), directory_(std::move(directory)), tell_(std::move(tell)) {}
 
 TicketBook& TicketBooks::Of(const Game& game) {
+  std::string told;
+  TicketBook& book = Load(game, &told);
+  if (!told.empty() && tell_) tell_(told);
+  return book;
+}
+
+std::string TicketBooks::LoadAll() {
+  std::string lines;
+  for (const Game& game : Games()) {
+    std::string told;
+    Load(game, &told);
+    if (told.empty()) continue;
+    if (!lines.empty()) lines += '\n';
+    lines += told;
+  }
+  return lines;
+}
+
+TicketBook& TicketBooks::Load(const Game& game, std::string* told) {
   if (const auto found = books_.find(&game); found != books_.end()) return found->second->book;
   TicketFile file(*files_, directory_, game);
   TicketFile::Loaded loaded = file.Load();
-  if (!loaded.message.empty() && tell_) tell_(loaded.message);
+  *told = std::move(loaded.message);
   auto entry = std::make_unique<Entry>(Entry{std::move(file), TicketBook(game, {}, {})});
   // The saver points at the entry's own file, which stays where it is for the run.
   const TicketFile* kept = &entry->file;

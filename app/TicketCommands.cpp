@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -50,15 +51,36 @@ std::string DrawText(const Game& game, DrawIndex draw) {
   return PlainDrawDateText(game, draw) + " (draw " + std::to_string(draw) + ")";
 }
 
+// An integer, or null where the amount is not known.
+void AmountJson(JsonText& json, const char* key, int dollars, bool known) {
+  json.Key(key);
+  if (known) {
+    json.Integer(dollars);
+  } else {
+    json.Null();
+  }
+}
+
 void WinJson(JsonText& json, const Game& game, const TicketDraw& win) {
   json.BeginObject()
       .Field("draw", win.draw)
       .Field("date", IsoDateOfDraw(game, win.draw))
       .Field("matched", win.prize.matched)
-      .Field("fixed_usd", win.prize.fixedDollars)
-      .Field("estimate_usd", win.prize.estimateDollars)
-      .Field("jackpot", win.prize.jackpot)
-      .EndObject();
+      .Field("extra", win.prize.extra);
+  // A prize not known is no prize of $0.
+  AmountJson(json, "fixed_usd", win.prize.fixedDollars, !win.prize.notKnown);
+  AmountJson(json, "estimate_usd", win.prize.estimateDollars, !win.prize.notKnown);
+  json.Field("jackpot", win.prize.jackpot).EndObject();
+}
+
+// An average of dollars, or null where a prize that counts in it is not known.
+void AverageJson(JsonText& json, const char* key, double dollars, bool known) {
+  json.Key(key);
+  if (known) {
+    json.Number(dollars);
+  } else {
+    json.Null();
+  }
 }
 
 void NumbersJson(JsonText& json, std::span<const std::uint8_t> numbers) {
@@ -67,13 +89,24 @@ void NumbersJson(JsonText& json, std::span<const std::uint8_t> numbers) {
   json.EndArray();
 }
 
-// A line of each win: "  Saturday January 4, 2020 (draw 1720): 3 of 6, $3".
-std::string WinLines(const Game& game, std::span<const TicketDraw> wins) {
+// A line of each win: "  Saturday January 4, 2020 (draw 1720): 3 of 6, $3"; with markExtra
+// (some of the plays carry Extra!), whether this one did.
+std::string WinLines(const Game& game, std::span<const TicketDraw> wins, bool markExtra) {
   std::string text;
-  for (const TicketDraw& win : wins)
+  for (const TicketDraw& win : wins) {
     text += "  " + DrawText(game, win.draw) + ": " + MatchText(win.prize.matched) + ", " +
-            PrizeText(win.prize) + '\n';
+            PrizeText(win.prize);
+    if (markExtra) text += win.prize.extra ? ", with Extra!" : ", without Extra!";
+    text += '\n';
+  }
   return text;
+}
+
+// ", with 2 prizes of amounts not known"; empty for none.
+std::string NotKnownText(int wins) {
+  if (wins <= 0) return {};
+  return ", with " + std::to_string(wins) + (wins == 1 ? " prize" : " prizes") +
+         " of amounts not known";
 }
 
 // What Extra! comes to over the draws from first to last, for the texts; empty without it.
@@ -126,23 +159,25 @@ std::string WonText(const TicketCheck& check) {
   return text.empty() ? "-" : text;
 }
 
-std::string CheckJson(const Game& game, const CheckRequest& request, const NumbersCheck& check) {
+std::string CheckJson(const Game& game, const CheckRequest& request, const NumbersCheck& check,
+                      int held) {
   JsonText json;
   json.BeginObject().Field("game", game.id).Key("numbers");
   NumbersJson(json, request.numbers);
-  const auto bound = [&](const char* key, DrawIndex draw, const std::optional<CalendarDay>& given) {
-    json.Key(key);
-    if (check.range.Count() > 0) {
-      json.String(IsoDateOfDraw(game, draw));
-    } else if (given) {
-      json.String(IsoDateText(*given));
-    } else {
-      json.Null();
-    }
+  // The range's own dates: its draws', or for a range that holds none the days given and else
+  // the history's first and newest draws.
+  const auto bound = [&](DrawIndex draw, const std::optional<CalendarDay>& given,
+                         DrawIndex otherwise) {
+    if (check.range.Count() > 0) return IsoDateOfDraw(game, draw);
+    return given ? IsoDateText(*given) : IsoDateOfDraw(game, otherwise);
   };
-  bound("from", check.range.first, request.from);
-  bound("to", check.range.last, request.to);
-  json.Field("draws", check.range.Count()).Field("extra", request.extra).Key("tiers").BeginArray();
+  json.Field("from", bound(check.range.first, request.from, 0))
+      .Field("to", bound(check.range.last, request.to, std::max(held - 1, 0)))
+      .Field("draws", check.range.Count())
+      .Field("extra", request.extra)
+      .Field("extra_draws", check.extraDraws)
+      .Key("tiers")
+      .BeginArray();
   for (int k = 6; k >= LeastWinningMatch(game, request.extra); --k) {
     const double chance = MatchChance(game, k);
     json.BeginObject()
@@ -152,12 +187,24 @@ std::string CheckJson(const Game& game, const CheckRequest& request, const Numbe
         .Field("odds", 1 / chance)
         .EndObject();
   }
-  json.EndArray().Key("wins").BeginArray();
+  json.EndArray().Key("best_match");
+  if (check.bestMatch >= 0) {
+    json.BeginObject()
+        .Field("matched", check.bestMatch)
+        .Field("draw", check.bestDraw)
+        .Field("date", IsoDateOfDraw(game, check.bestDraw))
+        .EndObject();
+  } else {
+    json.Null();
+  }
+  json.Key("wins").BeginArray();
   for (const TicketDraw& win : check.wins) WinJson(json, game, win);
   json.EndArray()
       .Field("spent_usd", check.spent)
       .Field("won_fixed_usd", check.fixedDollars)
       .Field("won_estimate_usd", check.estimateDollars)
+      .Field("jackpots", check.jackpots)
+      .Field("not_known_wins", check.notKnownWins)
       .EndObject();
   return json.Text() + '\n';
 }
@@ -190,7 +237,8 @@ std::string CheckText(const Game& game, const CheckRequest& request, const Numbe
   if (check.wins.empty()) {
     text += "No prize won\n";
   } else {
-    text += "Prizes won:\n" + WinLines(game, check.wins);
+    const bool some = check.extraDraws > 0 && check.extraDraws < range.Count();
+    text += "Prizes won:\n" + WinLines(game, check.wins, some);
   }
   text += "Spent " + DollarsText(check.spent) + "; won " + DollarsText(check.fixedDollars) +
           " in fixed prizes and about " + DollarsText(check.estimateDollars) +
@@ -198,7 +246,7 @@ std::string CheckText(const Game& game, const CheckRequest& request, const Numbe
   if (check.jackpots > 0)
     text += ", and " + std::to_string(check.jackpots) +
             (check.jackpots == 1 ? " jackpot" : " jackpots");
-  return text + '\n';
+  return text + NotKnownText(check.notKnownWins) + '\n';
 }
 
 std::string TicketsJson(const Game& game, std::span<const NumberSet> drawSets,
@@ -213,7 +261,8 @@ std::string TicketsJson(const Game& game, std::span<const NumberSet> drawSets,
         .Field("last", IsoDateOfDraw(game, check.last))
         .Field("draws", check.bought)
         .Field("played", check.played)
-        .Field("extra", ticket.extra)
+        .Field("extra", check.extraPlays > 0)
+        .Field("extra_plays", check.extraPlays)
         .Field("note", ticket.note)
         .Field("cost_usd", check.cost)
         .Key("best_match");
@@ -225,6 +274,7 @@ std::string TicketsJson(const Game& game, std::span<const NumberSet> drawSets,
     json.Field("won_fixed_usd", check.fixedDollars)
         .Field("won_estimate_usd", check.estimateDollars)
         .Field("jackpots", check.jackpots)
+        .Field("not_known_wins", check.notKnownWins)
         .Field("waiting", check.Waiting())
         .Key("wins")
         .BeginArray();
@@ -241,10 +291,13 @@ std::string TicketsJson(const Game& game, std::span<const NumberSet> drawSets,
       .Field("won_fixed_usd", totals.fixedDollars)
       .Field("won_estimate_usd", totals.estimateDollars)
       .Field("jackpots", totals.jackpots)
-      .Field("balance_usd", totals.Balance())
-      .Field("expected_fixed_usd", totals.expectedFixedDollars)
-      .Field("expected_estimate_usd", totals.expectedEstimateDollars)
-      .Field("expected_jackpots", totals.expectedJackpots)
+      .Field("not_known_wins", totals.notKnownWins)
+      .Field("balance_usd", totals.Balance());
+  AverageJson(json, "expected_fixed_usd", totals.expectedFixedDollars, totals.averagesKnown);
+  AverageJson(json, "expected_estimate_usd", totals.expectedEstimateDollars, totals.averagesKnown);
+  json.Field("expected_jackpots", totals.expectedJackpots)
+      .Field("to_come_plays", totals.ToCome())
+      .Field("to_come_usd", totals.toComeCost)
       .EndObject()
       .EndObject();
   return json.Text() + '\n';
@@ -266,14 +319,15 @@ std::string TicketsText(const Game& game, const QString& path, std::span<const N
     rows.push_back({number, NumbersText(ticket.numbers), IsoDateOfDraw(game, check.first),
                     IsoDateOfDraw(game, check.last),
                     std::to_string(check.played) + " of " + std::to_string(check.bought),
-                    ticket.extra ? "yes" : "no", DollarsText(check.cost),
+                    ExtraPlaysText(check), DollarsText(check.cost),
                     check.bestMatch >= 0 ? MatchText(check.bestMatch) : "-", WonText(check),
                     check.Waiting() ? "waiting" : ""});
     const std::vector<TicketDraw> won = WinsOf(game, drawSets, ticket);
     if (won.empty() && ticket.note.empty()) continue;
     wins += "Ticket " + number;
     if (!ticket.note.empty()) wins += " (" + ticket.note + ")";
-    wins += won.empty() ? ": no prize won\n" : ":\n" + WinLines(game, won);
+    const bool some = check.extraPlays > 0 && check.extraPlays < check.bought;
+    wins += won.empty() ? ": no prize won\n" : ":\n" + WinLines(game, won, some);
   }
   text += Table(rows, {true, false, false, false, true, false, true, false, false, false});
   text += wins;
@@ -284,14 +338,23 @@ std::string TicketsText(const Game& game, const QString& path, std::span<const N
           DollarsText(totals.fixedDollars) + " in fixed prizes, about " +
           DollarsText(totals.estimateDollars) + " in estimated prizes and " +
           std::to_string(totals.jackpots) + (totals.jackpots == 1 ? " jackpot" : " jackpots");
-  if (totals.notKnownWins > 0)
-    text += ", with " + std::to_string(totals.notKnownWins) +
-            (totals.notKnownWins == 1 ? " prize" : " prizes") + " of amounts not known";
-  text += "; balance " + DollarsText(totals.Balance()) + '\n';
-  text += "By the odds over the same plays: $" + GroupedFixed(totals.expectedFixedDollars, 2) +
-          " in fixed prizes, about $" + GroupedFixed(totals.expectedEstimateDollars, 2) +
-          " in estimated prizes and " + AverageText(totals.expectedJackpots) + " jackpots\n";
-  return text;
+  text += NotKnownText(totals.notKnownWins);
+  // Estimated prizes make the balance an estimate too.
+  text += std::string("; balance ") + (totals.estimateDollars > 0 ? "about " : "") +
+          DollarsText(totals.Balance()) + '\n';
+  text += "By the odds over the " + std::to_string(totals.played) +
+          (totals.played == 1 ? " play" : " plays") + " drawn so far: ";
+  if (totals.averagesKnown) {
+    text += "$" + GroupedFixed(totals.expectedFixedDollars, 2) + " in fixed prizes, about $" +
+            GroupedFixed(totals.expectedEstimateDollars, 2) + " in estimated prizes and ";
+  } else {
+    text += "prizes not known, and ";
+  }
+  text += AverageText(totals.expectedJackpots) + " jackpots";
+  if (totals.ToCome() > 0)
+    text += "; " + std::to_string(totals.ToCome()) + (totals.ToCome() == 1 ? " play" : " plays") +
+            " still to come: " + DollarsText(totals.toComeCost);
+  return text + '\n';
 }
 
 // The lock that the window and the windowless imports take; the message of a refusal, empty
@@ -350,6 +413,12 @@ std::optional<CheckRequest> ParseCheckRequest(const Game& game, std::string_view
   if (!range) return fail(problem);
   request.from = range->from;
   request.to = range->to;
+  // Extra! asked of draws none of which offers it is a mistake, not a check without it.
+  if (extra) {
+    const DrawIndex last = request.to ? DrawsBefore(game, DayNumber(*request.to) + 1) - 1
+                                      : std::numeric_limits<DrawIndex>::max();
+    if (std::string bad = ExtraProblem(game, last); !bad.empty()) return fail("--extra: " + bad);
+  }
   return request;
 }
 
@@ -382,6 +451,9 @@ std::optional<Ticket> ParseAddTicket(const Game& game, std::string_view numbers,
   ticket.note = std::move(note);
   if (std::string bad = TicketProblem(game, ticket); !bad.empty())
     return fail("--add-ticket: " + bad);
+  if (extra)
+    if (std::string bad = ExtraProblem(game, LastDrawOf(game, ticket)); !bad.empty())
+      return fail("--extra: " + bad);
   return ticket;
 }
 
@@ -395,7 +467,8 @@ int RunCheck(const Game& game, const CheckRequest& request, const CommandLinePla
   const NumbersCheck check =
       CheckNumbers(game, drawSets, NumberSetOf(request.numbers), range, request.extra);
   return Printed(out, err,
-                 request.json ? CheckJson(game, request, check) : CheckText(game, request, check),
+                 request.json ? CheckJson(game, request, check, store->DrawCount())
+                              : CheckText(game, request, check),
                  kCommand);
 }
 

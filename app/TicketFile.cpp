@@ -45,6 +45,12 @@ TicketFile::Loaded TicketFile::Load(HistoryFile::OnDamage onDamage) {
 
   ParsedTicketFile parsed = ParseTicketFile(*game_, file.bytes);
   if (parsed.problem.empty()) return {std::move(parsed.tickets), Outcome::kStored, {}, {}};
+  // A book beyond the limits is not damaged, only more than this program can hold.
+  if (parsed.beyondLimits)
+    return notUsed(Outcome::kReadOnly,
+                   "The ticket book " + path + " holds more than this program can count (" +
+                       parsed.problem + " from line " + std::to_string(parsed.line) + ")." +
+                       (window ? kEmptyForThisRun : kLeft));
   const std::string damaged = "The ticket book " + path +
                               (parsed.line == 0 ? std::string(" is empty")
                                                 : " is damaged (" + parsed.problem + " on line " +

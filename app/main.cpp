@@ -103,9 +103,16 @@ int main(int argc, char** argv) {
   numerant::DrawsMenu draws({files, folder, games, settings ? &*settings : nullptr});
   context.SetDrawsActions(
       [&draws](numerant::AnalysisWindow& mainWindow, int id) { draws.Run(mainWindow, id); });
-  // "Tools": each game's ticket book, read when first opened, and the check of six numbers.
+  // "Tools": each game's ticket book, read now with the history, and the check of six numbers.
   numerant::TicketBooks books(files, folder, tell);
   books.RemoveKilledSaves();
+  // A damaged book is set aside and named as the window starts, not when the book is opened.
+  if (const std::string found = books.LoadAll(); !found.empty()) {
+    std::fprintf(stderr, "numerant: %s\n", found.c_str());
+    QTimer::singleShot(0, &window, [&window, found] {
+      QMessageBox::warning(&window, QStringLiteral("Numerant"), QString::fromStdString(found));
+    });
+  }
   numerant::ToolsMenu tools(context, books);
   context.SetToolsActions(
       [&tools](numerant::AnalysisWindow& mainWindow, int id) { tools.Run(mainWindow, id); });

@@ -401,6 +401,27 @@ DrawIndex LastDrawOf(const Game& game, const Ticket& ticket) {
   return FirstDrawOf(game, ticket) + ticket.draws - 1;
 }
 
+std::string ExtraProblem(const Game& game, DrawIndex last) {
+  const std::optional<DrawIndex> firstExtra = FirstExtraOf(game);
+  if (!firstExtra) return std::string(game.name) + " offers no Extra!";
+  if (last >= *firstExtra) return {};
+  std::string why = "Extra! is offered from " + DrawDayText(DrawDay(game, *firstExtra)) + " on";
+  if (last >= 0) why += ", after the last draw of " + DrawDayText(DrawDay(game, last));
+  return why;
+}
+
+int ExtraDrawsOf(const Game& game, DrawIndex first, int draws) {
+  const std::optional<DrawIndex> firstExtra = FirstExtraOf(game);
+  if (!firstExtra || draws <= 0) return 0;
+  return draws - std::clamp(*firstExtra - first, 0, draws);
+}
+
+std::string ExtraPlaysText(const TicketCheck& check) {
+  if (check.extraPlays <= 0) return "no";
+  if (check.extraPlays >= check.bought) return "yes";
+  return std::to_string(check.extraPlays) + " of " + std::to_string(check.bought) + " plays";
+}
+
 TicketCheck CheckTicket(const Game& game, std::span<const NumberSet> drawSets,
                         const Ticket& ticket) {
   const BookChecker checker(game);
@@ -497,6 +518,7 @@ NUMERANT_BIT_COUNTING void BookChecker::Check(std::span<const NumberSet> drawSet
     check.last = ticket.first + ticket.draws - 1;
     check.bought = ticket.draws;
     check.played = played;
+    check.extraPlays = ticket.first + ticket.draws - ticket.extraFrom;
     check.cost = ticket.cost;
     check.bestMatch = bytes.all == 0 ? -1 : (63 - std::countl_zero(bytes.all)) / 8;
     // Most tickets win nothing and skip the prizes.
@@ -592,12 +614,18 @@ NUMERANT_BIT_COUNTING BookTotals BookChecker::Totals(
   totals.estimateDollars = Clamped(won.estimateDollars);
   totals.jackpots = Clamped(won.jackpots);
   totals.notKnownWins = Clamped(won.notKnownWins);
-  const auto plainCount = static_cast<double>(plays - extraPlays);
-  const auto extraCount = static_cast<double>(extraPlays);
+  // The averages cover the plays drawn, as the amounts won do; the others are only paid for.
+  long long playedExtra = 0;
+  for (std::size_t k = 0; k < 7; ++k) playedExtra += matches[1][k];
+  const auto plainCount = static_cast<double>(played - playedExtra);
+  const auto extraCount = static_cast<double>(playedExtra);
   totals.expectedFixedDollars = expectedFixed_[0] * plainCount + expectedFixed_[1] * extraCount;
   totals.expectedEstimateDollars =
       expectedEstimate_[0] * plainCount + expectedEstimate_[1] * extraCount;
-  totals.expectedJackpots = static_cast<double>(plays) * jackpotChance_;
+  totals.expectedJackpots = static_cast<double>(played) * jackpotChance_;
+  totals.averagesKnown = AmountsKnown();
+  totals.toComeCost = Clamped(static_cast<long long>(playPrice_) * (plays - played) +
+                              static_cast<long long>(extraPrice_) * (extraPlays - playedExtra));
   return totals;
 }
 
@@ -659,6 +687,8 @@ NumbersCheck CheckNumbers(const Game& game, std::span<const NumberSet> drawSets,
   check.fixedDollars = Clamped(won.fixedDollars);
   check.estimateDollars = Clamped(won.estimateDollars);
   check.jackpots = Clamped(won.jackpots);
+  check.notKnownWins = Clamped(won.notKnownWins);
+  check.extraDraws = extraDraws;
 
   // A best match that wins wherever it falls is the first win of it; else it is sought.
   const int best = check.bestMatch;
@@ -853,9 +883,12 @@ ParsedTicketFile ParseTicketFile(const Game& game, std::string_view bytes) {
       continue;
     }
     if (firstBlankLine != 0) return fail(firstBlankLine, "a blank line stands between tickets");
-    if (parsed.tickets.size() >= kMostTickets)
-      return fail(text.LineNumber(),
-                  "the book holds more than " + std::to_string(kMostTickets) + " tickets");
+    if (parsed.tickets.size() >= kMostTickets) {
+      fail(text.LineNumber(),
+           "the book holds more than " + std::to_string(kMostTickets) + " tickets");
+      parsed.beyondLimits = true;
+      return parsed;
+    }
     Ticket ticket;
     if (std::string problem = ParseTicketLine(game, text.Line(), ticket); !problem.empty())
       return fail(text.LineNumber(), std::move(problem));

@@ -78,6 +78,12 @@ std::string TicketProblem(const Game& game, const Ticket& ticket);
 // The ticket's first and last draw by the game's schedule; only for a ticket without a problem.
 DrawIndex FirstDrawOf(const Game& game, const Ticket& ticket);
 DrawIndex LastDrawOf(const Game& game, const Ticket& ticket);
+// Why Extra! cannot be played on any draw up to `last` ("Texas 'Lotto 6/50' offers no Extra!",
+// "Extra! is offered from Wednesday April 17, 2013 on, after the last draw of Saturday April 13,
+// 2013"); empty when `last` offers it.
+std::string ExtraProblem(const Game& game, DrawIndex last);
+// The draws from `first`, `draws` of them, that carry Extra! when it is wanted.
+int ExtraDrawsOf(const Game& game, DrawIndex first, int draws);
 
 // One draw a ticket played.
 struct TicketDraw {
@@ -92,6 +98,7 @@ struct TicketCheck {
   DrawIndex last = 0;
   int bought = 0;      // draws
   int played = 0;      // of those, the ones the history holds
+  int extraPlays = 0;  // of the draws bought, the ones that carry Extra!
   int cost = 0;        // dollars for every draw bought, Extra! included where it was played
   int bestMatch = -1;  // -1 while none of its draws is held
   int fixedDollars = 0;
@@ -100,6 +107,8 @@ struct TicketCheck {
   int notKnownWins = 0;  // prizes of tiers whose amount is not known
   bool Waiting() const { return played < bought; }
 };
+// Extra! as the ticket's plays carry it: "yes" on every one, "no" on none, "3 of 5 plays".
+std::string ExtraPlaysText(const TicketCheck& check);
 // drawSets: DrawSetsOf(the history). No list is made: a book of tickets is checked with one AND
 // and one bit count a draw.
 TicketCheck CheckTicket(const Game& game, std::span<const NumberSet> drawSets,
@@ -121,11 +130,16 @@ struct BookTotals {
   long long Balance() const {
     return static_cast<long long>(fixedDollars) + estimateDollars - spent;
   }
-  // On average by the odds, over every play bought: the fixed and estimated dollars and the
-  // jackpots (a fraction of one).
+  // On average by the odds, over the plays drawn so far (the won amounts count only those): the
+  // fixed and estimated dollars and the jackpots (a fraction of one). The dollars mean nothing
+  // when averagesKnown is false: a tier that wins pays an amount the program does not know.
   double expectedFixedDollars = 0;
   double expectedEstimateDollars = 0;
   double expectedJackpots = 0;
+  bool averagesKnown = true;
+  // The plays bought that are not drawn yet, and the dollars they cost.
+  int ToCome() const { return plays - played; }
+  int toComeCost = 0;
 };
 BookTotals TotalsOf(const Game& game, std::span<const NumberSet> drawSets,
                     std::span<const Ticket> tickets);
@@ -157,6 +171,9 @@ class BookChecker {
   int LeastWinningMatch(bool extra) const { return leastWinning_[extra ? 1 : 0]; }
   int PlayPrice() const { return playPrice_; }
   int ExtraPrice() const { return extraPrice_; }
+  // False when a match wins a prize whose amount the program does not know, so that no average
+  // of the dollars won can be given.
+  bool AmountsKnown() const { return notKnownBytes_ == 0; }
   std::optional<DrawIndex> FirstExtra() const { return firstExtra_; }
 
   // drawSets: DrawSetsOf(the history); the tickets: PrepareTickets of the same game.
@@ -209,6 +226,7 @@ int LeastWinningMatch(const Game& game, bool extra);
 struct NumbersCheck {
   DrawRange range;
   bool extra = false;
+  int extraDraws = 0;            // of the range, the draws played with Extra!
   std::array<int, 7> count{};    // count[k]: the draws that matched k of the numbers
   int bestMatch = -1;            // -1 for an empty range
   DrawIndex bestDraw = -1;       // the first draw of the best match
@@ -217,6 +235,7 @@ struct NumbersCheck {
   int fixedDollars = 0;
   int estimateDollars = 0;
   int jackpots = 0;
+  int notKnownWins = 0;  // prizes of tiers whose amount is not known
 };
 NumbersCheck CheckNumbers(const Game& game, std::span<const NumberSet> drawSets, NumberSet numbers,
                           DrawRange range, bool extra);
@@ -238,6 +257,8 @@ struct ParsedTicketFile {
   std::vector<Ticket> tickets;
   std::string problem;  // empty when the whole file was read; else what is wrong, on `line`
   int line = 0;         // 0 when the file is empty and has no line to name
+  // The problem is more tickets than a book holds: no damage.
+  bool beyondLimits = false;
 };
 // Every line must hold a ticket of the game (TicketProblem empty), at most kMostTickets of them.
 ParsedTicketFile ParseTicketFile(const Game& game, std::string_view bytes);

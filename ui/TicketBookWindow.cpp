@@ -164,12 +164,16 @@ TicketBookWindow::TicketBookWindow(AppContext& app, TicketBook& book, QWidget* p
 
   auto* expectedBox = new QGroupBox(QStringLiteral("On average by the odds"), this);
   auto* expected = new QFormLayout(expectedBox);
+  totals_.expectedPlays = ValueLabel("expectedPlays", this);
   totals_.expectedFixed = ValueLabel("expectedFixed", this);
   totals_.expectedEstimate = ValueLabel("expectedEstimate", this);
   totals_.expectedJackpots = ValueLabel("expectedJackpots", this);
+  totals_.toCome = ValueLabel("toCome", this);
+  expected->addRow(QStringLiteral("Over:"), totals_.expectedPlays);
   expected->addRow(QStringLiteral("Fixed prizes:"), totals_.expectedFixed);
   expected->addRow(QStringLiteral("Estimated prizes:"), totals_.expectedEstimate);
   expected->addRow(QStringLiteral("Jackpots:"), totals_.expectedJackpots);
+  expected->addRow(totals_.toCome);
 
   auto* closeColumn = new QVBoxLayout;
   closeColumn->addStretch(1);
@@ -302,9 +306,26 @@ void TicketBookWindow::ShowTotals() {
   // Estimated prizes make the balance an estimate too.
   totals_.balance->setText((totals.estimateDollars > 0 ? QStringLiteral("about ") : QString()) +
                            TextOf(DollarsText(totals.Balance())));
-  totals_.expectedFixed->setText(CentsText(totals.expectedFixedDollars));
-  totals_.expectedEstimate->setText(EstimateText(totals.expectedEstimateDollars, true));
+  // The averages cover the plays drawn, as the amounts won do.
+  totals_.expectedPlays->setText(
+      QStringLiteral("%1 drawn so far")
+          .arg(totals.played == 1 ? QStringLiteral("1 play")
+                                  : QStringLiteral("%1 plays").arg(CountText(totals.played))));
+  // An amount the program does not know is no $0.00.
+  const QString notKnown = QStringLiteral("not known");
+  totals_.expectedFixed->setText(totals.averagesKnown ? CentsText(totals.expectedFixedDollars)
+                                                      : notKnown);
+  totals_.expectedEstimate->setText(
+      totals.averagesKnown ? EstimateText(totals.expectedEstimateDollars, true) : notKnown);
   totals_.expectedJackpots->setText(FractionText(totals.expectedJackpots));
+  const int toCome = totals.ToCome();
+  totals_.toCome->setText(
+      toCome == 0 ? QString()
+                  : QStringLiteral("%1 still to come: %2")
+                        .arg(toCome == 1 ? QStringLiteral("1 play")
+                                         : QStringLiteral("%1 plays").arg(CountText(toCome)),
+                             TextOf(DollarsText(totals.toComeCost))));
+  totals_.toCome->setVisible(toCome > 0);
 }
 
 void TicketBookWindow::TellChange(const TicketBook::Change& change, const QString& done) {
@@ -312,7 +333,9 @@ void TicketBookWindow::TellChange(const TicketBook::Change& change, const QStrin
     tell(this, QStringLiteral("The ticket was not %1: %2.").arg(done, TextOf(change.why)));
   else if (!change.saved)
     tell(this, QStringLiteral("The ticket was %1 for this run, but the ticket book could not be "
-                              "saved: %2. The next change saves it with the rest.")
+                              "saved: %2. The next change saves it with the rest; when Numerant "
+                              "ends it tries once more and, if the book still cannot be saved, "
+                              "asks whether to retry or to quit anyway and lose the change.")
                    .arg(done, TextOf(change.why)));
 }
 

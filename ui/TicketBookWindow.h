@@ -84,9 +84,11 @@ class TicketBookWindow : public QWidget {
     QLabel* jackpots;
     QLabel* notKnown;  // nullptr for a game whose every prize is known
     QLabel* balance;
+    QLabel* expectedPlays;
     QLabel* expectedFixed;
     QLabel* expectedEstimate;
     QLabel* expectedJackpots;
+    QLabel* toCome;  // the plays not drawn yet, apart from the averages
   } totals_{};
 };
 

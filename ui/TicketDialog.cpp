@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 #include "history/DrawCalendar.h"
@@ -28,11 +29,13 @@ QString DayText(const CalendarDay& day) {
 }  // namespace
 
 TicketDialog::TicketDialog(const Game& game, QDate today, const Ticket* editing, QWidget* parent)
-    : QDialog(parent), game_(&game) {
+    : QDialog(parent), game_(&game), extraWanted_(editing != nullptr && editing->extra) {
   setObjectName(QStringLiteral("TicketDialog"));
   setWindowTitle(editing != nullptr ? QStringLiteral("Edit Ticket") : QStringLiteral("Add Ticket"));
 
   grid_ = new NumberGrid(game, this);
+  // The calendar reaches the edited ticket's first draw, however far ahead it lies.
+  if (editing != nullptr && DateOf(editing->firstDay) > today) today = DateOf(editing->firstDay);
   calendar_ = new DrawDayCalendar(game, today, this);
   firstText_ = new QLabel(this);
   firstText_->setObjectName(QStringLiteral("firstDrawText"));
@@ -52,8 +55,11 @@ TicketDialog::TicketDialog(const Game& game, QDate today, const Ticket* editing,
   note_ = new QLineEdit(this);
   note_->setObjectName(QStringLiteral("noteEdit"));
   note_->setAccessibleName(QStringLiteral("Note"));
-  // Characters beyond the basic plane take two of Qt's units: never more than the book takes.
-  note_->setMaxLength(kMostNoteCharacters);
+  // Characters beyond the basic plane take two of Qt's units: never more than the book takes,
+  // and never less than the edited note, which would be cut short.
+  qsizetype noteUnits = kMostNoteCharacters;
+  if (editing != nullptr) noteUnits = std::max(noteUnits, TextOf(editing->note).size());
+  note_->setMaxLength(static_cast<int>(noteUnits));
   problem_ = new QLabel(this);
   problem_->setObjectName(QStringLiteral("ticketProblem"));
   problem_->setTextFormat(Qt::PlainText);
@@ -124,7 +130,10 @@ TicketDialog::TicketDialog(const Game& game, QDate today, const Ticket* editing,
   if (extra_ != nullptr) {
     Update();  // enables the box before the ticket's own Extra! is shown in it
     if (editing != nullptr) extra_->setChecked(editing->extra && extra_->isEnabled());
-    connect(extra_, &QCheckBox::toggled, this, &TicketDialog::Update);
+    connect(extra_, &QCheckBox::toggled, this, [this](bool checked) {
+      extraWanted_ = checked;
+      Update();
+    });
   }
   Update();
   if (editing != nullptr) firstEdit_->setDate(calendar_->selectedDate());
@@ -136,7 +145,7 @@ Ticket TicketDialog::Result() const {
   if (const auto numbers = grid_->Numbers()) ticket.numbers = *numbers;
   ticket.firstDay = DayOf(calendar_->selectedDate());
   ticket.draws = draws_->value();
-  ticket.extra = extra_ != nullptr && extra_->isChecked();
+  ticket.extra = extra_ != nullptr && extra_->isEnabled() ? extra_->isChecked() : extraWanted_;
   ticket.note = note_->text().toStdString();
   return ticket;
 }
@@ -153,6 +162,11 @@ void TicketDialog::Update() {
     // Extra! is for a ticket with at least one draw on or after its first day.
     const bool offered = DrawDay(*game_, last) >= DayNumber(game_->prizes->extra->from);
     if (!offered) extra_->setChecked(false);
+    // Offered again: the box shows what the ticket wants.
+    if (offered && !extra_->isEnabled() && extraWanted_) {
+      const QSignalBlocker quiet(extra_);
+      extra_->setChecked(true);
+    }
     extra_->setEnabled(offered);
   }
   const bool extra = extra_ != nullptr && extra_->isChecked();

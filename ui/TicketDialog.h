@@ -56,6 +56,9 @@ class TicketDialog : public QDialog {
   QSpinBox* draws_;
   QLabel* lastText_;
   QCheckBox* extra_ = nullptr;
+  // Extra! as the ticket wants it while the box cannot show it: the edited ticket's own, kept
+  // for a ticket none of whose draws offers it (or a game without it) until the user decides.
+  bool extraWanted_ = false;
   QLineEdit* note_;
   QLabel* problem_;
   QPushButton* ok_;

@@ -119,7 +119,7 @@ QVariant TicketTableModel::Text(const Ticket& ticket, const TicketCheck& check, 
     case kPlayed:
       return QStringLiteral("%1 of %2").arg(check.played).arg(check.bought);
     case kExtra:
-      return ticket.extra ? QStringLiteral("yes") : QStringLiteral("no");
+      return TextOf(ExtraPlaysText(check));
     case kCost:
       return TextOf(DollarsText(check.cost));
     case kBestMatch:
@@ -151,7 +151,7 @@ QVariant TicketTableModel::SortKey(const Ticket& ticket, const TicketCheck& chec
     case kPlayed:
       return check.played * (kMostTicketDraws + 1) + check.bought;
     case kExtra:
-      return ticket.extra ? 1 : 0;
+      return check.extraPlays;
     case kCost:
       return check.cost;
     case kBestMatch:

@@ -1,5 +1,6 @@
-// The run's ticket books: each read once, when first opened, with what its load found told once;
-// a change that could not be saved is kept and saved once more before the program ends.
+// The run's ticket books: each read once, at the start or when first opened, with what its load
+// found told once; a change that could not be saved is kept and saved once more before the
+// program ends.
 #include "app/TicketBooks.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,32 @@ TEST_F(TicketBooksTest, ADamagedBookIsToldOnceAndTheBookStartsEmpty) {
   EXPECT_EQ(&books_.Of(Game654()), &book) << "one book a game for the run";
   EXPECT_EQ(told_.size(), 1u);
   EXPECT_NE(&books_.Of(Game650()), &book);
+}
+
+// At start-up every game's book is read with the history: a damaged one is set aside and named
+// then, once, and opening it later tells nothing more.
+TEST_F(TicketBooksTest, LoadingEveryBookAtTheStartNamesWhatItFoundOnce) {
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  QFile damaged(BookPath());
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("first,draws,extra,n1,n2,n3,n4,n5,n6,note\nnot a ticket\n");
+  damaged.close();
+  QFile kept(QDir(Folder()).filePath(QStringLiteral("tickets.csv")));
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.write("first,draws,extra,n1,n2,n3,n4,n5,n6,note\n1999-01-02,1,no,3,9,17,1,2,4,\"\"\n");
+  kept.close();
+
+  const std::string found = books_.LoadAll();
+  EXPECT_EQ(found.find('\n'), std::string::npos) << "one book damaged, one line";
+  EXPECT_EQ(found.rfind("The ticket book " + BookPath().toStdString() + " is damaged", 0), 0u)
+      << found;
+  EXPECT_NE(found.find("It was kept as "), std::string::npos) << found;
+  EXPECT_FALSE(QFile::exists(BookPath())) << "set aside at the start";
+  EXPECT_TRUE(told_.empty()) << "the caller tells what LoadAll found";
+  EXPECT_TRUE(books_.Of(Game654()).Tickets().empty());
+  EXPECT_EQ(books_.Of(Game650()).Tickets().size(), 1u);
+  EXPECT_TRUE(told_.empty()) << "a book read at the start is not told of again";
+  EXPECT_EQ(books_.LoadAll(), "");
 }
 
 TEST_F(TicketBooksTest, AChangeThatCouldNotBeSavedIsSavedBeforeTheEnd) {

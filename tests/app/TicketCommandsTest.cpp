@@ -117,6 +117,7 @@ struct Win {
   int fixed;
   int estimate;
   bool jackpot;
+  bool extra = false;  // the play carried Extra!
 };
 
 void ExpectWins(const QJsonArray& wins, const std::vector<Win>& expected) {
@@ -128,6 +129,7 @@ void ExpectWins(const QJsonArray& wins, const std::vector<Win>& expected) {
     EXPECT_EQ(win.value("draw").toInt(-1), e.draw);
     EXPECT_EQ(win.value("date").toString().toStdString(), Date(e.draw));
     EXPECT_EQ(win.value("matched").toInt(-1), e.matched);
+    EXPECT_EQ(win.value("extra").toBool(!e.extra), e.extra);
     EXPECT_EQ(win.value("fixed_usd").toInt(-1), e.fixed);
     EXPECT_EQ(win.value("estimate_usd").toInt(-1), e.estimate);
     EXPECT_EQ(win.value("jackpot").toBool(!e.jackpot), e.jackpot);
@@ -155,6 +157,10 @@ TEST_F(TicketCommandsTest, CheckTellsEachTierAndEveryWinAsJson) {
     int spent;
     int fixed;
     int estimate;
+    int extraDraws;
+    int best;  // -1: null
+    DrawIndex bestDraw;
+    int jackpots;
   };
   const int extraDraws = kLast + 1 - X();
   const std::string dayAfter = IsoDateText(CalendarDayOf(DrawDay(G(), X() - 1) + 1));
@@ -174,7 +180,11 @@ TEST_F(TicketCommandsTest, CheckTellsEachTierAndEveryWinAsJson) {
         {X() + 4, 6, 0, 0, true}},
        kLast + 1,
        6,
-       2050},
+       2050,
+       0,
+       6,
+       X() + 4,
+       1},
       {"every draw, with Extra! from its first draw on",
        {QStringLiteral("1,2,3,4,5,6"), QStringLiteral("--extra")},
        {1, 2, 3, 4, 5, 6},
@@ -183,28 +193,19 @@ TEST_F(TicketCommandsTest, CheckTellsEachTierAndEveryWinAsJson) {
        Date(kLast),
        true,
        {{6, 1}, {5, 1}, {4, 1}, {3, 2}, {2, 2}},
-       {{X() - 2, 3, 3, 0, false},
-        {X(), 2, 2, 0, false},
-        {X() + 1, 3, 13, 0, false},
-        {X() + 2, 4, 100, 50, false},
-        {X() + 3, 5, 10000, 2000, false},
-        {X() + 4, 6, 0, 0, true}},
+       {{X() - 2, 3, 3, 0, false, false},
+        {X(), 2, 2, 0, false, true},
+        {X() + 1, 3, 13, 0, false, true},
+        {X() + 2, 4, 100, 50, false, true},
+        {X() + 3, 5, 10000, 2000, false, true},
+        {X() + 4, 6, 0, 0, true, true}},
        kLast + 1 + extraDraws,
        10118,
-       2050},
-      {"Extra! over draws before April 17, 2013 only",
-       {QStringLiteral("1,2,3,4,5,6"), QStringLiteral("--extra"), QStringLiteral("--to"),
-        QDate(X() - 1)},
-       {1, 2, 3, 4, 5, 6},
-       X(),
-       Date(0),
-       Date(X() - 1),
-       true,
-       {{6, 0}, {5, 0}, {4, 0}, {3, 1}, {2, 1}},
-       {{X() - 2, 3, 3, 0, false}},
-       X(),
-       3,
-       0},
+       2050,
+       extraDraws,
+       6,
+       X() + 4,
+       1},
       {"from a day without a draw to a draw day",
        {QStringLiteral("1,2,3,4,5,6"), QStringLiteral("--extra"), QStringLiteral("--from"),
         QString::fromStdString(dayAfter), QStringLiteral("--to"), QDate(X() + 1)},
@@ -214,21 +215,46 @@ TEST_F(TicketCommandsTest, CheckTellsEachTierAndEveryWinAsJson) {
        Date(X() + 1),
        true,
        {{6, 0}, {5, 0}, {4, 0}, {3, 1}, {2, 1}},
-       {{X(), 2, 2, 0, false}, {X() + 1, 3, 13, 0, false}},
+       {{X(), 2, 2, 0, false, true}, {X() + 1, 3, 13, 0, false, true}},
        4,
        15,
+       0,
+       2,
+       3,
+       X() + 1,
        0},
+      // The range's own dates, though it holds no draw: the day given, and the newest draw's.
       {"a range after the newest draw",
        {QStringLiteral("1,2,3,4,5,6"), QStringLiteral("--from"), QStringLiteral("2030-01-02")},
        {1, 2, 3, 4, 5, 6},
        0,
        "2030-01-02",
-       "",
+       Date(kLast),
        false,
        {{6, 0}, {5, 0}, {4, 0}, {3, 0}},
        {},
        0,
        0,
+       0,
+       0,
+       -1,
+       -1,
+       0},
+      {"a range before the first draw",
+       {QStringLiteral("1,2,3,4,5,6"), QStringLiteral("--to"), QStringLiteral("1999-01-01")},
+       {1, 2, 3, 4, 5, 6},
+       0,
+       Date(0),
+       "1999-01-01",
+       false,
+       {{6, 0}, {5, 0}, {4, 0}, {3, 0}},
+       {},
+       0,
+       0,
+       0,
+       0,
+       -1,
+       -1,
        0},
   };
   const std::map<int, double> odds{
@@ -242,22 +268,30 @@ TEST_F(TicketCommandsTest, CheckTellsEachTierAndEveryWinAsJson) {
     EXPECT_EQ(err_.str(), "");
     const std::string text = out_.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "one object on one line";
-    ExpectKeysInOrder(text, {"game", "numbers", "from", "to", "draws", "extra", "tiers", "wins",
-                             "spent_usd", "won_fixed_usd", "won_estimate_usd"});
+    ExpectKeysInOrder(text, {"game", "numbers", "from", "to", "draws", "extra", "extra_draws",
+                             "tiers", "best_match", "wins", "spent_usd", "won_fixed_usd",
+                             "won_estimate_usd", "jackpots", "not_known_wins"});
     const QJsonObject json = Json();
-    EXPECT_EQ(json.size(), 11);
+    EXPECT_EQ(json.size(), 15);
     EXPECT_EQ(json.value("game").toString(), QStringLiteral("lotto-texas-6-54"));
     QJsonArray numbers;
     for (int n : c.numbers) numbers.append(n);
     EXPECT_EQ(json.value("numbers").toArray(), numbers);
     EXPECT_EQ(json.value("from").toString().toStdString(), c.from);
-    if (c.to.empty()) {
-      EXPECT_TRUE(json.value("to").isNull());
-    } else {
-      EXPECT_EQ(json.value("to").toString().toStdString(), c.to);
-    }
+    EXPECT_EQ(json.value("to").toString().toStdString(), c.to);
     EXPECT_EQ(json.value("draws").toInt(-1), c.draws);
     EXPECT_EQ(json.value("extra").toBool(!c.extra), c.extra);
+    EXPECT_EQ(json.value("extra_draws").toInt(-1), c.extraDraws);
+    if (c.best < 0) {
+      EXPECT_TRUE(json.value("best_match").isNull());
+    } else {
+      const QJsonObject best = json.value("best_match").toObject();
+      EXPECT_EQ(best.value("matched").toInt(-1), c.best);
+      EXPECT_EQ(best.value("draw").toInt(-1), c.bestDraw);
+      EXPECT_EQ(best.value("date").toString().toStdString(), Date(c.bestDraw));
+    }
+    EXPECT_EQ(json.value("jackpots").toInt(-1), c.jackpots);
+    EXPECT_EQ(json.value("not_known_wins").toInt(-1), 0);
 
     // From 6 down to the least match that wins.
     const QJsonArray tiers = json.value("tiers").toArray();
@@ -281,6 +315,7 @@ TEST_F(TicketCommandsTest, CheckTellsEachTierAndEveryWinAsJson) {
       const Win& w = c.wins.front();
       EXPECT_NE(text.find("{\"draw\":" + std::to_string(w.draw) + ",\"date\":\"" + Date(w.draw) +
                           "\",\"matched\":" + std::to_string(w.matched) +
+                          ",\"extra\":" + (w.extra ? "true" : "false") +
                           ",\"fixed_usd\":" + std::to_string(w.fixed) +
                           ",\"estimate_usd\":" + std::to_string(w.estimate) +
                           ",\"jackpot\":" + (w.jackpot ? "true" : "false") + "}"),
@@ -306,8 +341,11 @@ TEST_F(TicketCommandsTest, CheckPrintsATableWithoutJson) {
            std::string("1 in 25,827,165\n"), std::string("1 in 89,677.66\n"),
            std::string("1 in 1,526.43\n"), std::string("1 in 74.66\n"),
            "Best match: 6 of 6, first on " + PlainDrawDateText(G(), X() + 4),
-           "  Wednesday April 17, 2013 (draw " + std::to_string(X()) + "): 2 of 6, $2\n",
-           ": 4 of 6, $100 and about $50\n", ": 6 of 6, jackpot\n",
+           // Each win says whether its play carried Extra!.
+           "(draw " + std::to_string(X() - 2) + "): 3 of 6, $3, without Extra!\n",
+           "  Wednesday April 17, 2013 (draw " + std::to_string(X()) +
+               "): 2 of 6, $2, with Extra!\n",
+           ": 4 of 6, $100 and about $50, with Extra!\n", ": 6 of 6, jackpot, with Extra!\n",
            // A dollar a draw, and one more for Extra! on each draw from April 17, 2013.
            "Spent " + DollarsText(kLast + 1 + (kLast + 1 - X())) +
                "; won $10,118 in fixed prizes "
@@ -316,16 +354,15 @@ TEST_F(TicketCommandsTest, CheckPrintsATableWithoutJson) {
   }
 }
 
-// The six-of-50 game knows no amounts and offers no Extra!: its wins count no money, its tiers
-// stop at 3 of 6 with --extra too, and a play costs the dollar alone.
+// The six-of-50 game knows no amounts but the jackpot's being one: its other wins are prizes
+// not known, null in JSON and counted, never $0; its tiers stop at 3 of 6, and a play costs the
+// dollar alone.
 TEST_F(TicketCommandsTest, CheckOfTheSixOfFiftyGameCountsNoMoney) {
   const DrawRecord& first = Game650().builtIn()[0];
   QStringList numbers;
   for (auto n = first.numbers.rbegin(); n != first.numbers.rend(); ++n)
     numbers << QString::number(*n);
-  ASSERT_EQ(Run({QStringLiteral("--check"), numbers.join(','), QStringLiteral("--extra"),
-                 QStringLiteral("--json")}),
-            0)
+  ASSERT_EQ(Run({QStringLiteral("--check"), numbers.join(','), QStringLiteral("--json")}), 0)
       << err_.str();
   const QJsonObject json = Json();
   EXPECT_EQ(json.value("game").toString(), QStringLiteral("lotto-texas-6-50"));
@@ -339,35 +376,56 @@ TEST_F(TicketCommandsTest, CheckOfTheSixOfFiftyGameCountsNoMoney) {
   EXPECT_EQ(wins.at(0).toObject().value("draw").toInt(-1), 0);
   EXPECT_EQ(wins.at(0).toObject().value("matched").toInt(), 6);
   EXPECT_TRUE(wins.at(0).toObject().value("jackpot").toBool());
+  EXPECT_EQ(wins.at(0).toObject().value("fixed_usd").toInt(-1), 0);
+  int notKnown = 0;
   for (const QJsonValue& win : wins) {
-    EXPECT_EQ(win.toObject().value("fixed_usd").toInt(-1), 0);
-    EXPECT_EQ(win.toObject().value("estimate_usd").toInt(-1), 0);
+    const QJsonObject w = win.toObject();
+    if (w.value("jackpot").toBool()) continue;
+    ++notKnown;
+    SCOPED_TRACE("win of draw " + std::to_string(w.value("draw").toInt()));
+    EXPECT_TRUE(w.value("fixed_usd").isNull());
+    EXPECT_TRUE(w.value("estimate_usd").isNull());
+    EXPECT_FALSE(w.value("extra").toBool(true));
   }
+  ASSERT_GT(notKnown, 0);
+  int tiersBelowSix = 0;
+  for (const QJsonValue& tier : json.value("tiers").toArray())
+    if (tier.toObject().value("matched").toInt() < 6)
+      tiersBelowSix += tier.toObject().value("count").toInt();
+  EXPECT_EQ(notKnown, tiersBelowSix);
+  EXPECT_EQ(json.value("not_known_wins").toInt(-1), notKnown);
+  EXPECT_EQ(json.value("jackpots").toInt(-1), 1);
+  EXPECT_EQ(json.value("best_match").toObject().value("draw").toInt(-1), 0);
+  EXPECT_EQ(json.value("extra_draws").toInt(-1), 0);
   EXPECT_EQ(json.value("spent_usd").toInt(), 440);
   EXPECT_EQ(json.value("won_fixed_usd").toInt(-1), 0);
 
   ASSERT_EQ(Run({QStringLiteral("--check"), numbers.join(' ')}), 0) << err_.str();
   EXPECT_NE(out_.str().find("prize not known"), std::string::npos) << out_.str();
   EXPECT_NE(out_.str().find("1 in 59.99"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find(", and 1 jackpot, with " + std::to_string(notKnown) +
+                            " prizes of amounts not known\n"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_EQ(out_.str().find("Extra!"), std::string::npos) << out_.str();
 }
 
-// Tickets added one by one, then the book: a ticket played whole before Extra! began, one whose
-// draws are partly still to come, and one not played yet.
+// Tickets added one by one, then the book: a ticket whose last draw is the first with Extra!,
+// one whose draws are partly still to come, and one not played yet.
 TEST_F(TicketCommandsTest, AddedTicketsAreCheckedWithTheirTotals) {
   const std::string book = BookPath(G()).toStdString();
   ASSERT_EQ(Run654({QStringLiteral("--add-ticket"), QStringLiteral("1,2,3,4,5,6"),
                     QStringLiteral("--first"), QDate(X() - 2), QStringLiteral("--draws"),
-                    QStringLiteral("2"), QStringLiteral("--extra"), QStringLiteral("--note"),
-                    QStringLiteral("before \"Extra!\"")}),
+                    QStringLiteral("3"), QStringLiteral("--extra"), QStringLiteral("--note"),
+                    QStringLiteral("into \"Extra!\"")}),
             0)
       << err_.str();
   EXPECT_EQ(out_.str(), "numerant: added to the ticket book " + book +
-                            ": 1 2 3 4 5 6 for 2 draws, from " + PlainDrawDateText(G(), X() - 2) +
+                            ": 1 2 3 4 5 6 for 3 draws, from " + PlainDrawDateText(G(), X() - 2) +
                             " (draw " + std::to_string(X() - 2) + ") to " +
-                            PlainDrawDateText(G(), X() - 1) + " (draw " + std::to_string(X() - 1) +
-                            "), Extra! is offered from Wednesday April 17, 2013 on: every draw "
-                            "counts without it, $2, \"before \"Extra!\"\"; the book holds 1 "
-                            "ticket\n");
+                            PlainDrawDateText(G(), X()) + " (draw " + std::to_string(X()) +
+                            "), with Extra! on the draws from Wednesday April 17, 2013, $4, "
+                            "\"into \"Extra!\"\"; the book holds 1 ticket\n");
   EXPECT_EQ(err_.str(), "");
   ASSERT_EQ(Run654({QStringLiteral("--add-ticket"), QStringLiteral("10 11 12 13 14 15"),
                     QStringLiteral("--first"), QDate(kLast - 1), QStringLiteral("--draws"),
@@ -394,12 +452,14 @@ TEST_F(TicketCommandsTest, AddedTicketsAreCheckedWithTheirTotals) {
                            "draws",
                            "played",
                            "extra",
+                           "extra_plays",
                            "note",
                            "cost_usd",
                            "best_match",
                            "won_fixed_usd",
                            "won_estimate_usd",
                            "jackpots",
+                           "not_known_wins",
                            "waiting",
                            "wins",
                            "totals",
@@ -410,10 +470,13 @@ TEST_F(TicketCommandsTest, AddedTicketsAreCheckedWithTheirTotals) {
                            "won_fixed_usd",
                            "won_estimate_usd",
                            "jackpots",
+                           "not_known_wins",
                            "balance_usd",
                            "expected_fixed_usd",
                            "expected_estimate_usd",
-                           "expected_jackpots"});
+                           "expected_jackpots",
+                           "to_come_plays",
+                           "to_come_usd"});
   const QJsonObject json = Json();
   const QJsonArray tickets = json.value("tickets").toArray();
   ASSERT_EQ(tickets.size(), 3);
@@ -423,7 +486,7 @@ TEST_F(TicketCommandsTest, AddedTicketsAreCheckedWithTheirTotals) {
     DrawIndex last;
     int draws;
     int played;
-    bool extra;
+    int extraPlays;
     const char* note;
     int cost;
     int best;  // -1: null
@@ -434,35 +497,35 @@ TEST_F(TicketCommandsTest, AddedTicketsAreCheckedWithTheirTotals) {
   const Expected expected[] = {
       {{1, 2, 3, 4, 5, 6},
        X() - 2,
-       X() - 1,
-       2,
-       2,
-       true,
-       "before \"Extra!\"",
-       2,
+       X(),
        3,
        3,
+       1,
+       "into \"Extra!\"",
+       4,
+       3,
+       5,
        false,
-       {{X() - 2, 3, 3, 0, false}}},
+       {{X() - 2, 3, 3, 0, false, false}, {X(), 2, 2, 0, false, true}}},
       {{10, 11, 12, 13, 14, 15},
        kLast - 1,
        kLast + 3,
        5,
        2,
-       true,
+       5,
        "",
        10,
        3,
        13,
        true,
-       {{kLast - 1, 3, 13, 0, false}}},
-      {{7, 8, 9, 10, 11, 12}, kLast + 2, kLast + 2, 1, 0, false, "", 1, -1, 0, true, {}},
+       {{kLast - 1, 3, 13, 0, false, true}}},
+      {{7, 8, 9, 10, 11, 12}, kLast + 2, kLast + 2, 1, 0, 0, "", 1, -1, 0, true, {}},
   };
   for (qsizetype i = 0; i < tickets.size(); ++i) {
     SCOPED_TRACE("ticket " + std::to_string(i + 1));
     const QJsonObject ticket = tickets.at(i).toObject();
     const Expected& e = expected[i];
-    EXPECT_EQ(ticket.size(), 14);
+    EXPECT_EQ(ticket.size(), 16);
     QJsonArray numbers;
     for (int n : e.numbers) numbers.append(n);
     EXPECT_EQ(ticket.value("numbers").toArray(), numbers);
@@ -470,7 +533,8 @@ TEST_F(TicketCommandsTest, AddedTicketsAreCheckedWithTheirTotals) {
     EXPECT_EQ(ticket.value("last").toString().toStdString(), Date(e.last));
     EXPECT_EQ(ticket.value("draws").toInt(-1), e.draws);
     EXPECT_EQ(ticket.value("played").toInt(-1), e.played);
-    EXPECT_EQ(ticket.value("extra").toBool(!e.extra), e.extra);
+    EXPECT_EQ(ticket.value("extra").toBool(e.extraPlays == 0), e.extraPlays > 0);
+    EXPECT_EQ(ticket.value("extra_plays").toInt(-1), e.extraPlays);
     EXPECT_EQ(ticket.value("note").toString().toStdString(), e.note);
     EXPECT_EQ(ticket.value("cost_usd").toInt(-1), e.cost);
     if (e.best < 0) {
@@ -481,39 +545,116 @@ TEST_F(TicketCommandsTest, AddedTicketsAreCheckedWithTheirTotals) {
     EXPECT_EQ(ticket.value("won_fixed_usd").toInt(-1), e.fixed);
     EXPECT_EQ(ticket.value("won_estimate_usd").toInt(-1), 0);
     EXPECT_EQ(ticket.value("jackpots").toInt(-1), 0);
+    EXPECT_EQ(ticket.value("not_known_wins").toInt(-1), 0);
     EXPECT_EQ(ticket.value("waiting").toBool(!e.waiting), e.waiting);
     ExpectWins(ticket.value("wins").toArray(), e.wins);
   }
 
-  // By the odds: eight plays at $3 a 3 of 6, of which the five with Extra! add its prizes.
+  // By the odds over the five plays drawn, three of them with Extra!; the four to come, three
+  // with Extra!, only cost.
   const QJsonObject totals = json.value("totals").toObject();
-  EXPECT_EQ(totals.size(), 11);
+  EXPECT_EQ(totals.size(), 14);
   EXPECT_EQ(totals.value("tickets").toInt(-1), 3);
-  EXPECT_EQ(totals.value("plays").toInt(-1), 8);
-  EXPECT_EQ(totals.value("played").toInt(-1), 4);
-  EXPECT_EQ(totals.value("spent_usd").toInt(-1), 13);
-  EXPECT_EQ(totals.value("won_fixed_usd").toInt(-1), 16);
+  EXPECT_EQ(totals.value("plays").toInt(-1), 9);
+  EXPECT_EQ(totals.value("played").toInt(-1), 5);
+  EXPECT_EQ(totals.value("spent_usd").toInt(-1), 15);
+  EXPECT_EQ(totals.value("won_fixed_usd").toInt(-1), 18);
   EXPECT_EQ(totals.value("won_estimate_usd").toInt(-1), 0);
   EXPECT_EQ(totals.value("jackpots").toInt(-1), 0);
+  EXPECT_EQ(totals.value("not_known_wins").toInt(-1), 0);
   EXPECT_EQ(totals.value("balance_usd").toInt(0), 3);
-  const double fixed = 8 * 3 * Chance654(3) + 5 * (10'000 * Chance654(5) + 100 * Chance654(4) +
+  const double fixed = 5 * 3 * Chance654(3) + 3 * (10'000 * Chance654(5) + 100 * Chance654(4) +
                                                    10 * Chance654(3) + 2 * Chance654(2));
   EXPECT_NEAR(totals.value("expected_fixed_usd").toDouble(), fixed, 1e-9);
   EXPECT_NEAR(totals.value("expected_estimate_usd").toDouble(),
-              8 * (2000 * Chance654(5) + 50 * Chance654(4)), 1e-9);
-  EXPECT_NEAR(totals.value("expected_jackpots").toDouble(), 8 * Chance654(6), 1e-15);
+              5 * (2000 * Chance654(5) + 50 * Chance654(4)), 1e-9);
+  EXPECT_NEAR(totals.value("expected_jackpots").toDouble(), 5 * Chance654(6), 1e-15);
+  EXPECT_EQ(totals.value("to_come_plays").toInt(-1), 4);
+  EXPECT_EQ(totals.value("to_come_usd").toInt(-1), 7);
 
-  // The same book as a table.
+  // The same book as a table: Extra! as each ticket's plays carried it, and each win of the
+  // ticket that reached it with or without it.
   ASSERT_EQ(Run654({QStringLiteral("--tickets")}), 0) << err_.str();
   const std::string table = out_.str();
+  const std::string wins =
+      "Ticket 1 (into \"Extra!\"):\n  " + PlainDrawDateText(G(), X() - 2) + " (draw " +
+      std::to_string(X() - 2) + "): 3 of 6, $3, without Extra!\n  " + PlainDrawDateText(G(), X()) +
+      " (draw " + std::to_string(X()) + "): 2 of 6, $2, with Extra!\nTicket 2:\n  " +
+      PlainDrawDateText(G(), kLast - 1) + " (draw " + std::to_string(kLast - 1) +
+      "): 3 of 6, $13\n";
   for (const std::string& part : std::vector<std::string>{
            "The ticket book of Texas 'Lotto 6/54', " + book + ": 3 tickets\n",
-           std::string("10 11 12 13 14 15"), std::string("2 of 5"), std::string("waiting"),
-           "Ticket 1 (before \"Extra!\"):\n  " + PlainDrawDateText(G(), X() - 2),
-           std::string("Totals: 3 tickets, 8 plays, 4 played; spent $13, won $16 in fixed prizes, "
-                       "about $0 in estimated prizes and 0 jackpots; balance $3\n")}) {
+           std::string("2013-04-10  2013-04-17  3 of 3  1 of 3 plays    $4  3 of 6  $5\n"),
+           std::string("  2 of 5  yes            $10  3 of 6  $13  waiting\n"),
+           std::string("  0 of 1  no              $1  -       -    waiting\n"), wins,
+           std::string("Totals: 3 tickets, 9 plays, 5 played; spent $15, won $18 in fixed prizes, "
+                       "about $0 in estimated prizes and 0 jackpots; balance $3\n"),
+           std::string("By the odds over the 5 plays drawn so far: $"),
+           std::string(" jackpots; 4 plays still to come: $7\n")}) {
     EXPECT_NE(table.find(part), std::string::npos) << part << "\nin\n" << table;
   }
+}
+
+// Estimated prizes make the balance an estimate, as the window says it.
+TEST_F(TicketCommandsTest, TheBalanceIsAboutWhereEstimatesAreInIt) {
+  // Draw X() + 2 matches four of the six: about $50.
+  ASSERT_EQ(Run654({QStringLiteral("--add-ticket"), QStringLiteral("1,2,3,4,5,6"),
+                    QStringLiteral("--first"), QDate(X() + 2)}),
+            0)
+      << err_.str();
+  ASSERT_EQ(Run654({QStringLiteral("--tickets")}), 0) << err_.str();
+  EXPECT_NE(out_.str().find("about $50 in estimated prizes and 0 jackpots; balance about $49\n"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_NE(out_.str().find("By the odds over the 1 play drawn so far: "), std::string::npos)
+      << out_.str();
+  EXPECT_EQ(out_.str().find("still to come"), std::string::npos) << out_.str();
+}
+
+// Prizes the program does not know are no $0: null in JSON, counted, and no average of money.
+TEST_F(TicketCommandsTest, TheSixOfFiftyBookShowsPrizesNotKnownAsSuch) {
+  const DrawRecord& first = Game650().builtIn()[0];
+  QStringList numbers;
+  for (std::uint8_t n : first.numbers) numbers << QString::number(n);
+  // Three of the first draw's numbers and three beyond every draw of 1992's first weeks' matches.
+  ASSERT_EQ(Run({QStringLiteral("--add-ticket"), numbers.join(','), QStringLiteral("--first"),
+                 QStringLiteral("1992-11-14"), QStringLiteral("--draws"), QStringLiteral("104")}),
+            0)
+      << err_.str();
+  ASSERT_EQ(Run({QStringLiteral("--tickets"), QStringLiteral("--json")}), 0) << err_.str();
+  const QJsonObject json = Json();
+  const QJsonObject ticket = json.value("tickets").toArray().at(0).toObject();
+  int notKnown = 0;
+  for (const QJsonValue& win : ticket.value("wins").toArray()) {
+    const QJsonObject w = win.toObject();
+    if (w.value("jackpot").toBool()) {
+      EXPECT_EQ(w.value("fixed_usd").toInt(-1), 0);
+      continue;
+    }
+    ++notKnown;
+    EXPECT_TRUE(w.value("fixed_usd").isNull()) << w.value("draw").toInt();
+    EXPECT_TRUE(w.value("estimate_usd").isNull()) << w.value("draw").toInt();
+  }
+  ASSERT_GT(notKnown, 0) << "104 draws of the same six numbers win some tier below six";
+  EXPECT_EQ(ticket.value("not_known_wins").toInt(-1), notKnown);
+  EXPECT_FALSE(ticket.value("extra").toBool(true));
+  const QJsonObject totals = json.value("totals").toObject();
+  EXPECT_EQ(totals.value("not_known_wins").toInt(-1), notKnown);
+  EXPECT_EQ(totals.value("jackpots").toInt(-1), 1);
+  EXPECT_TRUE(totals.value("expected_fixed_usd").isNull());
+  EXPECT_TRUE(totals.value("expected_estimate_usd").isNull());
+  EXPECT_NEAR(totals.value("expected_jackpots").toDouble(), 104 / 15'890'700.0, 1e-15);
+
+  ASSERT_EQ(Run({QStringLiteral("--tickets")}), 0) << err_.str();
+  const std::string text = out_.str();
+  EXPECT_NE(text.find(" and 1 jackpot, with " + std::to_string(notKnown) +
+                      " prizes of amounts not known; balance -$104\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("By the odds over the 104 plays drawn so far: prizes not known, and "),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("$0.00"), std::string::npos) << text;
 }
 
 TEST_F(TicketCommandsTest, AnEmptyBookIsShownEmpty) {
@@ -567,6 +708,21 @@ TEST_F(TicketCommandsTest, RefusesEveryMistakeWithStatusTwo) {
        "--draws takes a count of draws from 1 to 104, not 'ten'"},
       {{game, g654, add, six, first, saturday, QStringLiteral("--note"), QString(81, u'n')},
        "--add-ticket: "},
+      // Extra! that no play can carry is a mistake, never a ticket stored with Extra!.
+      {{add, six, first, QStringLiteral("1999-01-02"), QStringLiteral("--extra")},
+       "--extra: Texas 'Lotto 6/50' offers no Extra!"},
+      {{game, g654, add, six, first, QStringLiteral("2013-04-10"), QStringLiteral("--draws"),
+        QStringLiteral("2"), QStringLiteral("--extra")},
+       "--extra: Extra! is offered from Wednesday April 17, 2013 on, after the last draw of "
+       "Saturday April 13, 2013"},
+      {{check, six, QStringLiteral("--extra")}, "--extra: Texas 'Lotto 6/50' offers no Extra!"},
+      {{game, g654, check, six, QStringLiteral("--extra"), QStringLiteral("--to"),
+        QStringLiteral("2013-04-16")},
+       "--extra: Extra! is offered from Wednesday April 17, 2013 on, after the last draw of "
+       "Saturday April 13, 2013"},
+      {{game, g654, check, six, QStringLiteral("--extra"), QStringLiteral("--to"),
+        QStringLiteral("1999-01-01")},
+       "--extra: Extra! is offered from Wednesday April 17, 2013 on\n"},
       {{game, g654, add, six}, "--add-ticket needs --first DATE"},
       {{first, saturday}, "--first goes with --add-ticket"},
       {{QStringLiteral("--draws"), QStringLiteral("3")}, "--draws goes with --add-ticket"},

@@ -147,6 +147,18 @@ TEST(TicketFileLoad, LoadsSafelyWhateverStandsInTheBooksPlace) {
       {"an empty file", written(""), Outcome::kSetAside, " is empty. It was kept as "},
       {"a last line cut off", written(kBook.chopped(4)), Outcome::kSetAside,
        " is damaged (the line holds 9 fields, not 10 on line 3)"},
+      // More than the program holds is no damage: left as it is, as a history beyond its limits.
+      {"a book of more tickets than a book holds",
+       written(QByteArray::fromStdString(FormatTicketFile(
+           std::vector<Ticket>(kMostTickets + 1, BookTickets().front())))),
+       Outcome::kReadOnly,
+       " holds more than this program can count (the book holds more than 10000 tickets from "
+       "line 10002). It is left as it is, and the book starts empty for this run without saving "
+       "over the file: tickets added now are kept for this run only."},
+      {"a book larger than 4 MiB",
+       written(QByteArray::fromStdString(FormatTicketFile(BookTickets())) +
+               QByteArray((4 << 20) + 1, ' ')),
+       Outcome::kReadOnly, " cannot be read: it is larger than 4 MiB. It is left as it is"},
       {"a folder", [](const QString&, const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
        Outcome::kReadOnly, " cannot be read: it is not a regular file."},
       {"a dangling link",

@@ -224,20 +224,21 @@ struct TicketCase {
   int fixed;
   int estimate;
   int jackpots;
+  int extraPlays;  // of the draws bought, those that carry Extra!
 };
 // Every ticket of the hand-made history, with what it cost and won.
 const TicketCase kTicketCases[] = {
-    {-3, 1, false, 1, 1, 3, 3, 0, 0},
-    {-3, 1, true, 1, 1, 3, 3, 0, 0},  // Extra! is not yet offered: the play is as without it
-    {-2, 1, true, 1, 1, 5, 0, 2000, 0},
-    {-1, 2, false, 2, 2, 2, 0, 0, 0},
-    {-1, 2, true, 2, 3, 2, 2, 0, 0},  // two of six win only on the draw with Extra!
-    {1, 4, false, 4, 4, 6, 3, 2050, 1},
-    {1, 4, true, 4, 8, 6, 13 + 100 + 10000, 2050, 1},
-    {-3, 8, true, 8, 13, 6, 3 + 2 + 13 + 100 + 10000, 2000 + 50 + 2000, 1},
-    {5, 10, true, 5, 20, 1, 0, 0, 0},   // five of its draws are still to come
-    {10, 3, false, 0, 3, -1, 0, 0, 0},  // none of them held yet
-    {9, 2, true, 1, 4, 0, 0, 0, 0},
+    {-3, 1, false, 1, 1, 3, 3, 0, 0, 0},
+    {-3, 1, true, 1, 1, 3, 3, 0, 0, 0},  // Extra! is not yet offered: the play is as without it
+    {-2, 1, true, 1, 1, 5, 0, 2000, 0, 0},
+    {-1, 2, false, 2, 2, 2, 0, 0, 0, 0},
+    {-1, 2, true, 2, 3, 2, 2, 0, 0, 1},  // two of six win only on the draw with Extra!
+    {1, 4, false, 4, 4, 6, 3, 2050, 1, 0},
+    {1, 4, true, 4, 8, 6, 13 + 100 + 10000, 2050, 1, 4},
+    {-3, 8, true, 8, 13, 6, 3 + 2 + 13 + 100 + 10000, 2000 + 50 + 2000, 1, 5},
+    {5, 10, true, 5, 20, 1, 0, 0, 0, 10},  // five of its draws are still to come
+    {10, 3, false, 0, 3, -1, 0, 0, 0, 0},  // none of them held yet
+    {9, 2, true, 1, 4, 0, 0, 0, 0, 2},
 };
 
 std::string CaseName(const TicketCase& c) {
@@ -259,6 +260,7 @@ void ExpectCheckOfCase(const TicketCheck& check, const TicketCase& c) {
   EXPECT_EQ(check.last, e + c.firstFromE + c.draws - 1);
   EXPECT_EQ(check.bought, c.draws);
   EXPECT_EQ(check.played, c.played);
+  EXPECT_EQ(check.extraPlays, c.extraPlays);
   EXPECT_EQ(check.Waiting(), c.played < c.draws);
   EXPECT_EQ(check.cost, c.cost);
   EXPECT_EQ(check.bestMatch, c.bestMatch);
@@ -280,7 +282,7 @@ TEST(CheckTicket, CostsAndWinsOfTheHandMadeHistory) {
 }
 
 // A check that writes nothing, or only part of a check, leaves these where they are.
-constexpr TicketCheck kUnwritten{-9, -9, -9, -9, -9, -9, -9, -9, -9, -9};
+constexpr TicketCheck kUnwritten{-9, -9, -9, -9, -9, -9, -9, -9, -9, -9, -9};
 
 TEST(BookChecker, ChecksThePreparedBookAsTheTableSays) {
   const Game& game = Game654();
@@ -412,6 +414,8 @@ TEST(CheckTicket, AgreesWithItsDrawsOverRandomTickets) {
   // The whole book reckoned draw by draw, for its totals.
   std::vector<Ticket> book;
   BookTotals sums;
+  double expectedFixed = 0;
+  double expectedEstimate = 0;
   for (int t = 0; t < 400; ++t) {
     // Some tickets run past the history's end, a few start beyond it.
     const auto first = static_cast<DrawIndex>(random() % (draws.size() + 6));
@@ -419,8 +423,23 @@ TEST(CheckTicket, AgreesWithItsDrawsOverRandomTickets) {
                                    random() % 2 == 0, six());
     ASSERT_EQ(TicketProblem(game, ticket), "");
     const TicketCheck check = CheckTicket(game, sets, ticket);
-    int cost = 0, fixed = 0, estimate = 0, jackpots = 0, best = -1;
-    for (DrawIndex k = check.first; k <= check.last; ++k) cost += PlayCost(game, k, ticket.extra);
+    int cost = 0, fixed = 0, estimate = 0, jackpots = 0, best = -1, extraPlays = 0;
+    for (DrawIndex k = check.first; k <= check.last; ++k) {
+      cost += PlayCost(game, k, ticket.extra);
+      const bool withExtra = PlayCost(game, k, ticket.extra) > PlayCost(game, k, false);
+      extraPlays += withExtra ? 1 : 0;
+      if (k < static_cast<DrawIndex>(draws.size())) {
+        // What the odds give this drawn play, from its prizes alone.
+        for (int m = 0; m <= 6; ++m) {
+          const Prize prize = PrizeOf(game, m, withExtra);
+          expectedFixed += MatchChance(game, m) * prize.fixedDollars;
+          expectedEstimate += MatchChance(game, m) * prize.estimateDollars;
+        }
+      } else {
+        sums.toComeCost += PlayCost(game, k, ticket.extra);
+      }
+    }
+    EXPECT_EQ(check.extraPlays, extraPlays) << t;
     const std::vector<TicketDraw> played = DrawsPlayed(game, sets, ticket);
     for (const TicketDraw& draw : played) {
       EXPECT_EQ(draw.prize.matched, MatchedCount(NumberSetOf(ticket.numbers), sets[draw.draw]));
@@ -453,6 +472,13 @@ TEST(CheckTicket, AgreesWithItsDrawsOverRandomTickets) {
   EXPECT_EQ(totals.fixedDollars, sums.fixedDollars);
   EXPECT_EQ(totals.estimateDollars, sums.estimateDollars);
   EXPECT_EQ(totals.jackpots, sums.jackpots);
+  // The averages are those of the drawn plays; the others are only their cost.
+  EXPECT_NEAR(totals.expectedFixedDollars, expectedFixed, 1e-9 * expectedFixed);
+  EXPECT_NEAR(totals.expectedEstimateDollars, expectedEstimate, 1e-9 * expectedEstimate);
+  EXPECT_NEAR(totals.expectedJackpots, sums.played * MatchChance(game, 6), 1e-12);
+  EXPECT_GT(totals.ToCome(), 0);
+  EXPECT_EQ(totals.ToCome(), sums.plays - sums.played);
+  EXPECT_EQ(totals.toComeCost, sums.toComeCost);
   // The prepared book checked at once agrees with each ticket checked alone.
   const std::vector<PreparedTicket> prepared = PrepareTickets(game, book);
   std::vector<TicketCheck> checks(book.size(), TicketCheck{});
@@ -496,9 +522,47 @@ TEST(CheckTicket, SixOfFiftyCountsTiersWithoutMoney) {
   EXPECT_EQ(totals.fixedDollars, 0);
   EXPECT_EQ(totals.estimateDollars, 0);
   EXPECT_EQ(totals.Balance(), -12);
-  EXPECT_EQ(totals.expectedFixedDollars, 0);
-  EXPECT_EQ(totals.expectedEstimateDollars, 0);
+  // Three tiers pay amounts not known: there is no average of the money, only of the jackpots.
+  EXPECT_FALSE(totals.averagesKnown);
   EXPECT_NEAR(totals.expectedJackpots, 12.0 / 15890700, 1e-15);
+}
+
+// Extra! where none of the draws offers it is named; a run that reaches its first draw is not.
+TEST(ExtraPlays, AreTheDrawsFromTheFirstThatOffersIt) {
+  const DrawIndex e = FirstExtra654();
+  struct Case {
+    const Game& game;
+    DrawIndex first;
+    int draws;
+    int extraDraws;
+    std::string text;     // the ticket's Extra! as a table shows it
+    std::string problem;  // of Extra! up to the run's last draw
+  };
+  const Case cases[] = {
+      {Game654(), e, 1, 1, "yes", ""},
+      {Game654(), e - 1, 2, 1, "1 of 2 plays", ""},
+      {Game654(), e - 3, 8, 5, "5 of 8 plays", ""},
+      {Game654(), e + 50, 104, 104, "yes", ""},
+      {Game654(), e - 2, 2, 0, "no",
+       "Extra! is offered from Wednesday April 17, 2013 on, after the last draw of Saturday April "
+       "13, 2013"},
+      {Game654(), 0, 1, 0, "no",
+       "Extra! is offered from Wednesday April 17, 2013 on, after the last draw of Wednesday July "
+       "19, 2000"},
+      {Game650(), 0, 10, 0, "no", "Texas 'Lotto 6/50' offers no Extra!"},
+      {Game650(), 800, 104, 0, "no", "Texas 'Lotto 6/50' offers no Extra!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.game.id) + " from " + std::to_string(c.first));
+    EXPECT_EQ(ExtraDrawsOf(c.game, c.first, c.draws), c.extraDraws);
+    EXPECT_EQ(ExtraProblem(c.game, c.first + c.draws - 1), c.problem);
+    const TicketCheck check = CheckTicket(c.game, {}, TicketOn(c.game, c.first, c.draws, true));
+    EXPECT_EQ(check.extraPlays, c.extraDraws);
+    EXPECT_EQ(ExtraPlaysText(check), c.text);
+  }
+  EXPECT_EQ(ExtraProblem(Game654(), -1), "Extra! is offered from Wednesday April 17, 2013 on");
+  // A ticket that does not ask for Extra! plays none.
+  EXPECT_EQ(ExtraPlaysText(CheckTicket(Game654(), {}, TicketOn(Game654(), e, 3, false))), "no");
 }
 
 TEST(BookTotals, AddUpTheTicketsAndTheOddsOverTheSamePlays) {
@@ -518,15 +582,20 @@ TEST(BookTotals, AddUpTheTicketsAndTheOddsOverTheSamePlays) {
     EXPECT_EQ(totals.notKnownWins, 0);
     EXPECT_EQ(totals.Balance(), 20242LL + 10150 - 60);
 
-    // Of the 38 plays bought, 22 play Extra! (the cost beyond a dollar a play). Ways to match
-    // 6, 5, 4, 3 and 2 of six of 54, out of C(54,6) = 25,827,165.
+    // Of the 38 plays bought, 22 play Extra! (the cost beyond a dollar a play); of the 29 drawn,
+    // 16. The odds cover the drawn ones, as the amounts won do. Ways to match 6, 5, 4, 3 and 2
+    // of six of 54, out of C(54,6) = 25,827,165.
     const double all = 25827165;
     const double ways5 = 288, ways4 = 16920, ways3 = 345920, ways2 = 2918700;
     const double fixedAPlay = 3 * ways3 / all;
     const double extraAPlay = (10000 * ways5 + 100 * ways4 + 10 * ways3 + 2 * ways2) / all;
-    EXPECT_NEAR(totals.expectedFixedDollars, 38 * fixedAPlay + 22 * extraAPlay, 1e-9);
-    EXPECT_NEAR(totals.expectedEstimateDollars, 38 * (2000 * ways5 + 50 * ways4) / all, 1e-9);
-    EXPECT_NEAR(totals.expectedJackpots, 38 / all, 1e-15);
+    EXPECT_TRUE(totals.averagesKnown);
+    EXPECT_NEAR(totals.expectedFixedDollars, 29 * fixedAPlay + 16 * extraAPlay, 1e-9);
+    EXPECT_NEAR(totals.expectedEstimateDollars, 29 * (2000 * ways5 + 50 * ways4) / all, 1e-9);
+    EXPECT_NEAR(totals.expectedJackpots, 29 / all, 1e-15);
+    // The nine plays still to come, six of them with Extra!.
+    EXPECT_EQ(totals.ToCome(), 9);
+    EXPECT_EQ(totals.toComeCost, 15);
   }
 
   const BookTotals none = TotalsOf(game, sets, {});
@@ -1019,12 +1088,16 @@ TEST(TicketFile, HoldsAtMostTheMostTickets) {
   const ParsedTicketFile parsed = ParseTicketFile(Game654(), full);
   EXPECT_EQ(parsed.problem, "");
   EXPECT_EQ(parsed.tickets.size(), kMostTickets);
+  EXPECT_FALSE(parsed.beyondLimits);
 
   tickets.push_back(ticket);
   const ParsedTicketFile over = ParseTicketFile(Game654(), FormatTicketFile(tickets));
   EXPECT_EQ(over.problem, "the book holds more than 10000 tickets");
   EXPECT_EQ(over.line, static_cast<int>(kMostTickets) + 2);
   EXPECT_TRUE(over.tickets.empty());
+  EXPECT_TRUE(over.beyondLimits) << "more than a book holds is no damage";
+  // A damaged line is damage, not a limit.
+  EXPECT_FALSE(ParseTicketFile(Game654(), FormatTicketFile({&ticket, 1}) + "x\n").beyondLimits);
 }
 
 }  // namespace

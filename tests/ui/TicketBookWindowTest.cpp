@@ -151,8 +151,8 @@ TEST_F(TicketBookWindowTest, TheTotalsAndWhatTheOddsGiveOnAverage) {
     const char* label;
     const char* text;
   };
-  // 16 plays: 3 of 6 pays $3 at 1 in 74.66, 4 of 6 about $50 at 1 in 1,526.43, 5 of 6 about
-  // $2,000 at 1 in 89,677.66.
+  // 16 plays, 14 of them drawn: the averages cover those 14, as the amounts won do. 3 of 6 pays
+  // $3 at 1 in 74.66, 4 of 6 about $50 at 1 in 1,526.43, 5 of 6 about $2,000 at 1 in 89,677.66.
   const std::vector<Case> cases{
       {"totalTickets", "3"},
       {"totalPlays", "16, 14 of them drawn so far"},
@@ -161,9 +161,11 @@ TEST_F(TicketBookWindowTest, TheTotalsAndWhatTheOddsGiveOnAverage) {
       {"totalEstimate", "about $50"},
       {"totalJackpots", "0"},
       {"totalBalance", "about $46"},
-      {"expectedFixed", "$0.64"},
-      {"expectedEstimate", "about $0.88"},
-      {"expectedJackpots", "0.00000062"},
+      {"expectedPlays", "14 plays drawn so far"},
+      {"expectedFixed", "$0.56"},
+      {"expectedEstimate", "about $0.77"},
+      {"expectedJackpots", "0.00000054"},
+      {"toCome", "2 plays still to come: $2"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(LabelText(window, c.label).toStdString(), c.text) << c.label;
@@ -244,6 +246,11 @@ TEST_F(TicketBookWindowTest, AFailedSaveIsToldAndTheTicketKeptForTheRun) {
   ASSERT_EQ(told_.size(), 1u);
   EXPECT_TRUE(told_[0].contains(QStringLiteral("the disk is full"))) << told_[0].toStdString();
   EXPECT_TRUE(told_[0].contains(QStringLiteral("for this run"))) << told_[0].toStdString();
+  // What the end of the run does with it: one more save, then Retry or Quit Anyway.
+  EXPECT_TRUE(told_[0].contains(QStringLiteral("when Numerant ends it tries once more")))
+      << told_[0].toStdString();
+  EXPECT_TRUE(told_[0].contains(QStringLiteral("asks whether to retry or to quit anyway")))
+      << told_[0].toStdString();
   EXPECT_EQ(window.Model().rowCount(), 4);
   EXPECT_EQ(CellText(window.Model(), 3, Column::kNote), QStringLiteral("kept"));
   EXPECT_TRUE(book_.Unsaved());
@@ -390,9 +397,43 @@ TEST_F(TicketBookWindowTest, TitleNamesAndColumnsFollowTheGame) {
   EXPECT_TRUE(window650.Table()->isColumnHidden(Column::kExtra));
   EXPECT_NE(window650.findChild<QLabel*>(QStringLiteral("totalNotKnown")), nullptr);
   EXPECT_FALSE(window650.EditButton()->isEnabled());
-  // Nothing won is no estimate.
+  // Nothing won is no estimate; an average of prizes not known is not known, never $0.00.
   EXPECT_EQ(LabelText(window650, "totalEstimate"), QStringLiteral("$0"));
-  EXPECT_EQ(LabelText(window650, "expectedEstimate"), QStringLiteral("$0.00"));
+  EXPECT_EQ(LabelText(window650, "expectedFixed"), QStringLiteral("not known"));
+  EXPECT_EQ(LabelText(window650, "expectedEstimate"), QStringLiteral("not known"));
+  EXPECT_EQ(LabelText(window650, "expectedJackpots"), QStringLiteral("0"));
+  EXPECT_EQ(LabelText(window650, "toCome"), QString());
+}
+
+// Extra! is a play's, not a ticket's: a ticket into April 17, 2013 plays it from then on, and a
+// ticket of an earlier book that asked for it before it was offered played none.
+TEST(TicketBookExtra, ShowsAsEachTicketsPlaysCarryIt) {
+  const Game& game = Game654();
+  const DrawIndex e = *FirstExtraDraw(game);
+  const auto on = [&game](DrawIndex first, int draws, bool extra) {
+    return Ticket{kPlayed, CalendarDayOf(DrawDay(game, first)), draws, extra, ""};
+  };
+  AppContext app(DrawStore(game, std::vector<DrawRecord>(static_cast<std::size_t>(e + 2), kMiss)),
+                 [] { return TimeOfDay{}; });
+  TicketBook book(game, {on(e - 2, 3, true), on(e - 3, 2, true), on(e, 4, true), on(e, 2, false)},
+                  [](std::span<const Ticket>, std::string*) { return true; });
+  TicketBookWindow window(app, book);
+  const std::vector<QString> extra{QStringLiteral("1 of 3 plays"), QStringLiteral("no"),
+                                   QStringLiteral("yes"), QStringLiteral("no")};
+  for (int place = 0; place < 4; ++place)
+    EXPECT_EQ(CellText(window.Model(), place, Column::kExtra), extra[place]) << place;
+  // Its draws below: the two before April 17, 2013 without it.
+  window.ChooseTicket(0);
+  ASSERT_EQ(window.PlayedDraws().rowCount(), 3);
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(CellText(window.PlayedDraws(), row, 3),
+              row < 2 ? QStringLiteral("no") : QStringLiteral("yes"))
+        << row;
+  // Sorted by Extra!, the ticket with more plays of it comes first.
+  window.Table()->sortByColumn(Column::kExtra, Qt::DescendingOrder);
+  EXPECT_EQ(window.Sorted().mapToSource(window.Sorted().index(0, 0)).row(), 2);
+  // The two plays still to come, the third ticket's last, cost Extra! too: $2 each.
+  EXPECT_EQ(LabelText(window, "toCome"), QStringLiteral("2 plays still to come: $4"));
 }
 
 // The draw-day calendar, on six of 50 (Wednesdays and Saturdays from November 14, 1992 to
@@ -566,6 +607,82 @@ TEST(TicketDialogTest, EditingShowsTheTicketAsItIs) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->text(), QStringLiteral("Saturday April 13, 2013"));
   EXPECT_EQ(dialog.FirstDrawEdit()->date(), QDate(2013, 4, 13));
+}
+
+// Edit, then OK with nothing changed, gives back the ticket as it was, every field of it: Extra!
+// of a ticket none of whose draws offers it (or of a game without it), a note of characters that
+// take two of Qt's units each, a first draw far ahead.
+TEST(TicketDialogTest, OkWithNothingChangedKeepsEveryField) {
+  std::string wide;
+  for (int i = 0; i < kMostNoteCharacters; ++i) wide += "\xF0\x9F\x8E\xB2";  // a die, U+1F3B2
+  const QDate today(2024, 1, 1);
+  struct Case {
+    const char* what;
+    const Game& game;
+    Ticket ticket;
+  };
+  const Case cases[] = {
+      {"Extra! from the first draw that offers it",
+       Game654(),
+       {{52, 44, 38, 25, 11, 3}, {2013, 4, 13}, 10, true, "from the shop"}},
+      {"Extra! asked before it was offered",
+       Game654(),
+       {{3, 11, 25, 38, 44, 52}, {2013, 4, 10}, 2, true, ""}},
+      {"Extra! on six of 50", Game650(), {{3, 11, 25, 38, 44, 50}, {1999, 1, 2}, 4, true, ""}},
+      {"a note of 80 characters beyond the basic plane",
+       Game654(),
+       {{3, 11, 25, 38, 44, 52}, {2020, 1, 4}, 1, false, wide}},
+      {"a first draw three years ahead",
+       Game654(),
+       {{3, 11, 25, 38, 44, 52}, {2027, 1, 2}, 5, true, "ahead"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(TicketProblem(c.game, c.ticket), "");
+    TicketDialog dialog(c.game, today, &c.ticket);
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+    EXPECT_EQ(dialog.Result(), c.ticket);
+  }
+  // The box of a ticket that cannot carry Extra! shows none, and a change that reaches April 17,
+  // 2013 shows the Extra! the ticket asked for.
+  const Ticket before = cases[1].ticket;
+  TicketDialog dialog(Game654(), today, &before);
+  ASSERT_NE(dialog.ExtraBox(), nullptr);
+  EXPECT_FALSE(dialog.ExtraBox()->isEnabled());
+  EXPECT_FALSE(dialog.ExtraBox()->isChecked());
+  dialog.DrawsBox()->setValue(3);
+  EXPECT_TRUE(dialog.ExtraBox()->isChecked());
+  EXPECT_TRUE(dialog.Result().extra);
+  dialog.ExtraBox()->setChecked(false);
+  dialog.DrawsBox()->setValue(2);
+  EXPECT_FALSE(dialog.Result().extra) << "the user took it off";
+}
+
+// What the dialog says the ticket costs: every draw, the last one too, each with Extra! from
+// April 17, 2013 on.
+TEST(TicketDialogTest, TheCostCountsEveryDrawOfTheTicket) {
+  TicketDialog dialog(Game654(), QDate(2013, 4, 10), nullptr);
+  dialog.Grid()->Edit()->setText(QStringLiteral("3 11 25 38 44 52"));
+  const auto* last = dialog.findChild<QLabel*>(QStringLiteral("lastDrawText"));
+  ASSERT_NE(last, nullptr);
+  struct Case {
+    int draws;
+    bool extra;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, false, "the last on Wednesday April 10, 2013, $1 in all"},
+      {2, false, "the last on Saturday April 13, 2013, $2 in all"},
+      // Two plays before Extra! and the last, April 17, with it.
+      {3, true, "the last on Wednesday April 17, 2013, $4 in all"},
+      {5, true, "the last on Wednesday April 24, 2013, $8 in all"},
+      {5, false, "the last on Wednesday April 24, 2013, $5 in all"},
+  };
+  for (const Case& c : cases) {
+    dialog.DrawsBox()->setValue(c.draws);
+    dialog.ExtraBox()->setChecked(c.extra);
+    EXPECT_EQ(last->text().toStdString(), c.text) << c.draws << (c.extra ? " with Extra!" : "");
+  }
 }
 
 // A first draw typed in the date field: the calendar takes it once the typing is done, a day
