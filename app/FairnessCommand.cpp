@@ -42,9 +42,13 @@ std::string PairsText(std::span<const PairCount> pairs) {
   for (const PairCount& pair : pairs) {
     if (!text.empty()) text += "; ";
     text += std::to_string(pair.a) + " and " + std::to_string(pair.b) + ", " +
-            std::to_string(pair.count) + (pair.count == 1 ? " time" : " times");
+            Thousands(pair.count) + (pair.count == 1 ? " time" : " times");
   }
   return text;
+}
+
+std::string DrawsText(long long draws) {
+  return Thousands(draws) + (draws == 1 ? " draw" : " draws");
 }
 
 // "Saturday January 4, 2020 (draw 1720)".
@@ -58,11 +62,20 @@ std::optional<double> SimulatedP(const FairnessReport& report, double Simulation
   return (*report.simulated).*p;
 }
 
-// "by 10,000 simulations p = 0.745", or that there is none.
+// "by 10,000 simulations p = 0.745 +/- 0.0085", or that there is none.
 std::string SimulatedText(const FairnessReport& report, double SimulationResult::*p) {
   const std::optional<double> simulated = SimulatedP(report, p);
   if (!simulated) return "not simulated";
-  return "by " + Thousands(report.simulated->done) + " simulations " + PValueText(*simulated);
+  const int done = report.simulated->done;
+  return "by " + Thousands(done) + (done == 1 ? " simulation " : " simulations ") +
+         PValueText(*simulated, SimulationMargin(*simulated, done));
+}
+
+// The outcome's own words: its p by simulation, or why it cannot reject.
+std::string OutcomeText(const FairnessReport& report, const FairnessOutcome& outcome,
+                        double SimulationResult::*p) {
+  if (!outcome.CanReject()) return "it cannot reject: " + outcome.cannotReject;
+  return SimulatedText(report, p);
 }
 
 void PJson(JsonText& json, std::string_view key, std::optional<double> p) {
@@ -71,6 +84,15 @@ void PJson(JsonText& json, std::string_view key, std::optional<double> p) {
     json.Number(*p);
   } else {
     json.Null();
+  }
+}
+
+void TextJson(JsonText& json, std::string_view key, const std::string& text) {
+  json.Key(key);
+  if (text.empty()) {
+    json.Null();
+  } else {
+    json.String(text);
   }
 }
 
@@ -85,6 +107,46 @@ void PairsJson(JsonText& json, std::string_view key, std::span<const PairCount> 
   json.EndArray();
 }
 
+const char* StatusOf(const FairnessOutcome& outcome) {
+  if (!outcome.CanReject()) return "cannot_reject";
+  return outcome.p ? "tested" : "waiting";
+}
+
+// The tests' keys in the JSON, in the order of FairnessOutcomes.
+constexpr const char* kTestKeys[] = {"counts", "farthest", "skips", "pairs"};
+
+void FamilyJson(JsonText& json, const FairnessReport& report) {
+  const FamilyVerdict family = FamilyOf(report);
+  json.Key("family").BeginObject().Field("tests", family.tests).Key("names").BeginArray();
+  for (const std::string& name : family.names) json.String(name);
+  json.EndArray();
+  PJson(json, "p", family.p);
+  PJson(json, "margin",
+        family.bySimulation ? std::optional<double>(family.margin) : std::optional<double>());
+  json.Field("by", family.bySimulation ? "simulation" : "holm")
+      .Field("status", family.cannotReject.empty() ? "tested" : "cannot_reject");
+  TextJson(json, "why", family.cannotReject);
+  json.Field("beyond_chance", family.BeyondChance()).EndObject();
+
+  json.Key("tests").BeginArray();
+  const std::vector<FairnessOutcome> outcomes = FairnessOutcomes(report);
+  for (std::size_t t = 0; t < outcomes.size(); ++t) {
+    const FairnessOutcome& outcome = outcomes[t];
+    json.BeginObject().Field("test", kTestKeys[t]).Field("name", outcome.name);
+    json.Field("status", StatusOf(outcome));
+    TextJson(json, "why", outcome.CanReject() ? outcome.note : outcome.cannotReject);
+    PJson(json, "p", outcome.p);
+    PJson(json, "p_exact", outcome.exactP);
+    PJson(json, "p_simulated", outcome.simulatedP);
+    PJson(json, "margin",
+          outcome.simulatedP ? std::optional<double>(outcome.margin) : std::optional<double>());
+    json.Field("beyond_chance", outcome.BeyondChance()).EndObject();
+  }
+  json.EndArray();
+}
+
+}  // namespace
+
 std::string FairnessJson(const Game& game, const FairnessReport& report) {
   const CountsTest& counts = report.counts;
   JsonText json;
@@ -92,10 +154,9 @@ std::string FairnessJson(const Game& game, const FairnessReport& report) {
       .Field("game", game.id)
       .Field("from", IsoDateOfDraw(game, report.range.first))
       .Field("to", IsoDateOfDraw(game, report.range.last))
-      .Field("draws", counts.draws)
-      .Field("expected", counts.expected)
-      .Key("numbers")
-      .BeginArray();
+      .Field("draws", counts.draws);
+  FamilyJson(json, report);
+  json.Field("expected", counts.expected).Key("numbers").BeginArray();
   for (const NumberCount& number : counts.numbers) {
     json.BeginObject().Field("n", number.number).Field("count", number.count);
     BandJson(json, "band95", number.band95);
@@ -104,15 +165,31 @@ std::string FairnessJson(const Game& game, const FairnessReport& report) {
   }
   json.EndArray()
       .Field("outside_band95", counts.outsideBand95)
+      .Key("outside_band_all")
+      .BeginArray();
+  for (const NumberCount& number : OutsideBandAll(counts))
+    json.BeginObject()
+        .Field("n", number.number)
+        .Field("count", number.count)
+        .Field("side", number.count > number.bandAll.hi ? "above" : "below")
+        .EndObject();
+  json.EndArray()
       .Field("chi2", counts.chi2)
       .Field("chi2_corrected", counts.chi2Corrected)
       .Field("df", counts.df)
       .Field("p", counts.p)
       .Field("p_uncorrected", counts.pUncorrected)
-      .Key("skips")
+      .Field("chi2_holds", counts.Chi2Holds())
+      .Key("farthest")
       .BeginObject()
-      .Key("classes")
-      .BeginArray();
+      .Field("n", counts.farthest)
+      .Field("count", counts.farthest > 0
+                          ? counts.numbers[static_cast<std::size_t>(counts.farthest - 1)].count
+                          : 0)
+      .Field("p_own", counts.smallestP)
+      .Field("p", counts.farthestP);
+  PJson(json, "p_simulated", SimulatedP(report, &SimulationResult::farthestP));
+  json.EndObject().Key("skips").BeginObject().Key("classes").BeginArray();
   for (const SkipClass& skipClass : report.skips.classes) {
     json.BeginObject().Field("from", skipClass.from).Key("to");
     if (skipClass.to) {
@@ -124,37 +201,60 @@ std::string FairnessJson(const Game& game, const FairnessReport& report) {
   }
   json.EndArray().Field("chi2", report.skips.chi2).Field("df", report.skips.df);
   PJson(json, "p_simulated", SimulatedP(report, &SimulationResult::skipsP));
-  json.EndObject().Key("pairs").BeginObject().Field("chi2", report.pairs.chi2);
+  json.EndObject()
+      .Key("pairs")
+      .BeginObject()
+      .Field("chi2", report.pairs.chi2)
+      .Field("df", report.pairs.df);
   PJson(json, "p_simulated", SimulatedP(report, &SimulationResult::pairsP));
   PairsJson(json, "most", report.pairs.most);
   PairsJson(json, "least", report.pairs.least);
   json.EndObject();
   PJson(json, "counts_p_simulated", SimulatedP(report, &SimulationResult::countsP));
   json.Field("simulations", report.simulations)
+      .Field("simulations_done", report.simulated ? report.simulated->done : 0)
       .Field("seed", static_cast<long long>(report.seed))
       .EndObject();
   return json.Text() + '\n';
 }
 
-std::string CountsText(const FairnessReport& report) {
+namespace {
+
+std::string CountsText(const FairnessReport& report, const FairnessOutcome& outcome,
+                       const FairnessOutcome& farthest) {
   const CountsTest& counts = report.counts;
   const CountBand band95 = counts.numbers.front().band95;
   const CountBand bandAll = counts.numbers.front().bandAll;
   std::string text = "The counts of the numbers\n";
-  text += "Each number is expected " + Fixed(counts.expected, 2) + " times, 6 in " +
-          std::to_string(counts.highest) + " of " + Thousands(counts.draws) + " draws.\n";
-  text += "Chi-squared " + Fixed(counts.chi2, 2) + ", corrected " + Fixed(counts.chi2Corrected, 2) +
-          ", " + std::to_string(counts.df) + " degrees of freedom: " + PValueText(counts.p) +
-          " (uncorrected " + PValueText(counts.pUncorrected) + "); " +
-          SimulatedText(report, &SimulationResult::countsP) + ".\n";
+  text += "Each number is expected " + GroupedFixed(counts.expected, 2) + " times, 6 in " +
+          std::to_string(counts.highest) + " of " + DrawsText(counts.draws) + ".\n";
+  text += "Chi-squared " + GroupedFixed(counts.chi2, 2) + ", corrected " +
+          GroupedFixed(counts.chi2Corrected, 2) + ", " + Thousands(counts.df) +
+          " degrees of freedom: ";
+  if (counts.Chi2Holds()) {
+    text += PValueText(counts.p) + " (uncorrected " + PValueText(counts.pUncorrected) + ")";
+  } else {
+    text += "no p by the chi-squared law, with each number expected fewer than 5 times";
+  }
+  text += "; " + OutcomeText(report, outcome, &SimulationResult::countsP) + ".\n";
   text += PValueSentence(counts.highest) + '\n';
   text += "95 % band: " + BandText(band95) + "; band for all " + std::to_string(counts.highest) +
           " at once: " + BandText(bandAll) + ".\n";
   text += OutsideBand95Sentence(counts) + '\n';
+  if (const std::string outside = OutsideBandAllSentence(counts); !outside.empty())
+    text += outside + '\n';
+  if (counts.farthest > 0) {
+    const NumberCount& number = counts.numbers[static_cast<std::size_t>(counts.farthest - 1)];
+    text += "Farthest outside its band: " + std::to_string(number.number) + ", drawn " +
+            Thousands(number.count) + (number.count == 1 ? " time" : " times") +
+            " (its own two-sided " + PValueText(counts.smallestP) +
+            "); some number this far out: " + PValueText(counts.farthestP) +
+            " by Bonferroni's bound; " +
+            OutcomeText(report, farthest, &SimulationResult::farthestP) + ".\n";
+  }
   text += "Number  Count  Against E\n";
   for (const NumberCount& number : counts.numbers) {
-    std::string line = Right(std::to_string(number.number), 6) +
-                       Right(std::to_string(number.count), 7) +
+    std::string line = Right(std::to_string(number.number), 6) + Right(Thousands(number.count), 7) +
                        Right(Signed(number.count - counts.expected, 2), 11);
     if (number.OutsideBandAll()) {
       line += number.count > bandAll.hi ? "  above the band for all" : "  below the band for all";
@@ -166,51 +266,61 @@ std::string CountsText(const FairnessReport& report) {
   return text;
 }
 
-std::string SkipsText(const FairnessReport& report) {
+std::string SkipsText(const FairnessReport& report, const FairnessOutcome& outcome) {
   const SkipsTest& skips = report.skips;
   std::string text = "The skips between a number's draws\n";
-  text += "A fair draw skips s draws before a number comes again with chance p(1 - p)^s, p = 6/" +
-          std::to_string(report.highest) + ".\n";
+  text += "Over " + DrawsText(skips.draws) + " a fair draw expects " +
+          std::to_string(report.highest) + "(D - s - 1)p^2(1 - p)^s skips of s draws, p = 6/" +
+          std::to_string(report.highest) + ", D = " + Thousands(skips.draws) + ".\n";
   text += "  Skip  Observed  Expected\n";
   for (const SkipClass& skipClass : skips.classes)
     text += Right(SkipClassLabel(skipClass), 6) + Right(Thousands(skipClass.observed), 10) +
             Right(GroupedFixed(skipClass.expected, 2), 10) + '\n';
-  text += "Chi-squared " + GroupedFixed(skips.chi2, 2) + ", " + std::to_string(skips.df) +
-          " degrees of freedom, over " + Thousands(skips.skips) + " skips; " +
-          SimulatedText(report, &SimulationResult::skipsP) + ".\n";
+  text += "Chi-squared " + GroupedFixed(skips.chi2, 2) + ", " + Thousands(skips.df) +
+          (skips.df == 1 ? " degree" : " degrees") + " of freedom, over " + Thousands(skips.skips) +
+          (skips.skips == 1 ? " skip; " : " skips; ") +
+          OutcomeText(report, outcome, &SimulationResult::skipsP) + ".\n";
   return text;
 }
 
-std::string PairsSummary(const FairnessReport& report) {
+std::string PairsSummary(const FairnessReport& report, const FairnessOutcome& outcome) {
   const PairsTest& pairs = report.pairs;
   const long long pairCount = static_cast<long long>(report.highest) * (report.highest - 1) / 2;
   std::string text = "The pairs drawn together\n";
-  text += "Each of the " + Thousands(pairCount) + " pairs is expected " + Fixed(pairs.expected, 2) +
-          " times.\n";
+  text += "Each of the " + Thousands(pairCount) + " pairs is expected " +
+          GroupedFixed(pairs.expected, 2) +
+          " times on average, each as its two numbers' own counts lead one to expect.\n";
   text += "Chi-squared " + GroupedFixed(pairs.chi2, 2) + ", " + Thousands(pairs.df) +
-          " degrees of freedom; " + SimulatedText(report, &SimulationResult::pairsP) + ".\n";
+          " degrees of freedom; " + OutcomeText(report, outcome, &SimulationResult::pairsP) + ".\n";
   text += "Most frequent: " + PairsText(pairs.most) + ".\n";
   text += "Least frequent: " + PairsText(pairs.least) + ".\n";
   text += PairsWarning(report.highest) + '\n';
   return text;
 }
 
+}  // namespace
+
 std::string FairnessText(const Game& game, const FairnessReport& report) {
   const DrawRange& range = report.range;
-  std::string text = std::string(game.name) + ": " + Thousands(range.Count()) +
-                     (range.Count() == 1 ? " draw" : " draws") + ", from " +
+  const std::vector<FairnessOutcome> outcomes = FairnessOutcomes(report);
+  std::string text = std::string(game.name) + ": " + DrawsText(range.Count()) + ", from " +
                      DrawText(game, range.first) + " to " + DrawText(game, range.last) + '\n';
   text += FreshDrawSentence(report.highest) + '\n';
   text += VerdictText(report) + "\n\n";
-  text += CountsText(report) + '\n' + SkipsText(report) + '\n' + PairsSummary(report) + '\n';
+  text += CountsText(report, outcomes[0], outcomes[1]) + '\n' + SkipsText(report, outcomes[2]) +
+          '\n' + PairsSummary(report, outcomes[3]) + '\n';
   if (report.simulations > 0) {
-    text += Thousands(report.simulations) + " fair histories of " + Thousands(range.Count()) +
-            " draws simulated from seed " + std::to_string(report.seed) + ".\n";
+    text += Thousands(report.simulations) +
+            (report.simulations == 1 ? " fair history of " : " fair histories of ") +
+            DrawsText(range.Count()) + " simulated from seed " + std::to_string(report.seed) +
+            ".\n";
   } else {
     text += "Nothing simulated (--simulations 0): the skips and the pairs have no p-value.\n";
   }
   return text;
 }
+
+namespace {
 
 // The range as the user gave it: "from Sunday January 1, 2040 to ...".
 std::string GivenRangeText(const FairnessRequest& request) {
@@ -246,7 +356,7 @@ std::optional<FairnessRequest> ParseFairnessRequest(std::optional<std::string_vi
     request.simulations = static_cast<int>(*count);
   }
   if (seed) {
-    const std::optional<std::uint64_t> value = WholeNumberOf(*seed, kMostSimulationSeed);
+    const std::optional<std::uint64_t> value = SimulationSeedOf(*seed);
     if (!value)
       return fail("--seed takes a whole number from 0 to " + std::to_string(kMostSimulationSeed) +
                   ", not '" + std::string(*seed) + "'");

@@ -21,8 +21,6 @@ struct FairnessRequest {
   std::uint64_t seed = kDefaultSimulationSeed;
   bool json = false;
 };
-// The largest seed: every JSON reader reads it back exactly.
-inline constexpr std::uint64_t kMostSimulationSeed = (std::uint64_t{1} << 53) - 1;
 
 // --fairness's arguments as given on the command line, each nullopt when not given; nullopt,
 // with why for the user, for a mistake in them (a date that does not exist, --from after --to,
@@ -39,5 +37,9 @@ std::optional<FairnessRequest> ParseFairnessRequest(std::optional<std::string_vi
 // holds no draw of the stored history (told on err).
 int RunFairness(const Game& game, const FairnessRequest& request, const CommandLinePlaces& places,
                 std::ostream& out, std::ostream& err);
+
+// The report as --fairness prints it: as text, and as one JSON object with its line's end.
+std::string FairnessText(const Game& game, const FairnessReport& report);
+std::string FairnessJson(const Game& game, const FairnessReport& report);
 
 }  // namespace numerant

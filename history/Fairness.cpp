@@ -7,6 +7,8 @@
 #include <limits>
 #include <thread>
 
+#include <sched.h>
+
 #include "history/MathLibrary.h"
 
 namespace numerant {
@@ -14,8 +16,6 @@ namespace {
 
 constexpr int kDrawn = 6;
 constexpr int kPairsOfADraw = kDrawn * (kDrawn - 1) / 2;
-// A skip class expecting fewer skips than this is merged into the open last class.
-constexpr double kLeastExpectedOfAClass = 5;
 
 double ChanceOfNumber(int highest) {
   return static_cast<double>(kDrawn) / highest;
@@ -107,7 +107,8 @@ class Tally {
         counts_(static_cast<std::size_t>(highest) + 1),
         lastSeen_(static_cast<std::size_t>(highest) + 1),
         skips_(static_cast<std::size_t>(std::max(skipClasses, 1))),
-        pairs_(static_cast<std::size_t>(highest + 1) * static_cast<std::size_t>(highest + 1)) {
+        pairs_(static_cast<std::size_t>(highest + 1) * static_cast<std::size_t>(highest + 1)),
+        pairMargins_(static_cast<std::size_t>(highest) + 1) {
     Reset();
   }
 
@@ -116,6 +117,7 @@ class Tally {
     std::fill(lastSeen_.begin(), lastSeen_.end(), -1);
     std::fill(skips_.begin(), skips_.end(), 0);
     std::fill(pairs_.begin(), pairs_.end(), 0);
+    std::fill(pairMargins_.begin(), pairMargins_.end(), 0);
     draws_ = 0;
   }
 
@@ -137,6 +139,8 @@ class Tally {
     // Each pair is counted in the order drawn, with no comparison to mispredict; Pair() adds
     // both orders.
     const auto stride = static_cast<std::size_t>(highest_ + 1);
+    for (int i = 0; i < heldCount; ++i)
+      pairMargins_[static_cast<std::size_t>(held[static_cast<std::size_t>(i)])] += heldCount - 1;
     for (int i = 0; i < heldCount; ++i) {
       int* row =
           pairs_.data() + static_cast<std::size_t>(held[static_cast<std::size_t>(i)]) * stride;
@@ -153,6 +157,8 @@ class Tally {
     return pairs_[static_cast<std::size_t>(a) * stride + static_cast<std::size_t>(b)] +
            pairs_[static_cast<std::size_t>(b) * stride + static_cast<std::size_t>(a)];
   }
+  // The pairs that hold n.
+  int PairMargin(int n) const { return pairMargins_[static_cast<std::size_t>(n)]; }
   long long SkipTotal() const {
     long long total = 0;
     for (long long s : skips_) total += s;
@@ -165,6 +171,7 @@ class Tally {
   std::vector<int> lastSeen_;     // the latest draw holding the number, -1 before its first
   std::vector<long long> skips_;  // by skip length, the last class open
   std::vector<int> pairs_;        // a drawn before b at a·(N + 1) + b
+  std::vector<int> pairMargins_;  // by number, the pairs that hold it
   int draws_ = 0;
 };
 
@@ -179,47 +186,109 @@ double CountsChi2(const Tally& tally) {
   return sum / expected;
 }
 
-double PairsExpected(int highest, int draws) {
+double PairsMeanExpected(int highest, int draws) {
   return static_cast<double>(draws) * kPairsOfADraw / PairCountOf(highest);
 }
 
-double PairsChi2(const Tally& tally) {
-  const double expected = PairsExpected(tally.Highest(), tally.Draws());
-  if (expected <= 0) return 0;
-  double sum = 0;
-  for (int a = 1; a <= tally.Highest(); ++a)
-    for (int b = a + 1; b <= tally.Highest(); ++b) {
-      const double d = tally.Pair(a, b) - expected;
-      sum += d * d;
+// The weights x of the numbers with x_a·(S − x_a) = a's pairs, S = Σ x, so that E_ab = x_a·x_b
+// adds up over b to a's pairs; by the fixed point x_a = P_a / (S − x_a), damped, from
+// x_a = P_a / √ΣP.
+void FitPairWeights(const Tally& tally, std::vector<double>& weights) {
+  const int highest = tally.Highest();
+  weights.assign(static_cast<std::size_t>(highest) + 1, 0);
+  double total = 0;
+  for (int n = 1; n <= highest; ++n) total += tally.PairMargin(n);
+  if (total <= 0) return;
+  const double root = std::sqrt(total);
+  for (int n = 1; n <= highest; ++n)
+    weights[static_cast<std::size_t>(n)] = tally.PairMargin(n) / root;
+  constexpr int kMostRounds = 200;
+  for (int round = 0; round < kMostRounds; ++round) {
+    double sum = 0;
+    for (int n = 1; n <= highest; ++n) sum += weights[static_cast<std::size_t>(n)];
+    double change = 0;
+    for (int n = 1; n <= highest; ++n) {
+      double& x = weights[static_cast<std::size_t>(n)];
+      const double rest = sum - x;
+      // The geometric mean of the old weight and the fixed point's: the plain step swings a
+      // common scale to its inverse and back.
+      const double next = rest > 0 ? std::sqrt(x * tally.PairMargin(n) / rest) : 0;
+      change = std::max(change, std::abs(next - x) / std::max(next, 1e-300));
+      x = next;
     }
-  return sum / expected;
+    if (change < 1e-13) break;
+  }
 }
 
-// The chance of each skip class under the geometric law: s = 0 … K−1, then s >= K.
-std::vector<double> SkipClassChances(int highest, int k) {
+// X² of the pairs against E_ab = x_a·x_b; `weights` is scratch, kept to allocate nothing.
+double PairsChi2(const Tally& tally, std::vector<double>& weights) {
+  FitPairWeights(tally, weights);
+  double sum = 0;
+  for (int a = 1; a <= tally.Highest(); ++a) {
+    const double xa = weights[static_cast<std::size_t>(a)];
+    if (xa <= 0) continue;
+    for (int b = a + 1; b <= tally.Highest(); ++b) {
+      const double expected = xa * weights[static_cast<std::size_t>(b)];
+      if (expected <= 0) continue;
+      const double d = tally.Pair(a, b) - expected;
+      sum += d * d / expected;
+    }
+  }
+  return sum;
+}
+
+// The skips of s a fair draw expects over `draws` draws: N·(D − s − 1)·p²·(1 − p)^s.
+double ExpectedSkipsOf(int highest, int draws, int s) {
   const double p = ChanceOfNumber(highest);
-  std::vector<double> chances;
-  for (int s = 0; s < k; ++s) chances.push_back(p * std::pow(1 - p, s));
-  chances.push_back(std::pow(1 - p, k));
-  return chances;
+  const int places = draws - s - 1;
+  return places <= 0 ? 0 : highest * static_cast<double>(places) * p * p * std::pow(1 - p, s);
+}
+
+// The expected counts of the classes s = 0 … K−1, then s >= K, over `draws` draws.
+std::vector<double> SkipClassExpected(int highest, int draws, int k) {
+  std::vector<double> expected;
+  for (int s = 0; s < k; ++s) expected.push_back(ExpectedSkipsOf(highest, draws, s));
+  double open = 0;
+  for (int s = k; s <= draws - 2; ++s) open += ExpectedSkipsOf(highest, draws, s);
+  expected.push_back(open);
+  return expected;
+}
+
+std::vector<double> SkipClassExpected(const SkipsTest& like) {
+  std::vector<double> expected;
+  for (const SkipClass& skipClass : like.classes) expected.push_back(skipClass.expected);
+  if (expected.empty()) expected.push_back(0);
+  return expected;
 }
 
 int OpenClassOf(const SkipsTest& like) {
   return like.classes.empty() ? 0 : like.classes.back().from;
 }
 
-// X² of skips already grouped into the classes of `chances`, against the skips' own total.
-double SkipsChi2(const std::vector<long long>& observed, const std::vector<double>& chances) {
-  long long total = 0;
-  for (long long o : observed) total += o;
+// X² of skips already grouped into the classes of `expected`.
+double SkipsChi2(const std::vector<long long>& observed, const std::vector<double>& expected) {
   double sum = 0;
-  for (std::size_t c = 0; c < chances.size(); ++c) {
-    const double expected = static_cast<double>(total) * chances[c];
-    if (expected <= 0) continue;
-    const double d = static_cast<double>(observed[c]) - expected;
-    sum += d * d / expected;
+  for (std::size_t c = 0; c < expected.size(); ++c) {
+    if (expected[c] <= 0) continue;
+    const double d = static_cast<double>(observed[c]) - expected[c];
+    sum += d * d / expected[c];
   }
   return sum;
+}
+
+// The two-sided p of each count 0 to D, so that a simulation looks its numbers up.
+std::vector<double> TwoSidedTable(int highest, int draws) {
+  std::vector<double> table;
+  for (int c = 0; c <= draws; ++c)
+    table.push_back(TwoSidedBinomialP(draws, ChanceOfNumber(highest), c));
+  return table;
+}
+
+double SmallestP(const Tally& tally, const std::vector<double>& table) {
+  double least = 1;
+  for (int n = 1; n <= tally.Highest(); ++n)
+    least = std::min(least, table[static_cast<std::size_t>(tally.Count(n))]);
+  return least;
 }
 
 // A simulated statistic counts as at least the observed one within rounding, so that a history
@@ -228,13 +297,27 @@ bool AtLeast(double simulated, double observed) {
   return simulated >= observed - 64 * std::numeric_limits<double>::epsilon() * std::abs(observed);
 }
 
-struct Ties {
-  long long counts = 0;
-  long long skips = 0;
-  long long pairs = 0;
-};
+// The four statistics of the family, each the larger the more extreme.
+constexpr int kFamily = 4;
+using Statistics = std::array<double, kFamily>;
 
 }  // namespace
+
+int UsableProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+double TwoSidedBinomialP(int draws, double p, int count) {
+  if (draws <= 0) return 1;
+  const boost::math::binomial_distribution<double> law(draws, p);
+  const double atMost = count >= draws ? 1.0 : boost::math::cdf(law, count);
+  const double atLeast =
+      count <= 0 ? 1.0 : boost::math::cdf(boost::math::complement(law, count - 1));
+  return std::min(1.0, 2 * std::min(atMost, atLeast));
+}
 
 CountBand BinomialBand(int draws, double p, double level) {
   if (draws <= 0) return {};
@@ -286,6 +369,19 @@ CountsTest TestCounts(int highest, std::span<const DrawRecord> draws) {
   test.df = highest - 1;
   test.p = ChiSquaredTail(test.chi2Corrected, test.df);
   test.pUncorrected = ChiSquaredTail(test.chi2, test.df);
+  if (test.draws > 0) {
+    for (const NumberCount& number : test.numbers) {
+      const double two = TwoSidedBinomialP(test.draws, p, number.count);
+      if (test.farthest == 0 || two < test.smallestP) {
+        test.farthest = number.number;
+        test.smallestP = two;
+      }
+    }
+    const double least =
+        std::min(TwoSidedBinomialP(test.draws, p, 0), TwoSidedBinomialP(test.draws, p, test.draws));
+    test.farthestP = std::min(1.0, highest * test.smallestP);
+    test.leastFarthestP = std::min(1.0, highest * least);
+  }
   return test;
 }
 
@@ -296,19 +392,22 @@ SkipsTest TestSkips(int highest, std::span<const DrawRecord> draws) {
   const std::vector<long long>& bySkip = tally.Skips();
 
   SkipsTest test;
+  test.draws = static_cast<int>(draws.size());
   test.skips = tally.SkipTotal();
-  const double p = ChanceOfNumber(highest);
-  const auto m = static_cast<double>(test.skips);
-  // Adding a class lowers the two smallest expectations: the last single class and the open one.
-  auto fits = [&](int k) {
-    return m * p * std::pow(1 - p, k - 1) >= kLeastExpectedOfAClass &&
-           m * std::pow(1 - p, k) >= kLeastExpectedOfAClass;
+  // The expected counts fall with s: adding class k lowers the two smallest, k's own and the open
+  // one's.
+  const auto open = [&](int k) {
+    double sum = 0;
+    for (int s = k; s <= test.draws - 2; ++s) sum += ExpectedSkipsOf(highest, test.draws, s);
+    return sum;
   };
   int k = 0;
-  while (fits(k + 1)) ++k;
+  while (ExpectedSkipsOf(highest, test.draws, k) >= kLeastExpectedOfAClass &&
+         open(k + 1) >= kLeastExpectedOfAClass)
+    ++k;
 
-  const std::vector<double> chances = SkipClassChances(highest, k);
-  std::vector<long long> observed(chances.size(), 0);
+  const std::vector<double> expected = SkipClassExpected(highest, test.draws, k);
+  std::vector<long long> observed(expected.size(), 0);
   for (std::size_t s = 0; s < bySkip.size(); ++s)
     observed[std::min(s, static_cast<std::size_t>(k))] += bySkip[s];
   for (int c = 0; c <= k; ++c) {
@@ -316,10 +415,10 @@ SkipsTest TestSkips(int highest, std::span<const DrawRecord> draws) {
     skipClass.from = c;
     if (c < k) skipClass.to = c;
     skipClass.observed = observed[static_cast<std::size_t>(c)];
-    skipClass.expected = m * chances[static_cast<std::size_t>(c)];
+    skipClass.expected = expected[static_cast<std::size_t>(c)];
     test.classes.push_back(skipClass);
   }
-  test.chi2 = SkipsChi2(observed, chances);
+  test.chi2 = SkipsChi2(observed, expected);
   test.df = k;
   return test;
 }
@@ -328,7 +427,7 @@ double SkipsStatistic(int highest, std::span<const DrawRecord> draws, const Skip
   const int k = OpenClassOf(like);
   Tally tally(highest, k + 1);
   for (const DrawRecord& draw : draws) tally.Add(draw);
-  return SkipsChi2(tally.Skips(), SkipClassChances(highest, k));
+  return SkipsChi2(tally.Skips(), SkipClassExpected(like));
 }
 
 PairsTest TestPairs(int highest, std::span<const DrawRecord> draws, int shown) {
@@ -336,9 +435,11 @@ PairsTest TestPairs(int highest, std::span<const DrawRecord> draws, int shown) {
   for (const DrawRecord& draw : draws) tally.Add(draw);
 
   PairsTest test;
-  test.expected = PairsExpected(highest, tally.Draws());
-  test.chi2 = PairsChi2(tally);
-  test.df = PairCountOf(highest) - 1;
+  test.expected = PairsMeanExpected(highest, tally.Draws());
+  std::vector<double> weights;
+  test.chi2 = PairsChi2(tally, weights);
+  // Each number's margin carries k − 1 = 5 pairs a draw, so fitting it takes 5 degrees.
+  test.df = std::max(PairCountOf(highest) - (kDrawn - 1) * highest, 1);
 
   std::vector<PairCount> pairs;
   pairs.reserve(static_cast<std::size_t>(PairCountOf(highest)));
@@ -362,6 +463,19 @@ PairsTest TestPairs(int highest, std::span<const DrawRecord> draws, int shown) {
   return test;
 }
 
+std::vector<double> PairsExpected(int highest, std::span<const DrawRecord> draws) {
+  Tally tally(highest, 1);
+  for (const DrawRecord& draw : draws) tally.Add(draw);
+  std::vector<double> weights;
+  FitPairWeights(tally, weights);
+  std::vector<double> expected;
+  for (int a = 1; a <= highest; ++a)
+    for (int b = a + 1; b <= highest; ++b)
+      expected.push_back(weights[static_cast<std::size_t>(a)] *
+                         weights[static_cast<std::size_t>(b)]);
+  return expected;
+}
+
 std::uint64_t SimulationSeed(std::uint64_t seed, int simulation) {
   return Mix64(Mix64(seed) + kGolden * (static_cast<std::uint64_t>(simulation) + 1));
 }
@@ -374,23 +488,83 @@ std::vector<DrawRecord> FairHistory(int highest, int draws, std::uint64_t seed) 
   return history;
 }
 
+namespace {
+
+// The histories at least as extreme as the most extreme of the sorted statistics.
+long long AtLeastOfMost(const std::vector<double>& sorted) {
+  return static_cast<long long>(sorted.end() -
+                                std::lower_bound(sorted.begin(), sorted.end(), sorted.back()));
+}
+
+// The p of each test and of the family from the kept statistics of the simulated histories, by
+// rank: a history's p of a test is the share of all the histories, the real one among them, at
+// least as extreme; the family's, the share whose smallest p is at most the real one's.
+void RankPValues(const std::vector<Statistics>& simulated, const Statistics& observed,
+                 const std::array<bool, kFamily>& inFamily, SimulationResult& result) {
+  const auto runs = static_cast<long long>(simulated.size());
+  double* const tests[kFamily] = {&result.countsP, &result.farthestP, &result.skipsP,
+                                  &result.pairsP};
+  double* const leasts[kFamily] = {&result.countsLeast, &result.farthestLeast, &result.skipsLeast,
+                                   &result.pairsLeast};
+  const double pool = 1.0 + static_cast<double>(runs);
+  // Each history's smallest count of histories at least as extreme over the four tests.
+  std::vector<long long> smallest(simulated.size(), std::numeric_limits<long long>::max());
+  long long observedSmallest = std::numeric_limits<long long>::max();
+  std::vector<double> sorted(simulated.size());
+  for (int t = 0; t < kFamily; ++t) {
+    const auto at = static_cast<std::size_t>(t);
+    for (std::size_t i = 0; i < simulated.size(); ++i) sorted[i] = simulated[i][at];
+    std::sort(sorted.begin(), sorted.end());
+    long long beyondObserved = 0;
+    for (double value : sorted)
+      if (AtLeast(value, observed[at])) ++beyondObserved;
+    *tests[t] = (1.0 + static_cast<double>(beyondObserved)) / pool;
+    // The most extreme history, were the real one as extreme.
+    *leasts[t] = runs == 0 ? 1.0 : (1.0 + static_cast<double>(AtLeastOfMost(sorted))) / pool;
+    if (!inFamily[at]) continue;
+    observedSmallest = std::min(observedSmallest, 1 + beyondObserved);
+    const auto atLeastOf = [&](double value) {
+      return static_cast<long long>(sorted.end() -
+                                    std::lower_bound(sorted.begin(), sorted.end(), value));
+    };
+    for (std::size_t i = 0; i < simulated.size(); ++i) {
+      const double value = simulated[i][at];
+      const long long count = atLeastOf(value) + (AtLeast(observed[at], value) ? 1 : 0);
+      smallest[i] = std::min(smallest[i], count);
+    }
+  }
+  long long family = 1;
+  long long mostExtreme = std::numeric_limits<long long>::max();
+  for (long long count : smallest) {
+    if (count <= observedSmallest) ++family;
+    mostExtreme = std::min(mostExtreme, count);
+  }
+  result.familyP = static_cast<double>(family) / pool;
+  long long tiedWithMost = 1;
+  for (long long count : smallest)
+    if (count <= mostExtreme) ++tiedWithMost;
+  result.familyLeast = runs == 0 ? 1.0 : static_cast<double>(tiedWithMost) / pool;
+}
+
+}  // namespace
+
 SimulationResult Simulate(const SimulationRequest& request,
                           const std::function<void(int done, int total)>& progress,
                           const std::atomic<bool>* cancel) {
   const int total = std::max(request.simulations, 0);
-  int threads = request.threads > 0
-                    ? request.threads
-                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int threads = request.threads > 0 ? request.threads : UsableProcessors();
   threads = std::clamp(threads, 1, std::max(total, 1));
 
   const int k = OpenClassOf(request.skipsLike);
-  const std::vector<double> skipChances = SkipClassChances(request.highest, k);
+  const std::vector<double> skipExpected = SkipClassExpected(request.skipsLike);
+  const std::vector<double> twoSided = TwoSidedTable(request.highest, request.draws);
   // Simulations are handed out a few at a time; each one's history depends only on its index.
   constexpr int kBatch = 8;
   std::atomic<int> next{0};
   std::atomic<int> done{0};
   std::atomic<bool> halt{false};
-  std::vector<Ties> ties(static_cast<std::size_t>(threads));
+  // Each worker keeps the statistics of its simulations, so that memory grows with those run.
+  std::vector<std::vector<Statistics>> kept(static_cast<std::size_t>(threads));
 
   auto stopped = [&] {
     return halt.load(std::memory_order_relaxed) ||
@@ -399,7 +573,8 @@ SimulationResult Simulate(const SimulationRequest& request,
   // Worker w's loop; the calling thread, worker 0, reports progress between simulations.
   auto work = [&](int w) {
     Tally tally(request.highest, k + 1);
-    Ties& mine = ties[static_cast<std::size_t>(w)];
+    std::vector<double> weights;
+    std::vector<Statistics>& mine = kept[static_cast<std::size_t>(w)];
     auto lastReport = std::chrono::steady_clock::now();
     for (;;) {
       const int first = next.fetch_add(kBatch, std::memory_order_relaxed);
@@ -410,9 +585,8 @@ SimulationResult Simulate(const SimulationRequest& request,
         tally.Reset();
         FairDrawer drawer(request.highest, SimulationSeed(request.seed, i));
         for (int d = 0; d < request.draws; ++d) tally.Add(drawer.Next());
-        if (AtLeast(CountsChi2(tally), request.countsChi2)) ++mine.counts;
-        if (AtLeast(SkipsChi2(tally.Skips(), skipChances), request.skipsChi2)) ++mine.skips;
-        if (AtLeast(PairsChi2(tally), request.pairsChi2)) ++mine.pairs;
+        mine.push_back({CountsChi2(tally), -SmallestP(tally, twoSided),
+                        SkipsChi2(tally.Skips(), skipExpected), PairsChi2(tally, weights)});
         done.fetch_add(1, std::memory_order_relaxed);
       }
       if (w == 0 && progress) {
@@ -441,16 +615,12 @@ SimulationResult Simulate(const SimulationRequest& request,
   SimulationResult result;
   result.done = done.load();
   result.cancelled = result.done < total;
-  Ties all;
-  for (const Ties& t : ties) {
-    all.counts += t.counts;
-    all.skips += t.skips;
-    all.pairs += t.pairs;
-  }
-  const double runs = 1.0 + result.done;
-  result.countsP = (1.0 + static_cast<double>(all.counts)) / runs;
-  result.skipsP = (1.0 + static_cast<double>(all.skips)) / runs;
-  result.pairsP = (1.0 + static_cast<double>(all.pairs)) / runs;
+  std::vector<Statistics> all;
+  all.reserve(static_cast<std::size_t>(result.done));
+  for (const std::vector<Statistics>& mine : kept) all.insert(all.end(), mine.begin(), mine.end());
+  kept.clear();
+  RankPValues(all, {request.countsChi2, -request.smallestP, request.skipsChi2, request.pairsChi2},
+              {true, true, request.skipsInFamily, true}, result);
   if (progress) progress(result.done, total);
   return result;
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "pictures/ChartParts.h"
 #include "pictures/NumberAxis.h"
@@ -109,7 +110,21 @@ int CountAxisStep(long long highest, int mostSteps) {
 }
 
 std::string BandText(const CountBand& band) {
-  return std::to_string(band.lo) + " to " + std::to_string(band.hi);
+  return Thousands(band.lo) + " to " + Thousands(band.hi);
+}
+
+std::string OutsideBandAllLabel(const CountsTest& counts, int width) {
+  const std::vector<NumberCount> outside = OutsideBandAll(counts);
+  if (outside.empty()) return {};
+  std::string named = "Outside the band for all: ";
+  for (std::size_t i = 0; i < outside.size(); ++i) {
+    const NumberCount& number = outside[i];
+    named += (i > 0 ? ", " : "") + std::to_string(number.number) +
+             (number.count > number.bandAll.hi ? " above" : " below");
+  }
+  if (kDigitWidth * static_cast<int>(named.size()) <= width) return named;
+  return "Outside the band for all: " +
+         Counted(static_cast<long long>(outside.size()), "number", "numbers");
 }
 
 std::string SkipClassLabel(const SkipClass& skipClass) {
@@ -119,8 +134,12 @@ std::string SkipClassLabel(const SkipClass& skipClass) {
 }
 
 std::string SkipsStatisticSentence(const SkipsTest& skips) {
-  return "X\xB2 = " + Fixed(skips.chi2, 2) + " with " + Counted(skips.df, "degree", "degrees") +
-         " of freedom, over " + Counted(skips.skips, "skip", "skips");
+  if (!skips.CanReject())
+    return "One class of skips: too few draws to test, over " +
+           Counted(skips.skips, "skip", "skips");
+  return "X\xB2 = " + GroupedFixed(skips.chi2, 2) + " with " +
+         Counted(skips.df, "degree", "degrees") + " of freedom, over " +
+         Counted(skips.skips, "skip", "skips");
 }
 
 void PaintNumberCounts(Canvas& canvas, const CountsTest& counts, std::string_view title,
@@ -143,6 +162,13 @@ void PaintNumberCounts(Canvas& canvas, const CountsTest& counts, std::string_vie
   const ZeroBasedScale scale = ScaleUpTo(highest);
   DrawCountAxis(canvas, scale);
 
+  // No draw has no band to show.
+  if (counts.draws <= 0) {
+    canvas.SetTextColor(Color::DarkBlue);
+    canvas.TextOut(8, 415, "No draw: nothing to test");
+    return;
+  }
+
   // The lines first, so that the bars stand in front of them.
   for (int value : {bandAll.lo, bandAll.hi}) {
     const int row = scale.RowOf(value);
@@ -161,13 +187,21 @@ void PaintNumberCounts(Canvas& canvas, const CountsTest& counts, std::string_vie
   }
 
   DrawLegendEntry(canvas, 8, 395, LineStyle::Solid, 1, Color::Black,
-                  "expected " + Fixed(counts.expected, 2));
+                  "expected " + GroupedFixed(counts.expected, 2));
   DrawLegendEntry(canvas, 180, 395, LineStyle::Solid, 1, Color::Orange,
                   "95 % band: " + BandText(band95));
   DrawLegendEntry(canvas, 372, 395, LineStyle::Dotted, 1, Color::Red,
                   "band for all " + std::to_string(counts.highest) + ": " + BandText(bandAll));
   canvas.SetTextColor(Color::DarkBlue);
   canvas.TextOut(8, 415, OutsideBand95Sentence(counts));
+
+  // The numbers outside the band for all, in red at the top right, beside the title.
+  const std::string outside = OutsideBandAllLabel(
+      counts, kPlotRight - 50 - kDigitWidth * static_cast<int>(title.size() + 2));
+  if (!outside.empty()) {
+    canvas.SetTextColor(Color::Red);
+    canvas.TextOut(kPlotRight - kDigitWidth * static_cast<int>(outside.size()), 5, outside);
+  }
 }
 
 void PaintSkips(Canvas& canvas, const SkipsTest& skips, std::string_view title,

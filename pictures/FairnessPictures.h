@@ -14,7 +14,8 @@ namespace numerant {
 // A bar a number, the line of the expected count E, the 95 % band that every number shares and
 // the wider band for all N numbers at once; a bar outside the wide band is red, one outside only
 // its 95 % band orange. Below, a line tells how many numbers lie outside their 95 % band
-// against the 0.05·N that chance puts there.
+// against the 0.05·N that chance puts there; at the top right, in red, the numbers outside the
+// band for all. Without draws, no band and no bar.
 void PaintNumberCounts(Canvas& canvas, const CountsTest& counts, std::string_view title,
                        std::string_view rangeText);
 
@@ -31,11 +32,14 @@ std::string CountAxisLabel(int value);
 // The labels' step of a count axis from 0 up to at least `highest`: 1, 2 or 5 times a power of
 // ten, the least that needs at most `mostSteps` steps.
 int CountAxisStep(long long highest, int mostSteps);
-// "40 to 67".
+// "40 to 67", "1,020 to 1,130".
 std::string BandText(const CountBand& band);
+// "Outside the band for all: 17 above, 3 below", or, wider than `width` pixels, "Outside the
+// band for all: 5 numbers"; empty for none.
+std::string OutsideBandAllLabel(const CountsTest& counts, int width);
 // A skip class's label below its bar: "7", "5-9" or, for the open last class, "46+".
 std::string SkipClassLabel(const SkipClass& skipClass);
-// "X² = 31.25 with 30 degrees of freedom, over 2,590 skips"
+// "X² = 31.25 with 30 degrees of freedom, over 2,590 skips", or that one class tests nothing.
 std::string SkipsStatisticSentence(const SkipsTest& skips);
 
 }  // namespace numerant

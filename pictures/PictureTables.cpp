@@ -385,9 +385,12 @@ PictureTable NumberCountsTable(const CountsTest& counts, std::string_view title,
                    "95 % band high", "Outside its 95 % band", "Outside the band for all"};
   for (const NumberCount& number : counts.numbers) {
     if (number.number < 1 || number.number > counts.highest) continue;
-    table.rows.push_back({std::to_string(number.number), std::to_string(number.count),
-                          std::to_string(number.band95.lo), std::to_string(number.band95.hi),
-                          YesNo(number.OutsideBand95()), YesNo(number.OutsideBandAll())});
+    // Without draws there is no band to read.
+    const bool any = counts.draws > 0;
+    table.rows.push_back(
+        {std::to_string(number.number), Thousands(number.count),
+         any ? Thousands(number.band95.lo) : "", any ? Thousands(number.band95.hi) : "",
+         any ? YesNo(number.OutsideBand95()) : "", any ? YesNo(number.OutsideBandAll()) : ""});
   }
   // The sentence goes on after a semicolon: no capital, no full stop.
   std::string outside = OutsideBand95Sentence(counts);
@@ -395,7 +398,10 @@ PictureTable NumberCountsTable(const CountsTest& counts, std::string_view title,
   if (!outside.empty() && outside.front() >= 'A' && outside.front() <= 'Z')
     outside.front() = static_cast<char>(outside.front() - 'A' + 'a');
   table.description = std::string(title) + ", " + std::string(rangeText) +
-                      ": each number expected " + Fixed(counts.expected, 2) + " times; " + outside;
+                      ": each number expected " + GroupedFixed(counts.expected, 2) + " times; " +
+                      outside;
+  if (const std::string named = OutsideBandAllSentence(counts); !named.empty())
+    table.description += ". " + named.substr(0, named.size() - 1);
   return table;
 }
 
@@ -404,8 +410,8 @@ PictureTable SkipsTable(const SkipsTest& skips, std::string_view title,
   PictureTable table;
   table.columns = {"Skip", "Observed", "Expected"};
   for (const SkipClass& skipClass : skips.classes)
-    table.rows.push_back({SkipClassLabel(skipClass), std::to_string(skipClass.observed),
-                          Fixed(skipClass.expected, 2)});
+    table.rows.push_back({SkipClassLabel(skipClass), Thousands(skipClass.observed),
+                          GroupedFixed(skipClass.expected, 2)});
   table.description =
       std::string(title) + ", " + std::string(rangeText) + ": " + SkipsStatisticSentence(skips);
   return table;

@@ -66,21 +66,40 @@ const QString kNothingToTest =
 const QString kNotRunText = QStringLiteral(
     "The skips and the pairs get their p-values only from simulated fair histories.");
 
+enum OutcomeOf { kCountsOutcome, kFarthestOutcome, kSkipsOutcome, kPairsOutcome };
+
 QLabel* SentenceLabel(const char* name, QWidget* parent) {
   QLabel* label = ValueLabel(name, parent);
   label->setWordWrap(true);
   return label;
 }
 
-// "p = 0.745 by 10,000 simulations", or that none has run.
-QString SimulatedText(const FairnessReport& report, double SimulationResult::*p) {
+// "p = 0.745 +/- 0.0085 by 10,000 simulations", that none has run, or why the test cannot
+// reject.
+QString SimulatedText(const FairnessReport& report, OutcomeOf which, double SimulationResult::*p) {
+  const FairnessOutcome outcome = FairnessOutcomes(report)[static_cast<std::size_t>(which)];
   const std::optional<SimulationResult>& simulated = report.simulated;
-  if (!simulated || simulated->done == 0) return QStringLiteral("not simulated yet");
+  if (!simulated || simulated->done == 0) {
+    if (!outcome.CanReject())
+      return QStringLiteral("cannot reject: ") + TextOf(outcome.cannotReject);
+    return QStringLiteral("not simulated yet");
+  }
   QString text =
-      TextOf(PValueText((*simulated).*p)) + QStringLiteral(" by ") + CountText(simulated->done) +
+      TextOf(PValueText((*simulated).*p, outcome.margin)) + QStringLiteral(" by ") +
+      CountText(simulated->done) +
       (simulated->done == 1 ? QStringLiteral(" simulation") : QStringLiteral(" simulations"));
   if (simulated->cancelled) text += QStringLiteral(", cancelled");
+  if (!outcome.CanReject())
+    text += QStringLiteral("; cannot reject: ") + TextOf(outcome.cannotReject);
   return text;
+}
+
+// "1 fair history of 1 draw", "2,000 fair histories of 440 draws".
+QString HistoriesText(int histories, int draws) {
+  return CountText(histories) +
+         (histories == 1 ? QStringLiteral(" fair history of ")
+                         : QStringLiteral(" fair histories of ")) +
+         CountText(draws) + (draws == 1 ? QStringLiteral(" draw") : QStringLiteral(" draws"));
 }
 
 QString PairText(const PairCount& pair) {
@@ -183,6 +202,8 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
   figures_.p = ValueLabel("countsP", countsPage);
   figures_.pUncorrected = ValueLabel("countsPUncorrected", countsPage);
   figures_.pSimulated = SentenceLabel("countsPSimulated", countsPage);
+  figures_.farthest = SentenceLabel("farthest", countsPage);
+  figures_.farthestPSimulated = SentenceLabel("farthestPSimulated", countsPage);
   figures_.band95 = ValueLabel("band95", countsPage);
   figures_.bandAll = ValueLabel("bandAll", countsPage);
   figures_.outsideBand95 = SentenceLabel("outsideBand95", countsPage);
@@ -198,6 +219,8 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
   countsForm->addRow(QStringLiteral("Corrected test:"), figures_.p);
   countsForm->addRow(QStringLiteral("Uncorrected test:"), figures_.pUncorrected);
   countsForm->addRow(QStringLiteral("By simulation:"), figures_.pSimulated);
+  countsForm->addRow(QStringLiteral("Farthest out:"), figures_.farthest);
+  countsForm->addRow(QStringLiteral("By simulation:"), figures_.farthestPSimulated);
   countsForm->addRow(QStringLiteral("95 % band:"), figures_.band95);
   countsForm->addRow(QStringLiteral("Band for all %1:").arg(game.highest), figures_.bandAll);
   countsForm->addRow(figures_.outsideBand95);
@@ -292,9 +315,10 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
   seed_->setObjectName(QStringLiteral("seed"));
   seed_->setAccessibleName(QStringLiteral("Seed"));
   seed_->setToolTip(QStringLiteral("The same seed gives the same simulated histories"));
+  // Digits only, as many as the largest seed has; SimulationSeedOf judges the value, as for --seed.
   seed_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), seed_));
-  seed_->setMaximumWidth(seed_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 22);
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,16}")), seed_));
+  seed_->setMaximumWidth(seed_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 18);
   auto* seedLabel = new QLabel(QStringLiteral("S&eed:"), simulationBox);
   seedLabel->setBuddy(seed_);
   run_ = new QPushButton(QStringLiteral("&Run Simulations"), simulationBox);
@@ -421,8 +445,24 @@ void FairnessWindow::ShowTests() {
   show(figures_.chi2, TextOf(GroupedFixed(counts.chi2, 2)));
   show(figures_.chi2Corrected, TextOf(GroupedFixed(counts.chi2Corrected, 2)));
   show(figures_.df, CountText(counts.df));
-  show(figures_.p, TextOf(PValueText(counts.p)));
-  show(figures_.pUncorrected, TextOf(PValueText(counts.pUncorrected)));
+  const FairnessOutcome countsOutcome = FairnessOutcomes(report_)[kCountsOutcome];
+  const QString noChi2 =
+      counts.draws == 1 ? QStringLiteral("cannot reject: ") + TextOf(countsOutcome.cannotReject)
+                        : QStringLiteral("no p: each number is expected fewer than 5 times");
+  show(figures_.p, counts.Chi2Holds() && counts.draws > 1 ? TextOf(PValueText(counts.p)) : noChi2);
+  show(figures_.pUncorrected,
+       counts.Chi2Holds() && counts.draws > 1 ? TextOf(PValueText(counts.pUncorrected)) : noChi2);
+  if (any && counts.farthest > 0) {
+    const NumberCount& far = counts.numbers[static_cast<std::size_t>(counts.farthest - 1)];
+    figures_.farthest->setText(
+        QStringLiteral("%1, drawn %2 (own %3); some number this far out: %4")
+            .arg(far.number)
+            .arg(CountText(far.count),
+                 TextOf(PValueText(counts.smallestP)).replace(QStringLiteral("p "), QString()),
+                 TextOf(PValueText(counts.farthestP))));
+  } else {
+    figures_.farthest->setText(kNoneText);
+  }
   const NumberCount shared = counts.numbers.empty() ? NumberCount{} : counts.numbers.front();
   show(figures_.band95, TextOf(BandText(shared.band95)));
   show(figures_.bandAll, TextOf(BandText(shared.bandAll)));
@@ -472,19 +512,19 @@ void FairnessWindow::ShowTests() {
 void FairnessWindow::ShowSimulated() {
   const bool any = report_.range.Count() > 0;
   verdict_->setText(any ? TextOf(VerdictText(report_)) : kNothingToTest);
-  const auto show = [&](QLabel* label, double SimulationResult::*p) {
-    label->setText(any ? SimulatedText(report_, p) : kNoneText);
+  const auto show = [&](QLabel* label, OutcomeOf which, double SimulationResult::*p) {
+    label->setText(any ? SimulatedText(report_, which, p) : kNoneText);
   };
-  show(figures_.pSimulated, &SimulationResult::countsP);
-  show(figures_.skipsPSimulated, &SimulationResult::skipsP);
-  show(figures_.pairsPSimulated, &SimulationResult::pairsP);
+  show(figures_.pSimulated, kCountsOutcome, &SimulationResult::countsP);
+  show(figures_.farthestPSimulated, kFarthestOutcome, &SimulationResult::farthestP);
+  show(figures_.skipsPSimulated, kSkipsOutcome, &SimulationResult::skipsP);
+  show(figures_.pairsPSimulated, kPairsOutcome, &SimulationResult::pairsP);
 }
 
 std::optional<std::uint64_t> FairnessWindow::ChosenSeed() const {
-  const QByteArray digits = seed_->text().trimmed().toLatin1();
-  return WholeNumberOf(
-      std::string_view(digits.constData(), static_cast<std::size_t>(digits.size())),
-      std::numeric_limits<std::uint64_t>::max());
+  const QByteArray digits = seed_->text().toLatin1();
+  return SimulationSeedOf(
+      std::string_view(digits.constData(), static_cast<std::size_t>(digits.size())));
 }
 
 void FairnessWindow::UpdateSimulationControls() {
@@ -528,8 +568,8 @@ void FairnessWindow::RunSimulations() {
   progress_->setRange(0, simulation_->simulations);
   progress_->setValue(0);
   simulationStatus_->setText(
-      QStringLiteral("Simulating %1 fair histories of %2 draws\u2026")
-          .arg(CountText(simulation_->simulations), CountText(report_.range.Count())));
+      QStringLiteral("Simulating %1\u2026")
+          .arg(HistoriesText(simulation_->simulations, report_.range.Count())));
   UpdateSimulationControls();
 }
 
@@ -578,11 +618,13 @@ void FairnessWindow::SimulationEnded(std::uint64_t id, const SimulationResult& r
     progress_->setValue(result.done);
     const QString seed = QString::number(ended->seed);
     simulationStatus_->setText(
-        result.cancelled
-            ? QStringLiteral("Cancelled after %1 of %2 simulations, seed %3.")
-                  .arg(CountText(result.done), CountText(ended->simulations), seed)
-            : QStringLiteral("%1 simulated fair histories of %2 draws, seed %3.")
-                  .arg(CountText(result.done), CountText(report_.range.Count()), seed));
+        result.cancelled ? QStringLiteral("Cancelled after %1 of %2 %3, seed %4.")
+                               .arg(CountText(result.done), CountText(ended->simulations),
+                                    ended->simulations == 1 ? QStringLiteral("simulation")
+                                                            : QStringLiteral("simulations"),
+                                    seed)
+                         : QStringLiteral("%1 simulated, seed %2.")
+                               .arg(HistoriesText(result.done, report_.range.Count()), seed));
     ShowSimulated();
   }
   UpdateSimulationControls();

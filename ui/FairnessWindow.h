@@ -122,6 +122,8 @@ class FairnessWindow : public QWidget {
     QLabel* p;
     QLabel* pUncorrected;
     QLabel* pSimulated;
+    QLabel* farthest;
+    QLabel* farthestPSimulated;
     QLabel* band95;
     QLabel* bandAll;
     QLabel* outsideBand95;

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QTemporaryDir>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <sstream>
@@ -115,6 +116,8 @@ TEST_F(FairnessCommandTest, TellsTheWorkedExamplesAsJson) {
                                    "from",
                                    "to",
                                    "draws",
+                                   "family",
+                                   "tests",
                                    "expected",
                                    "numbers",
                                    "n",
@@ -122,11 +125,14 @@ TEST_F(FairnessCommandTest, TellsTheWorkedExamplesAsJson) {
                                    "band95",
                                    "band_all",
                                    "outside_band95",
+                                   "outside_band_all",
                                    "chi2",
                                    "chi2_corrected",
                                    "df",
                                    "p",
                                    "p_uncorrected",
+                                   "chi2_holds",
+                                   "farthest",
                                    "skips",
                                    "classes",
                                    "from",
@@ -143,9 +149,10 @@ TEST_F(FairnessCommandTest, TellsTheWorkedExamplesAsJson) {
                                    "least",
                                    "counts_p_simulated",
                                    "simulations",
+                                   "simulations_done",
                                    "seed"});
     const QJsonObject json = Json();
-    EXPECT_EQ(json.size(), 17);
+    EXPECT_EQ(json.size(), 23);
     EXPECT_EQ(json["game"].toString().toStdString(), game.id);
     EXPECT_EQ(json["from"].toString(), QString::fromLatin1(example.from));
     EXPECT_EQ(json["to"].toString(), QString::fromLatin1(example.to));
@@ -198,7 +205,10 @@ TEST_F(FairnessCommandTest, TellsTheWorkedExamplesAsJson) {
       expected += skipClass["expected"].toDouble();
     }
     EXPECT_EQ(observed, 6 * example.draws - n);
-    EXPECT_NEAR(expected, static_cast<double>(observed), 1e-6);
+    // A fair draw expects N·(D·p − 1 + (1 − p)^D) skips over D draws: each number's count less
+    // one, when it is drawn at all.
+    const double p = 6.0 / n;
+    EXPECT_NEAR(expected, n * (example.draws * p - 1 + std::pow(1 - p, example.draws)), 1e-6);
     EXPECT_EQ(skips["df"].toInt(), classes.size() - 1);
     EXPECT_GT(skips["chi2"].toDouble(), 0);
     EXPECT_GT(skips["p_simulated"].toDouble(), 0.01);
@@ -242,9 +252,9 @@ TEST_F(FairnessCommandTest, NoSimulationLeavesTheSimulatedPValuesNull) {
 
   ASSERT_EQ(Run(Game650(), Asked(0, false)), 0) << err_.str();
   const std::string text = out_.str();
-  EXPECT_NE(text.find("Not simulated yet: the skips, the pairs and the counts by simulation."),
-            std::string::npos)
-      << text;
+  EXPECT_NE(text.find("Not simulated yet: the skips and the pairs."), std::string::npos) << text;
+  EXPECT_NE(text.find("by Holm's correction"), std::string::npos) << text;
+  EXPECT_EQ(text.find("counts by simulation"), std::string::npos) << text;
   EXPECT_NE(text.find("Nothing simulated (--simulations 0)"), std::string::npos) << text;
 }
 
@@ -341,11 +351,12 @@ TEST_F(FairnessCommandTest, PrintsAReadableReportWithoutJson) {
            std::string("95 % band: 166 to 217; band for all 54 at once: 149 to 236.\n"),
            OutsideBand95Sentence(report.counts) + "\n",
            std::string("Number  Count  Against E\n"),
-           std::string("  Skip  Observed  Expected\n     0     1,144  1,140.67\n"),
-           std::string("   47+        35     40.48\nChi-squared 48.37, 47 degrees of freedom, "
+           std::string("  Skip  Observed  Expected\n     0     1,144  1,146.00\n"),
+           std::string("   46+        36     44.31\nChi-squared 46.44, 46 degrees of freedom, "
                        "over 10,266 skips; by 200 simulations p = "),
-           std::string("Each of the 1,431 pairs is expected 18.03 times.\nChi-squared 1,435.15, "
-                       "1,430 degrees of freedom; by 200 simulations p = "),
+           std::string("Each of the 1,431 pairs is expected 18.03 times on average, each as its "
+                       "two numbers' own counts lead one to expect.\nChi-squared 1,162.80, "
+                       "1,161 degrees of freedom; by 200 simulations p = "),
            std::string("Most frequent: "),
            std::string("Least frequent: "),
            PairsWarning(54) + "\n",
@@ -353,7 +364,12 @@ TEST_F(FairnessCommandTest, PrintsAReadableReportWithoutJson) {
        })
     EXPECT_NE(text.find(part), std::string::npos) << part << "\nnot in\n" << text;
   // The verdict, with the simulated p-values of this run.
-  EXPECT_NE(text.find("Nothing beyond chance at the 5 % level: the counts (p = 0.266)"),
+  EXPECT_NE(text.find("Weighing 4 tests together (the counts, the number farthest outside its "
+                      "band, the skips and the pairs) by 200 simulated fair histories: p = "),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Nothing beyond chance at the 5 % level. Each test on its own: the counts "
+                      "(p = 0.266; by simulation p = "),
             std::string::npos)
       << text;
   // The two numbers outside their 95 % band are marked, each on its own line.
@@ -378,6 +394,81 @@ TEST_F(FairnessCommandTest, TellsProgressOnlyOnATerminal) {
   EXPECT_NE(Json()["counts_p_simulated"].toDouble(), 0);
   ASSERT_EQ(Run(Game650(), Asked(0)), 0);
   EXPECT_EQ(err_.str(), "");
+}
+
+// A hundred draws of six of 50 with 1 in every draw and 2 in none, the rest spread evenly: 1
+// lies above the band for all and 2 below it, and the report says which.
+TEST(FairnessText, TellsAboveAndBelowTheBandForAll) {
+  std::vector<DrawRecord> archive;
+  for (int k = 0; k < 100; ++k) {
+    DrawRecord draw;
+    draw.numbers[0] = 1;
+    for (int i = 0; i < 5; ++i)
+      draw.numbers[static_cast<std::size_t>(i + 1)] =
+          static_cast<std::uint8_t>(3 + (5 * k + i) % 48);
+    archive.push_back(draw);
+  }
+  FairnessReport report = ExactFairness(Game650(), archive, {0, 99});
+  ASSERT_GT(report.counts.numbers[0].count, report.counts.numbers[0].bandAll.hi);
+  ASSERT_LT(report.counts.numbers[1].count, report.counts.numbers[1].bandAll.lo);
+  const std::string text = FairnessText(Game650(), report);
+  for (const char* line : {"\n     1    100     +88.00  above the band for all\n",
+                           "\n     2      0     -12.00  below the band for all\n",
+                           "Numbers 1 and 2 lie outside the band for all 50: 1 above and 2 below."})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\nnot in\n" << text;
+  EXPECT_EQ(text.find("Nothing beyond chance"), std::string::npos) << text;
+
+  const QJsonArray outside =
+      JsonObjectOf(FairnessJson(Game650(), report))["outside_band_all"].toArray();
+  ASSERT_EQ(outside.size(), 2);
+  EXPECT_EQ(outside[0].toObject()["n"].toInt(), 1);
+  EXPECT_EQ(outside[0].toObject()["side"].toString(), QStringLiteral("above"));
+  EXPECT_EQ(outside[1].toObject()["n"].toInt(), 2);
+  EXPECT_EQ(outside[1].toObject()["side"].toString(), QStringLiteral("below"));
+}
+
+// The family's fields: how many tests, each one's status and margin, the named numbers.
+TEST_F(FairnessCommandTest, TheJsonCarriesTheFamilyAndEachTestsStatus) {
+  ASSERT_EQ(Run(Game650(), Asked(400)), 0) << err_.str();
+  const QJsonObject json = Json();
+  const QJsonObject family = json["family"].toObject();
+  EXPECT_EQ(family["tests"].toInt(), 4);
+  EXPECT_EQ(family["names"].toArray().size(), 4);
+  EXPECT_EQ(family["by"].toString(), QStringLiteral("simulation"));
+  EXPECT_EQ(family["status"].toString(), QStringLiteral("tested"));
+  const double p = family["p"].toDouble();
+  EXPECT_GT(p, 0);
+  EXPECT_LE(p, 1);
+  EXPECT_NEAR(family["margin"].toDouble(), 1.96 * std::sqrt(p * (1 - p) / 400), 1e-12);
+  const QJsonArray tests = json["tests"].toArray();
+  ASSERT_EQ(tests.size(), 4);
+  const char* keys[] = {"counts", "farthest", "skips", "pairs"};
+  for (qsizetype t = 0; t < 4; ++t) {
+    const QJsonObject test = tests[t].toObject();
+    EXPECT_EQ(test["test"].toString(), QLatin1String(keys[t]));
+    EXPECT_EQ(test["status"].toString(), QStringLiteral("tested"));
+    EXPECT_TRUE(test["why"].isNull());
+    const double simulated = test["p_simulated"].toDouble();
+    EXPECT_EQ(test["p"].toDouble(), simulated);
+    EXPECT_NEAR(test["margin"].toDouble(), 1.96 * std::sqrt(simulated * (1 - simulated) / 400),
+                1e-12);
+  }
+  EXPECT_NEAR(tests[0].toObject()["p_exact"].toDouble(), 0.747, 0.0005);
+  EXPECT_TRUE(tests[2].toObject()["p_exact"].isNull());
+  EXPECT_EQ(json["farthest"].toObject()["n"].toInt(), 18);
+  EXPECT_EQ(json["outside_band_all"].toArray().size(), 0);
+  EXPECT_EQ(json["simulations_done"].toInt(), 400);
+
+  // One draw: nothing can reject, and each test says why.
+  FairnessRequest one = Asked(100);
+  one.from = one.to = CalendarDay{1992, 11, 14};
+  ASSERT_EQ(Run(Game650(), one), 0) << err_.str();
+  const QJsonObject single = Json();
+  EXPECT_EQ(single["family"].toObject()["status"].toString(), QStringLiteral("cannot_reject"));
+  for (const QJsonValue& test : single["tests"].toArray()) {
+    EXPECT_EQ(test.toObject()["status"].toString(), QStringLiteral("cannot_reject"));
+    EXPECT_FALSE(test.toObject()["why"].toString().isEmpty());
+  }
 }
 
 TEST(ParseFairnessRequest, TakesTheDefaultsAndEveryValueInRange) {

@@ -1,6 +1,7 @@
 #include "history/Fairness.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -154,6 +155,36 @@ TEST(BinomialBand, IsTheExactBandOfTheBinomialLaw) {
   }
 }
 
+// A count lies outside the band of level a exactly when its two-sided p is at most a, so that
+// the number farthest out is outside the band for all exactly when N times its p is <= 0.05.
+TEST(TwoSidedBinomialP, IsAtMostTheLevelExactlyOutsideTheBand) {
+  const BandCase cases[] = {{440, 6.0 / 50, 0.05},
+                            {440, 6.0 / 50, 0.05 / 50},
+                            {1720, 6.0 / 54, 0.05 / 54},
+                            {12, 6.0 / 50, 0.05 / 50},
+                            {1, 6.0 / 50, 0.05}};
+  for (const BandCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.draws << " draws, level " << c.level);
+    const CountBand band = BinomialBand(c.draws, c.p, c.level);
+    for (int count = 0; count <= c.draws; ++count) {
+      const double p = TwoSidedBinomialP(c.draws, c.p, count);
+      const double smaller =
+          std::min(BinomialBelow(c.draws, c.p, count + 1), BinomialAbove(c.draws, c.p, count - 1));
+      EXPECT_NEAR(p, std::min(1.0, 2 * smaller), 1e-9 * std::max(p, 1e-300) + 1e-15) << count;
+      EXPECT_EQ(p <= c.level, count < band.lo || count > band.hi) << count;
+    }
+  }
+  // 440 draws of six of 50: number 18's 40 has p 0.064, too little for the band for all.
+  const CountsTest test = TestCounts(50, DrawStore(Game650()).DrawArchive());
+  EXPECT_EQ(test.farthest, 18);
+  EXPECT_NEAR(test.smallestP, TwoSidedBinomialP(440, 0.12, 40), 1e-15);
+  EXPECT_DOUBLE_EQ(test.farthestP, std::min(1.0, 50 * test.smallestP));
+  EXPECT_LT(test.leastFarthestP, 1e-10);
+  // One draw: no count can lie outside the band for all.
+  const std::vector<DrawRecord> one{Draw({1, 2, 3, 4, 5, 6})};
+  EXPECT_GT(TestCounts(50, one).leastFarthestP, 0.05);
+}
+
 TEST(BinomialBand, NoDrawOrOneDraw) {
   EXPECT_EQ(BinomialBand(0, 6.0 / 50, 0.05), (CountBand{0, 0}));
   // One draw holds a number or not: both are likelier than 2.5 %.
@@ -191,13 +222,15 @@ std::vector<DrawRecord> EightDrawsOfTwelve() {
 
 TEST(TestSkips, ClassesOfAHandCountedHistory) {
   const SkipsTest test = TestSkips(12, EightDrawsOfTwelve());
+  EXPECT_EQ(test.draws, 8);
   EXPECT_EQ(test.skips, 36);
-  // 36 skips: classes 0, 1 and 2+ expect 18, 9 and 9; a class of its own for 2 would expect 4.5.
+  // Over 8 draws a skip of s is expected 12·(7 − s)/4/2^s times: 21, 9, then 3.75 for s = 2, so
+  // 2 opens the last class, 3.75 + 1.5 + 0.5625 + 0.1875 + 0.046875 = 6.046875.
   ASSERT_EQ(test.classes.size(), 3u);
   EXPECT_EQ(test.classes[0].from, 0);
   EXPECT_EQ(test.classes[0].to, 0);
   EXPECT_EQ(test.classes[0].observed, 15);
-  EXPECT_DOUBLE_EQ(test.classes[0].expected, 18);
+  EXPECT_DOUBLE_EQ(test.classes[0].expected, 21);
   EXPECT_EQ(test.classes[1].from, 1);
   EXPECT_EQ(test.classes[1].to, 1);
   EXPECT_EQ(test.classes[1].observed, 15);
@@ -205,32 +238,33 @@ TEST(TestSkips, ClassesOfAHandCountedHistory) {
   EXPECT_EQ(test.classes[2].from, 2);
   EXPECT_EQ(test.classes[2].to, std::nullopt);
   EXPECT_EQ(test.classes[2].observed, 6);
-  EXPECT_DOUBLE_EQ(test.classes[2].expected, 9);
-  // 9/18 + 36/9 + 9/9
-  EXPECT_DOUBLE_EQ(test.chi2, 5.5);
+  EXPECT_DOUBLE_EQ(test.classes[2].expected, 6.046875);
+  const double chi2 = 36.0 / 21 + 36.0 / 9 + 0.046875 * 0.046875 / 6.046875;
+  EXPECT_DOUBLE_EQ(test.chi2, chi2);
   EXPECT_EQ(test.df, 2);
-  EXPECT_DOUBLE_EQ(SkipsStatistic(12, EightDrawsOfTwelve(), test), 5.5);
+  EXPECT_TRUE(test.CanReject());
+  EXPECT_DOUBLE_EQ(SkipsStatistic(12, EightDrawsOfTwelve(), test), chi2);
 }
 
 TEST(TestSkips, ADrawTwiceInARowIsASkipOfNone) {
-  // Two alternating halves: every skip is 1, so 48 skips expect 24, 12, 6 and 6 over 0, 1, 2, 3+.
+  // Two alternating halves: every skip is 1, 48 of them, against 27, 12 and 9.01171875 over 0, 1
+  // and 2+ in 10 draws.
   std::vector<DrawRecord> draws;
   for (int k = 0; k < 10; ++k)
     draws.push_back(k % 2 == 0 ? Draw({1, 2, 3, 4, 5, 6}) : Draw({7, 8, 9, 10, 11, 12}));
   const SkipsTest alternating = TestSkips(12, draws);
   EXPECT_EQ(alternating.skips, 48);
-  ASSERT_EQ(alternating.classes.size(), 4u);
+  ASSERT_EQ(alternating.classes.size(), 3u);
   EXPECT_EQ(alternating.classes[1].observed, 48);
-  EXPECT_DOUBLE_EQ(alternating.chi2, 24 + 36.0 * 36 / 12 + 6 + 6);
-  EXPECT_EQ(alternating.df, 3);
+  EXPECT_DOUBLE_EQ(alternating.chi2, 27 + 36.0 * 36 / 12 + 9.01171875);
+  EXPECT_EQ(alternating.df, 2);
 
-  // The same draw ten times: 54 skips of 0.
+  // The same draw ten times: 54 skips of 0, against the same expected counts of 10 draws.
   const std::vector<DrawRecord> same(10, Draw({1, 2, 3, 4, 5, 6}));
   const SkipsTest repeated = TestSkips(12, same);
   EXPECT_EQ(repeated.skips, 54);
   EXPECT_EQ(repeated.classes[0].observed, 54);
-  // The classes of another history serve for this one, expected from its own 54 skips.
-  EXPECT_DOUBLE_EQ(SkipsStatistic(12, same, alternating), 27 + 13.5 + 6.75 + 6.75);
+  EXPECT_DOUBLE_EQ(SkipsStatistic(12, same, alternating), 27 + 12 + 9.01171875);
 }
 
 TEST(TestSkips, TooFewSkipsLeaveOneClass) {
@@ -240,31 +274,79 @@ TEST(TestSkips, TooFewSkipsLeaveOneClass) {
   EXPECT_EQ(none.classes[0].to, std::nullopt);
   EXPECT_EQ(none.chi2, 0);
   EXPECT_EQ(none.df, 0);
+  EXPECT_FALSE(none.CanReject());
 
+  // Two draws: only a skip of 0 can be, expected 50·0.12² = 0.72 times.
   const SkipsTest two = TestSkips(50, std::vector<DrawRecord>(2, Draw({1, 2, 3, 4, 5, 6})));
   EXPECT_EQ(two.skips, 6);
   ASSERT_EQ(two.classes.size(), 1u);
   EXPECT_EQ(two.classes[0].observed, 6);
-  EXPECT_DOUBLE_EQ(two.classes[0].expected, 6);
+  EXPECT_DOUBLE_EQ(two.classes[0].expected, 50 * 0.12 * 0.12);
+  EXPECT_FALSE(two.CanReject());
 }
 
-// Large histories: the pooled skips of a fair history follow the geometric law closely, and the
-// classes stop where a class would expect fewer than five.
-TEST(TestSkips, ClassesOfAFairHistoryEndWhereAClassWouldExpectFewerThanFive) {
-  const SkipsTest test = TestSkips(50, FairHistory(50, 20000, 7));
-  const double p = 6.0 / 50;
-  ASSERT_GE(test.classes.size(), 2u);
-  const int k = test.classes.back().from;
-  long long observed = 0;
-  for (const SkipClass& c : test.classes) {
-    EXPECT_GE(c.expected, 5);
-    observed += c.observed;
+// The skips of s a fair draw expects over D draws, N·(D − s − 1)·p²·(1 − p)^s.
+double FiniteLaw(int highest, int draws, int s) {
+  const double p = 6.0 / highest;
+  return highest * std::max(draws - s - 1, 0) * p * p * std::pow(1 - p, s);
+}
+
+// The classes stop where a class would expect fewer than five under the law of D draws.
+TEST(TestSkips, ClassesEndWhereAClassWouldExpectFewerThanFive) {
+  for (int draws : {12, 54, 440, 3000}) {
+    SCOPED_TRACE(draws);
+    const SkipsTest test = TestSkips(50, FairHistory(50, draws, 7));
+    ASSERT_GE(test.classes.size(), 2u);
+    const int k = test.classes.back().from;
+    long long observed = 0;
+    double open = 0;
+    for (int s = k; s < draws; ++s) open += FiniteLaw(50, draws, s);
+    for (const SkipClass& c : test.classes) {
+      EXPECT_GE(c.expected, 5);
+      if (c.to) {
+        EXPECT_DOUBLE_EQ(c.expected, FiniteLaw(50, draws, c.from));
+      }
+      observed += c.observed;
+    }
+    EXPECT_NEAR(test.classes.back().expected, open, 1e-9 * open);
+    EXPECT_EQ(observed, test.skips);
+    double nextOpen = open - FiniteLaw(50, draws, k);
+    EXPECT_TRUE(FiniteLaw(50, draws, k) < 5 || nextOpen < 5);
+    EXPECT_EQ(test.df, static_cast<int>(test.classes.size()) - 1);
   }
-  EXPECT_EQ(observed, test.skips);
-  const auto m = static_cast<double>(test.skips);
-  EXPECT_TRUE(m * p * std::pow(1 - p, k) < 5 || m * std::pow(1 - p, k + 1) < 5);
-  EXPECT_NEAR(test.classes[0].observed / m, p, 0.005);
-  EXPECT_EQ(test.df, static_cast<int>(test.classes.size()) - 1);
+}
+
+// Over fair histories of D draws the classes' mean counts are the expected ones, and the
+// statistic's mean is its degrees of freedom within a few percent. 2,000 histories a length: the
+// statistic's standard deviation is about √(2·df), so its mean is known to about 1 % of df.
+TEST(TestSkips, TheExpectationIsThatOfFairHistoriesOfAsManyDraws) {
+  for (int highest : {50, 54}) {
+    for (int draws : {20, 52, 208, 440}) {
+      SCOPED_TRACE(testing::Message() << "six of " << highest << ", " << draws << " draws");
+      const SkipsTest like = TestSkips(highest, FairHistory(highest, draws, 1));
+      constexpr int kHistories = 2000;
+      std::vector<double> meanCounts(like.classes.size(), 0);
+      double meanChi2 = 0;
+      for (int h = 0; h < kHistories; ++h) {
+        const std::vector<DrawRecord> history = FairHistory(highest, draws, SimulationSeed(11, h));
+        const SkipsTest test = TestSkips(highest, history);
+        // The classes depend on N and D alone.
+        ASSERT_EQ(test.classes.size(), like.classes.size());
+        for (std::size_t c = 0; c < test.classes.size(); ++c)
+          meanCounts[c] += static_cast<double>(test.classes[c].observed);
+        meanChi2 += SkipsStatistic(highest, history, like);
+      }
+      meanChi2 /= kHistories;
+      for (std::size_t c = 0; c < like.classes.size(); ++c) {
+        const double mean = meanCounts[c] / kHistories;
+        // A class's count varies about as a Poisson count: 4 standard errors of its mean.
+        EXPECT_NEAR(mean, like.classes[c].expected,
+                    4 * std::sqrt(like.classes[c].expected / kHistories) + 0.01)
+            << "class " << c;
+      }
+      EXPECT_NEAR(meanChi2 / like.df, 1, 0.06) << "mean " << meanChi2 << ", df " << like.df;
+    }
+  }
 }
 
 TEST(TestPairs, CountsOfAHandCountedHistory) {
@@ -274,16 +356,80 @@ TEST(TestPairs, CountsOfAHandCountedHistory) {
                                          Draw({3, 4, 5, 6, 7, 8})};
   const PairsTest test = TestPairs(8, draws, 5);
   EXPECT_DOUBLE_EQ(test.expected, 45.0 / 28);
-  // Σ O²/E − 45 with Σ O² = 6·9 + 9·4 + 9·1.
-  EXPECT_NEAR(test.chi2, 99 * 28.0 / 45 - 45, 1e-12);
-  EXPECT_EQ(test.df, 27);
+  EXPECT_EQ(test.df, 1);  // 28 − 5·8 is below 1
   const std::vector<PairCount> most = {{3, 4, 3}, {3, 5, 3}, {3, 6, 3}, {4, 5, 3}, {4, 6, 3}};
   const std::vector<PairCount> least = {{1, 7, 0}, {1, 8, 0}, {2, 7, 0}, {2, 8, 0}, {3, 7, 1}};
   EXPECT_EQ(test.most, most);
   EXPECT_EQ(test.least, least);
 
+  // Each number's expected pairs add up to its own count of pairs, c·5: 10, 10, 15 × 4, 5, 5.
+  const std::vector<double> expected = PairsExpected(8, draws);
+  ASSERT_EQ(expected.size(), 28u);
+  const int counts[] = {0, 2, 2, 3, 3, 3, 3, 1, 1};
+  auto at = [&](int a, int b) {
+    if (a > b) std::swap(a, b);
+    int index = 0;
+    for (int x = 1; x < a; ++x) index += 8 - x;
+    return expected[static_cast<std::size_t>(index + b - a - 1)];
+  };
+  std::vector<std::vector<int>> observed(9, std::vector<int>(9, 0));
+  for (const DrawRecord& draw : draws)
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j)
+        if (i != j)
+          ++observed[draw.numbers[static_cast<std::size_t>(i)]]
+                    [draw.numbers[static_cast<std::size_t>(j)]];
+  double chi2 = 0;
+  for (int a = 1; a <= 8; ++a) {
+    double sum = 0;
+    for (int b = 1; b <= 8; ++b)
+      if (b != a) sum += at(a, b);
+    EXPECT_NEAR(sum, counts[a] * 5, 1e-9) << a;
+    for (int b = a + 1; b <= 8; ++b) {
+      const double d =
+          observed[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] - at(a, b);
+      chi2 += d * d / at(a, b);
+    }
+  }
+  // Numbers of equal counts expect alike, the more often drawn the more.
+  EXPECT_NEAR(at(1, 3), at(2, 6), 1e-12);
+  EXPECT_GT(at(3, 4), at(1, 3));
+  EXPECT_GT(at(1, 3), at(1, 7));
+  EXPECT_NEAR(test.chi2, chi2, 1e-9);
+
   EXPECT_TRUE(TestPairs(8, draws, 0).most.empty());
   EXPECT_EQ(TestPairs(8, draws, 100).most.size(), 28u);
+}
+
+// Over fair histories the pairs' statistic averages its degrees of freedom within a few percent.
+TEST(TestPairs, TheStatisticAveragesItsDegreesOfFreedom) {
+  for (int highest : {50, 54}) {
+    constexpr int kHistories = 200;
+    double mean = 0;
+    int df = 0;
+    for (int h = 0; h < kHistories; ++h) {
+      const PairsTest test = TestPairs(highest, FairHistory(highest, 440, SimulationSeed(9, h)));
+      mean += test.chi2 / kHistories;
+      df = test.df;
+    }
+    EXPECT_EQ(df, highest * (highest - 1) / 2 - 5 * highest);
+    EXPECT_NEAR(mean / df, 1, 0.04) << "six of " << highest << ": mean " << mean;
+  }
+}
+
+// With every count alike, each pair expects the same D·15/(N(N − 1)/2): seven draws of six of 7
+// leave out each number once, and every pair comes 5 times, as expected.
+TEST(TestPairs, EqualCountsExpectEveryPairAlike) {
+  std::vector<DrawRecord> draws;
+  for (int out = 1; out <= 7; ++out) {
+    DrawRecord draw;
+    int i = 0;
+    for (int n = 1; n <= 7; ++n)
+      if (n != out) draw.numbers[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(n);
+    draws.push_back(draw);
+  }
+  for (double e : PairsExpected(7, draws)) EXPECT_NEAR(e, 5, 1e-9);
+  EXPECT_NEAR(TestPairs(7, draws).chi2, 0, 1e-9);
 }
 
 TEST(FairHistory, SixDifferentNumbersOfOneToNFromTheSeed) {
@@ -330,10 +476,11 @@ TEST(Calibration, CorrectedCountsTestRejectsFivePercentOfFairHistories) {
   }
 }
 
-// Draws in which number 7 comes 25 % more often than in a fair draw.
-std::vector<DrawRecord> FavouringSeven(int highest, int draws, std::uint64_t seed) {
+// Draws in which number 7 comes `factor` times as often as in a fair draw.
+std::vector<DrawRecord> FavouringSeven(int highest, int draws, std::uint64_t seed,
+                                       double factor = 1.25) {
   std::mt19937_64 random(seed);
-  std::bernoulli_distribution holdsSeven(1.25 * 6 / highest);
+  std::bernoulli_distribution holdsSeven(factor * 6 / highest);
   std::vector<int> others;
   for (int n = 1; n <= highest; ++n)
     if (n != 7) others.push_back(n);
@@ -362,7 +509,7 @@ TEST(Calibration, ANumberDrawnAQuarterMoreOftenIsRejected) {
 
 // At least as large but for rounding: histories with the same sum of squared counts tie.
 bool AtLeast(double simulated, double observed) {
-  return simulated >= observed * (1 - 1e-9);
+  return simulated >= observed - 1e-9 * std::abs(observed);
 }
 
 SimulationRequest RequestFor(int highest, const std::vector<DrawRecord>& draws, int simulations,
@@ -374,6 +521,7 @@ SimulationRequest RequestFor(int highest, const std::vector<DrawRecord>& draws, 
   request.seed = 42;
   request.threads = threads;
   request.countsChi2 = TestCounts(highest, draws).chi2;
+  request.smallestP = TestCounts(highest, draws).smallestP;
   request.pairsChi2 = TestPairs(highest, draws).chi2;
   request.skipsLike = TestSkips(highest, draws);
   request.skipsChi2 = request.skipsLike.chi2;
@@ -409,6 +557,80 @@ TEST(Simulate, PValuesCountTheFairHistoriesOfEachSimulationSeed) {
   EXPECT_DOUBLE_EQ(result.countsP, (1.0 + counts) / 301);
   EXPECT_DOUBLE_EQ(result.skipsP, (1.0 + skips) / 301);
   EXPECT_DOUBLE_EQ(result.pairsP, (1.0 + pairs) / 301);
+}
+
+// The family's p by brute force: each simulated history's p of each test by rank among all the
+// histories, the real one among them, and the share whose smallest p is at most the real one's.
+TEST(Simulate, TheFamilysPIsTheShareOfHistoriesWithATestAsExtreme) {
+  const DrawStore store(Game650());
+  const std::vector<DrawRecord> observed(store.DrawArchive().begin(),
+                                         store.DrawArchive().begin() + 120);
+  SimulationRequest request = RequestFor(50, observed, 150, 3);
+  const CountsTest counts = TestCounts(50, observed);
+  request.smallestP = counts.smallestP;
+  // Row 0 the real history, then the simulations; each larger the more extreme.
+  std::vector<std::array<double, 4>> rows;
+  rows.push_back({request.countsChi2, -request.smallestP, request.skipsChi2, request.pairsChi2});
+  for (int i = 0; i < request.simulations; ++i) {
+    const std::vector<DrawRecord> history = FairHistory(50, 120, SimulationSeed(request.seed, i));
+    rows.push_back({TestCounts(50, history).chi2, -TestCounts(50, history).smallestP,
+                    SkipsStatistic(50, history, request.skipsLike), TestPairs(50, history).chi2});
+  }
+  std::vector<int> smallest(rows.size(), static_cast<int>(rows.size()));
+  std::array<int, 4> observedCounts{};
+  for (std::size_t t = 0; t < 4; ++t)
+    for (std::size_t x = 0; x < rows.size(); ++x) {
+      int atLeast = 0;
+      for (std::size_t y = 0; y < rows.size(); ++y)
+        if (AtLeast(rows[y][t], rows[x][t])) ++atLeast;
+      smallest[x] = std::min(smallest[x], atLeast);
+      if (x == 0) observedCounts[t] = atLeast;
+    }
+  int family = 0;
+  for (int s : smallest)
+    if (s <= smallest[0]) ++family;
+  const SimulationResult result = Simulate(request);
+  const double pool = 151;
+  EXPECT_DOUBLE_EQ(result.countsP, observedCounts[0] / pool);
+  EXPECT_DOUBLE_EQ(result.farthestP, observedCounts[1] / pool);
+  EXPECT_DOUBLE_EQ(result.skipsP, observedCounts[2] / pool);
+  EXPECT_DOUBLE_EQ(result.pairsP, observedCounts[3] / pool);
+  EXPECT_DOUBLE_EQ(result.familyP, family / pool);
+  // Not at an end, so that a wrong count would show; and at most four times the least.
+  EXPECT_GT(result.familyP, 0.05);
+  EXPECT_LT(result.familyP, 0.99);
+  const double least = std::min({result.countsP, result.farthestP, result.skipsP, result.pairsP});
+  EXPECT_GE(result.familyP, least);
+  EXPECT_LE(result.familyP, 4 * least + 1 / pool);
+  EXPECT_LE(result.familyLeast, 0.05);
+}
+
+// The pairs are held against the counts' own margins: a number drawn twice as often makes the
+// counts reject but not the pairs, which the flat expectation did.
+TEST(Simulate, ThePairsDoNotRepeatTheCounts) {
+  const std::vector<DrawRecord> history = FavouringSeven(50, 400, 3, 2.0);
+  const SimulationRequest request = RequestFor(50, history, 400, 4);
+  const SimulationResult result = Simulate(request);
+  EXPECT_LT(result.countsP, 0.01);
+  EXPECT_LT(result.farthestP, 0.01);
+  EXPECT_GT(result.pairsP, 0.05);
+}
+
+// The workers follow the processors the process may run on, not the machine's count.
+TEST(UsableProcessors, FollowsTheAffinityMask) {
+  cpu_set_t before;
+  CPU_ZERO(&before);
+  ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+  EXPECT_EQ(UsableProcessors(), CPU_COUNT(&before));
+  int first = 0;
+  while (!CPU_ISSET(first, &before)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const int seen = UsableProcessors();
+  ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+  EXPECT_EQ(seen, 1);
 }
 
 // A fair history's own statistic is among the simulated ones: it ties with itself.

@@ -11,6 +11,7 @@
 
 #include "history/NumberTexts.h"
 #include "pictures/NumberAxis.h"
+#include "pictures/PictureTables.h"
 #include "support/RecordingCanvas.h"
 #include "support/TwoYearFixture.h"
 
@@ -374,7 +375,39 @@ TEST(SkipsPictureTest, NoSkipsLeaveTheAxesAndNoBars) {
   const RecordingCanvas canvas = PaintedSkips(skips);
   EXPECT_TRUE(BarsOf(canvas).empty());
   EXPECT_TRUE(MarksOf(canvas).empty());
-  EXPECT_EQ(canvas.TextAt(8, 415)->text, "X\xB2 = 0.00 with 0 degrees of freedom, over 0 skips");
+  EXPECT_EQ(canvas.TextAt(8, 415)->text, "One class of skips: too few draws to test, over 0 skips");
+}
+
+// No draw: the counts picture shows no band, no expected line and no bar.
+TEST(NumberCountsPictureTest, AnEmptyRangeShowsNoBand) {
+  const CountsTest counts = TestCounts(50, {});
+  const RecordingCanvas canvas = PaintedCounts(counts);
+  EXPECT_TRUE(BarsOf(canvas).empty());
+  EXPECT_TRUE(RowsOfLines(canvas, LineStyle::Dotted, Color::Red).empty());
+  EXPECT_TRUE(RowsOfLines(canvas, LineStyle::Solid, Color::Orange).empty());
+  EXPECT_TRUE(RowsOfLines(canvas, LineStyle::Solid, Color::Black).empty());
+  for (const Call& text : canvas.Texts())
+    EXPECT_EQ(text.text.find("band"), std::string::npos) << text;
+  EXPECT_EQ(canvas.TextAt(8, 415)->text, "No draw: nothing to test");
+}
+
+// The numbers outside the band for all are named at the top right, in red, and the picture's
+// table says so too.
+TEST(NumberCountsPictureTest, NamesTheNumbersOutsideTheBandForAll) {
+  const CountsTest counts = FiftyCounts({{7, 20}, {9, 90}});
+  const RecordingCanvas canvas = PaintedCounts(counts);
+  const std::string named = "Outside the band for all: 7 below, 9 above";
+  const Call* text = canvas.TextAt(630 - 8 * static_cast<int>(named.size()), 5);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text, named);
+  EXPECT_EQ(text->color, Color::Red);
+  EXPECT_EQ(OutsideBandAllLabel(counts, 8 * 20), "Outside the band for all: 2 numbers");
+  EXPECT_EQ(OutsideBandAllLabel(FiftyCounts(), 600), "");
+  const PictureTable table = NumberCountsTable(counts, "Each number's count", "All 440 draws");
+  EXPECT_NE(table.description.find(
+                "Numbers 7 and 9 lie outside the band for all 50: 7 below and 9 above"),
+            std::string::npos)
+      << table.description;
 }
 
 TEST(FairnessTextsTest, CountAxisLabelShortensWholeThousandsFromTenThousand) {
@@ -404,6 +437,7 @@ TEST(FairnessTextsTest, SkipClassLabelsAndStatistic) {
   EXPECT_EQ(SkipClassLabel({.from = 5, .to = 9}), "5-9");
   EXPECT_EQ(SkipClassLabel({.from = 46, .to = std::nullopt}), "46+");
   SkipsTest skips;
+  skips.classes.resize(2);
   skips.chi2 = 3.14159;
   skips.df = 1;
   skips.skips = 1;
@@ -412,6 +446,9 @@ TEST(FairnessTextsTest, SkipClassLabelsAndStatistic) {
   skips.skips = 10266;
   EXPECT_EQ(SkipsStatisticSentence(skips),
             "X\xB2 = 3.14 with 45 degrees of freedom, over 10,266 skips");
+  skips.chi2 = 1234.5;
+  EXPECT_EQ(SkipsStatisticSentence(skips),
+            "X\xB2 = 1,234.50 with 45 degrees of freedom, over 10,266 skips");
 }
 
 }  // namespace

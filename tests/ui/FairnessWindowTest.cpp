@@ -117,12 +117,12 @@ TEST(FairnessWindowWorkedExamples, EveryDrawOfEachGameShowsItsFigures) {
       {Game650, "Is the Draw Fair? \u2013 Texas 'Lotto 6/50'",
        "Saturday November 14, 1992 to Wednesday January 29, 1997: 440 draws",
        "52.80 for each number", "37.80", "42.10", "49", "p = 0.747", "p = 0.877", "40 to 67",
-       "32 to 76", "", "1,225", "5.39 for each pair", "1,224"},
+       "32 to 76", "", "1,225", "5.39 for each pair", "975"},
       {Game654, "Is the Draw Fair? \u2013 Texas 'Lotto 6/54'",
        "Wednesday July 19, 2000 to " + PlainDrawDateText(Game654(), 1719) + ": 1,720 draws",
        "191.11 for each number", "53.41", "58.97", "53", "p = 0.266", "p = 0.458", "166 to 217",
        "149 to 236", "2 numbers lie outside their own 95 % band", "1,431", "18.03 for each pair",
-       "1,430"},
+       "1,161"},
   };
   for (const WorkedExample& example : examples) {
     const Game& game = example.game();
@@ -150,12 +150,23 @@ TEST(FairnessWindowWorkedExamples, EveryDrawOfEachGameShowsItsFigures) {
               "Each draw is a fresh draw: every number's chance to be drawn next is 6 in " +
                   std::to_string(game.highest) + ", whatever it did before.");
     const std::string verdict = LabelText(window, "verdict");
-    EXPECT_NE(verdict.find("Nothing beyond chance at the 5 % level: the counts (" +
+    EXPECT_NE(verdict.find("Weighing 2 tests together (the counts and the number farthest outside "
+                           "its band) by Holm's correction: p = "),
+              std::string::npos)
+        << verdict;
+    EXPECT_NE(verdict.find("Nothing beyond chance at the 5 % level. Each test on its own: the "
+                           "counts (" +
                            std::string(example.p) + ")"),
               std::string::npos)
         << verdict;
-    EXPECT_NE(verdict.find("Not simulated yet"), std::string::npos) << verdict;
-    for (const char* name : {"countsPSimulated", "skipsPSimulated", "pairsPSimulated"})
+    EXPECT_NE(verdict.find("Not simulated yet: the skips and the pairs."), std::string::npos)
+        << verdict;
+    EXPECT_EQ(LabelText(window, "farthest")
+                  .rfind(std::to_string(window.Report().counts.farthest) + ", drawn ", 0),
+              0u)
+        << LabelText(window, "farthest");
+    for (const char* name :
+         {"countsPSimulated", "farthestPSimulated", "skipsPSimulated", "pairsPSimulated"})
       EXPECT_EQ(LabelText(window, name), "not simulated yet") << name;
     // Five pairs each way, each most frequent one at least as frequent as the one after it.
     ASSERT_EQ(window.Pairs().rowCount(), 5);
@@ -259,7 +270,10 @@ TEST_F(FairnessWindowTest, ARangeTestsOnlyItsDraws) {
     const CountsTest counts = TestCounts(50, tested);
     EXPECT_EQ(Ungrouped(window, "countsChi2"), Fixed(counts.chi2, 2)) << c.what;
     EXPECT_NE(LabelText(window, "countsChi2"), "37.80") << c.what;
-    EXPECT_EQ(LabelText(window, "countsP"), PValueText(counts.p)) << c.what;
+    EXPECT_EQ(LabelText(window, "countsP"),
+              counts.Chi2Holds() ? PValueText(counts.p)
+                                 : "no p: each number is expected fewer than 5 times")
+        << c.what;
     EXPECT_EQ(Ungrouped(window, "skipsChi2"), Fixed(TestSkips(50, tested).chi2, 2)) << c.what;
     EXPECT_EQ(Ungrouped(window, "pairsChi2"), Fixed(TestPairs(50, tested).chi2, 2)) << c.what;
   }
@@ -305,21 +319,26 @@ TEST_F(FairnessWindowTest, ASimulationRunToItsEndFillsTheSimulatedPValues) {
   EXPECT_EQ(window.Report().simulated->done, 200);
   EXPECT_FALSE(window.Report().simulated->cancelled);
   EXPECT_EQ(window.Report().seed, 7u);
+  const auto withMargin = [](double p) { return PValueText(p, SimulationMargin(p, 200)); };
   EXPECT_EQ(LabelText(window, "countsPSimulated"),
-            PValueText(expected.countsP) + " by 200 simulations");
+            withMargin(expected.countsP) + " by 200 simulations");
+  EXPECT_EQ(LabelText(window, "farthestPSimulated"),
+            withMargin(expected.farthestP) + " by 200 simulations");
   EXPECT_EQ(LabelText(window, "skipsPSimulated"),
-            PValueText(expected.skipsP) + " by 200 simulations");
+            withMargin(expected.skipsP) + " by 200 simulations");
   EXPECT_EQ(LabelText(window, "pairsPSimulated"),
-            PValueText(expected.pairsP) + " by 200 simulations");
-  EXPECT_EQ(LabelText(window, "verdict").find("Not simulated yet"), std::string::npos)
-      << LabelText(window, "verdict");
-  EXPECT_NE(LabelText(window, "verdict").find("the skips (" + PValueText(expected.skipsP) + ")"),
+            withMargin(expected.pairsP) + " by 200 simulations");
+  const std::string verdict = LabelText(window, "verdict");
+  EXPECT_EQ(verdict.find("Not simulated yet"), std::string::npos) << verdict;
+  EXPECT_NE(verdict.find("by 200 simulated fair histories: " + withMargin(expected.familyP)),
             std::string::npos)
-      << LabelText(window, "verdict");
+      << verdict;
+  EXPECT_NE(verdict.find("the skips (" + withMargin(expected.skipsP) + ")"), std::string::npos)
+      << verdict;
   EXPECT_EQ(window.Progress()->value(), 200);
   EXPECT_EQ(window.Progress()->maximum(), 200);
   EXPECT_EQ(LabelText(window, "simulationStatus"),
-            "200 simulated fair histories of 440 draws, seed 7.");
+            "200 fair histories of 440 draws simulated, seed 7.");
   EXPECT_TRUE(window.RunButton()->isEnabled());
   EXPECT_FALSE(window.CancelButton()->isEnabled());
 }
@@ -338,9 +357,9 @@ TEST_F(FairnessWindowTest, CancelStopsTheSimulationAndShowsWhatItDid) {
   EXPECT_EQ(LabelText(window, "simulationStatus"), "Cancelled after " +
                                                        CountText(result.done).toStdString() +
                                                        " of 1,000,000 simulations, seed 1.");
-  EXPECT_EQ(LabelText(window, "countsPSimulated"), PValueText(result.countsP) + " by " +
-                                                       CountText(result.done).toStdString() +
-                                                       " simulations, cancelled");
+  EXPECT_EQ(LabelText(window, "countsPSimulated"),
+            PValueText(result.countsP, SimulationMargin(result.countsP, result.done)) + " by " +
+                CountText(result.done).toStdString() + " simulations, cancelled");
   EXPECT_TRUE(window.RunButton()->isEnabled());
 }
 
@@ -451,20 +470,48 @@ TEST_F(FairnessWindowTest, ANewHistoryIsTestedAgainAtOnce) {
   EXPECT_EQ(LabelText(window, "countsChi2"), before);
 }
 
-TEST_F(FairnessWindowTest, TheSeedIsAWholeNumberOfSixtyFourBits) {
+// The seed field takes what --seed takes, through the same reader.
+TEST_F(FairnessWindowTest, TheSeedIsWhatTheCommandLineTakes) {
+  // As --seed: 0 to 2^53 - 1, digits alone (the window once took any 64-bit seed, which --seed
+  // and the JSON refuse).
   const struct {
     const char* seed;
     bool runs;
   } cases[] = {
-      {"1", true}, {"0", true},    {"18446744073709551615", true}, {"18446744073709551616", false},
-      {"", false}, {"12a", false},
+      {"1", true},
+      {"0", true},
+      {"9007199254740991", true},
+      {"9007199254740992", false},
+      {"18446744073709551615", false},
+      {"", false},
+      {"12a", false},
   };
   FairnessWindow window(app_, Game650());
   for (const auto& c : cases) {
     window.SeedEdit()->setText(QString::fromLatin1(c.seed));
     EXPECT_EQ(window.RunButton()->isEnabled(), c.runs) << '"' << c.seed << '"';
+    const std::string_view seed(c.seed);
+    EXPECT_EQ(SimulationSeedOf(seed).has_value(), c.runs) << '"' << c.seed << '"';
   }
   EXPECT_EQ(window.SimulationsBox()->value(), kDefaultSimulations);
+}
+
+// One draw: no test can reject, and the window says so instead of a p.
+TEST_F(FairnessWindowTest, OneDrawCannotReject) {
+  FairnessWindow window(app_, Game650());
+  window.RangeBox()->setCurrentIndex(FairnessWindow::kDateRangeEntry);
+  window.FromEdit()->setDate(QDate(1992, 11, 14));
+  window.ToEdit()->setDate(QDate(1992, 11, 14));
+  ASSERT_EQ(window.Report().range.Count(), 1);
+  EXPECT_EQ(LabelText(window, "rangeText"), PlainDrawDateText(Game650(), 0) + " to " +
+                                                PlainDrawDateText(Game650(), 0) + ": 1 draw");
+  EXPECT_EQ(LabelText(window, "countsP"),
+            "cannot reject: one draw gives every history the same counts");
+  const std::string verdict = LabelText(window, "verdict");
+  EXPECT_EQ(verdict.rfind("No test here can reject a fair draw", 0), 0u) << verdict;
+  EXPECT_EQ(verdict.find("p = 0.474"), std::string::npos) << verdict;
+  EXPECT_EQ(LabelText(window, "skipsPSimulated"),
+            "cannot reject: too few draws for two classes of skips");
 }
 
 }  // namespace
