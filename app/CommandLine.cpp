@@ -108,7 +108,7 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
       "     (imported, held already, or skipped as a line of the bonus-ball game), an\n"
       "     export wrote the file, a check, the ticket book or the fairness report was\n"
       "     printed, a ticket was added, a picture was written; the window was opened\n"
-      "     and closed, or another copy runs already\n"
+      "     and closed, or another copy of the window runs already\n"
       "  3  an import or update wrote some draws, but a line ended a game's import, a\n"
       "     game's part of the file was refused, or a game's file could not be written\n"
       "     while another's was\n"
@@ -118,12 +118,14 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
       "     used for a check, --tickets or --fairness, no ticket was added (the\n"
       "     window runs, or the book is damaged or cannot be written), no picture was\n"
       "     written, the game of --game is unknown, or the window could not start\n"
-      "  2  a mistake in the command line, also numbers or dates that cannot be the\n"
-      "     game's: a number beyond its highest, not six different numbers, a first\n"
-      "     draw that is no draw day, a date that does not exist, --from after --to, a\n"
-      "     range of --fairness that holds no draw, --simulations or --seed out of\n"
-      "     range, a --picture that names no picture, an --out file that is no .png,\n"
-      "     .svg or .pdf, a --scale that is not 1 to 4"));
+      "     (also while --import, --update or --add-ticket runs)\n"
+      "  2  a mistake in the command line (an option given twice among them), also\n"
+      "     numbers or dates that cannot be the game's: a number beyond its highest,\n"
+      "     not six different numbers, a first draw that is no draw day, a date that\n"
+      "     does not exist, --from after --to, a range of --fairness that holds no\n"
+      "     draw, --simulations or --seed out of range, a --picture that names no\n"
+      "     picture, an --out file that is no .png, .svg or .pdf, a --scale that is not\n"
+      "     1 to 4, --extra where no draw of the ticket or range offers Extra!"));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   ProgramOptions options{
       parser.addHelpOption(), parser.addVersionOption(),
@@ -175,7 +177,8 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
           QStringLiteral("extra"),
           QStringLiteral("With --check or --add-ticket: Extra! on every draw that offers it "
                          "(Texas 'Lotto 6/54' from April 17, 2013); earlier draws count without "
-                         "it.")),
+                         "it. Where no draw offers it (Texas 'Lotto 6/50', or draws all before "
+                         "that day) it is a mistake.")),
       QCommandLineOption(QStringLiteral("json"),
                          QStringLiteral("With --check, --tickets or --fairness: one JSON object "
                                         "on standard output.")),
@@ -199,14 +202,17 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
       QCommandLineOption(
           QStringLiteral("tickets"),
           QStringLiteral("Prints the ticket book, each ticket checked against the draws it "
-                         "played, and its totals beside what the odds would give, then ends.")),
+                         "played, and its totals beside what the odds would give over the plays "
+                         "drawn so far, then ends.")),
       QCommandLineOption(
           QStringLiteral("fairness"),
           QStringLiteral("Tests whether the stored history, or its draws of --from and --to, "
                          "behave as fair draws: each number's count against its band, the "
                          "counts' chi-squared test corrected for six numbers drawn without "
-                         "replacement, the skips against the geometric law and the pairs, with "
-                         "p-values by simulation of fair histories; then ends.")),
+                         "replacement, the number farthest outside its band, the skips against "
+                         "their expected counts over as many draws and the pairs against the "
+                         "numbers' own counts, with p-values by simulation of fair histories and "
+                         "one family-wise p over the tests; then ends.")),
       QCommandLineOption(QStringLiteral("simulations"),
                          QStringLiteral("With --fairness: the fair histories simulated, 0 (none) "
                                         "to 1000000; 10000 without it."),
@@ -482,9 +488,9 @@ int Update(const QString& address, const Game& game, const CommandLinePlaces& pl
   std::optional<QSettings> settings;
   if (!places.settingsPath.isEmpty()) settings.emplace(places.settingsPath, QSettings::IniFormat);
   const QSettings* kept = settings ? &*settings : nullptr;
-  const QUrl url = address.isEmpty() ? UpdateUrlOf(kept) : QUrl(address, QUrl::StrictMode);
-  const std::string name = address.isEmpty() || url.isValid() ? url.toDisplayString().toStdString()
-                                                              : address.toStdString();
+  const QString written = address.isEmpty() ? UpdateAddressOf(kept) : address;
+  const QUrl url(written, QUrl::StrictMode);
+  const std::string name = AddressName(url, written);
   if (const std::string refused = RefusedAddress(url); !refused.empty()) {
     err << "numerant: " << CannotFetch(name, refused) << '\n';
     return kFailureStatus;
@@ -502,7 +508,9 @@ int Update(const QString& address, const Game& game, const CommandLinePlaces& pl
       if (total >= 0) err << " of " << total;
       err << " bytes" << std::flush;
     };
-  const UpdateLimits limits = UpdateLimitsOf(kept);
+  std::vector<std::string> warnings;
+  const UpdateLimits limits = UpdateLimitsOf(kept, &warnings);
+  for (const std::string& warning : warnings) err << "numerant: " << warning << '\n';
   const Fetched fetched = places.fetch ? places.fetch(url, limits, progress)
                                        : FetchPublishedFile(url, limits, progress);
   if (places.progressOnTerminal) err << '\n';
