@@ -135,9 +135,9 @@ std::string RefusedAddress(const QUrl& url) {
   if (url.host().isEmpty()) return "the address names no host";
   if (scheme == QLatin1String("https")) return {};
   // A name such as "localhost" is whatever the resolver makes of it, so only a literal loopback
-  // address, written as the system writes it ("127.1" is not), is taken for this machine.
+  // address is taken for this machine.
   const QHostAddress address(url.host());
-  if (address.isNull() || !address.isLoopback() || address.toString() != url.host())
+  if (address.isNull() || !address.isLoopback())
     return "plain http is fetched only from this machine's own loopback address (127.0.0.1 or "
            "::1), not from " +
            Text(url.host()) + "; use https";

@@ -94,6 +94,10 @@ TEST(UpdateAddress, AllowsHttpsAnywhereAndPlainHttpOnlyToLiteralLoopback) {
       {"http://127.5.6.7/lottotexas.csv", nullptr},
       {"http://[::1]:8080/lottotexas.csv", nullptr},
       {"HTTP://127.0.0.1/lottotexas.csv", nullptr},
+      // Written as Qt writes every loopback address: 127.0.0.1 and ::1.
+      {"http://127.1/lottotexas.csv", nullptr},
+      {"http://[0:0:0:0:0:0:0:1]/lottotexas.csv", nullptr},
+      {"http://[::ffff:127.0.0.1]/lottotexas.csv", nullptr},
       {"http://192.0.2.1/lottotexas.csv", "plain http is fetched only from this machine"},
       {"http://www.texaslottery.com/lottotexas.csv", "plain http is fetched only"},
       // A name is whatever the resolver makes of it.
