@@ -51,12 +51,14 @@ std::string DrawText(const Game& game, DrawIndex draw) {
   return PlainDrawDateText(game, draw) + " (draw " + std::to_string(draw) + ")";
 }
 
-// An integer, or null where the amount is not known.
-void AmountJson(JsonText& json, const char* key, int dollars, bool known) {
-  json.Key(key);
+// An amount or an average of dollars, or null where a prize that counts in it is not known: a
+// prize not known is no prize of $0.
+template <typename Dollars>
+void DollarsJson(JsonText& json, const char* key, Dollars dollars, bool known) {
   if (known) {
-    json.Integer(dollars);
+    json.Field(key, dollars);
   } else {
+    json.Key(key);
     json.Null();
   }
 }
@@ -67,20 +69,9 @@ void WinJson(JsonText& json, const Game& game, const TicketDraw& win) {
       .Field("date", IsoDateOfDraw(game, win.draw))
       .Field("matched", win.prize.matched)
       .Field("extra", win.prize.extra);
-  // A prize not known is no prize of $0.
-  AmountJson(json, "fixed_usd", win.prize.fixedDollars, !win.prize.notKnown);
-  AmountJson(json, "estimate_usd", win.prize.estimateDollars, !win.prize.notKnown);
+  DollarsJson(json, "fixed_usd", win.prize.fixedDollars, !win.prize.notKnown);
+  DollarsJson(json, "estimate_usd", win.prize.estimateDollars, !win.prize.notKnown);
   json.Field("jackpot", win.prize.jackpot).EndObject();
-}
-
-// An average of dollars, or null where a prize that counts in it is not known.
-void AverageJson(JsonText& json, const char* key, double dollars, bool known) {
-  json.Key(key);
-  if (known) {
-    json.Number(dollars);
-  } else {
-    json.Null();
-  }
 }
 
 void NumbersJson(JsonText& json, std::span<const std::uint8_t> numbers) {
@@ -293,8 +284,8 @@ std::string TicketsJson(const Game& game, std::span<const NumberSet> drawSets,
       .Field("jackpots", totals.jackpots)
       .Field("not_known_wins", totals.notKnownWins)
       .Field("balance_usd", totals.Balance());
-  AverageJson(json, "expected_fixed_usd", totals.expectedFixedDollars, totals.averagesKnown);
-  AverageJson(json, "expected_estimate_usd", totals.expectedEstimateDollars, totals.averagesKnown);
+  DollarsJson(json, "expected_fixed_usd", totals.expectedFixedDollars, totals.averagesKnown);
+  DollarsJson(json, "expected_estimate_usd", totals.expectedEstimateDollars, totals.averagesKnown);
   json.Field("expected_jackpots", totals.expectedJackpots)
       .Field("to_come_plays", totals.ToCome())
       .Field("to_come_usd", totals.toComeCost)

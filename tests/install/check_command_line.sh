@@ -68,6 +68,16 @@ close_box() {
   running=""
 }
 
+# Starts the window on the data folder $1, whose start must be refused for the reason $2: a box
+# says so, closed with Return, and the program ends with 1, saying so on standard error too.
+refused_window() {
+  XDG_DATA_HOME="$work/$1" "$program" >"$work/out" 2>"$work/err" &
+  running=$!
+  close_box
+  [ "$ended" -eq 1 ] && [ "$(cat "$work/err")" = "numerant: Numerant cannot start: $2." ] ||
+    fail "a start that must be refused ($2) ended with $ended: $(cat "$work/err")"
+}
+
 run one --version
 expect 0 out "numerant $version"
 run one --help
@@ -226,11 +236,7 @@ for target in ../notes.txt ../gone.txt; do
   refusal="the lock $work/six/numerant/numerant.lock cannot be taken: $what"
   run six --import "$work/published.csv"
   expect 1 err "numerant: $work/published.csv: nothing imported: $refusal"
-  XDG_DATA_HOME="$work/six" "$program" >"$work/out" 2>"$work/err" &
-  running=$!
-  close_box
-  [ "$ended" -eq 1 ] && [ "$(cat "$work/err")" = "numerant: Numerant cannot start: $refusal." ] ||
-    fail "a start with a link in the lock's place: $ended $(cat "$work/err")"
+  refused_window six "$refusal"
   [ "$(readlink "$work/six/numerant/numerant.lock")" = "$target" ] || fail "the link was replaced"
 done
 [ "$(cat "$work/six/notes.txt")" = "the user's own notes" ] || fail "the lock wrote the file it names"
@@ -255,11 +261,7 @@ for held in import update; do
   done
   run "seven-$held" --import "$work/published.csv"
   expect 1 err "numerant: $work/published.csv: nothing imported: another $held (numerant --$held) is running; import again when it has ended"
-  XDG_DATA_HOME="$work/seven-$held" "$program" >"$work/out" 2>"$work/err" &
-  running=$!
-  close_box
-  [ "$ended" -eq 1 ] && [ "$(cat "$work/err")" = "numerant: Numerant cannot start: an $held (numerant --$held) is running and holds the stored files; start Numerant again when it has ended." ] ||
-    fail "a window started while --$held holds the lock ended with $ended: $(cat "$work/err")"
+  refused_window "seven-$held" "an $held (numerant --$held) is running and holds the stored files; start Numerant again when it has ended"
   kill "$holding"
   wait "$holding" 2>/dev/null || true
   holding=""
@@ -294,12 +296,7 @@ mkdir -p "$work/four/numerant/numerant.lock"
 refusal="the lock $work/four/numerant/numerant.lock cannot be taken: a folder stands in its place"
 run four --import "$work/published.csv"
 expect 1 err "numerant: $work/published.csv: nothing imported: $refusal"
-XDG_DATA_HOME="$work/four" "$program" >"$work/out" 2>"$work/err" &
-running=$!
-close_box
-[ "$ended" -eq 1 ] || fail "a start that cannot take its lock ended with $ended"
-[ "$(cat "$work/err")" = "numerant: Numerant cannot start: $refusal." ] ||
-  fail "a start that cannot take its lock said '$(cat "$work/err")'"
+refused_window four "$refusal"
 [ -d "$work/four/numerant/numerant.lock" ] && [ ! -e "$work/four/numerant/draws.csv" ] ||
   fail "a start that cannot take its lock changed the data folder"
 
