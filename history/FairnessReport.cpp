@@ -260,7 +260,9 @@ std::string ChanceSentence(double p) {
 
 }  // namespace
 
-std::string VerdictText(const FairnessReport& report) {
+namespace {
+
+std::string Verdict(const FairnessReport& report, bool eachTest) {
   const std::vector<FairnessOutcome> outcomes = FairnessOutcomes(report);
   const FamilyVerdict family = FamilyOf(report);
   std::vector<std::string> sentences;
@@ -318,12 +320,22 @@ std::string VerdictText(const FairnessReport& report) {
       waiting.push_back(outcome.name + (outcome.note.empty() ? "" : " (" + outcome.note + ")"));
     }
   }
-  if (!own.empty()) sentences.push_back("Each test on its own: " + Listed(own) + ".");
+  if (eachTest && !own.empty()) sentences.push_back("Each test on its own: " + Listed(own) + ".");
   for (const std::string& sentence : cannot) sentences.push_back(sentence);
   if (!waiting.empty()) sentences.push_back("Not simulated yet: " + Listed(waiting) + ".");
   std::string text;
   for (const std::string& sentence : sentences) text += (text.empty() ? "" : " ") + sentence;
   return text;
+}
+
+}  // namespace
+
+std::string VerdictText(const FairnessReport& report) {
+  return Verdict(report, true);
+}
+
+std::string VerdictSummaryText(const FairnessReport& report) {
+  return Verdict(report, false);
 }
 
 std::string PValueSentence(int highest) {

@@ -103,6 +103,8 @@ std::string FreshDrawSentence(int highest);
 // 5 % level, the numbers outside the band for all, each test's own p, and which tests cannot
 // reject or wait for the simulation.
 std::string VerdictText(const FairnessReport& report);
+// The same without each test's own p, for a window that shows those beside each picture.
+std::string VerdictSummaryText(const FairnessReport& report);
 // What the counts' p-value means and why the statistic is corrected.
 std::string PValueSentence(int highest);
 // What the pairs are tested against, and why the most and least frequent of the N(N - 1)/2 pairs

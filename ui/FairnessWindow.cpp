@@ -511,7 +511,8 @@ void FairnessWindow::ShowTests() {
 
 void FairnessWindow::ShowSimulated() {
   const bool any = report_.range.Count() > 0;
-  verdict_->setText(any ? TextOf(VerdictText(report_)) : kNothingToTest);
+  // Each test's own p stands in the figures beside its picture.
+  verdict_->setText(any ? TextOf(VerdictSummaryText(report_)) : kNothingToTest);
   const auto show = [&](QLabel* label, OutcomeOf which, double SimulationResult::*p) {
     label->setText(any ? SimulatedText(report_, which, p) : kNoneText);
   };

@@ -154,11 +154,10 @@ TEST(FairnessWindowWorkedExamples, EveryDrawOfEachGameShowsItsFigures) {
                            "its band) by Holm's correction: p = "),
               std::string::npos)
         << verdict;
-    EXPECT_NE(verdict.find("Nothing beyond chance at the 5 % level. Each test on its own: the "
-                           "counts (" +
-                           std::string(example.p) + ")"),
-              std::string::npos)
+    EXPECT_NE(verdict.find("Nothing beyond chance at the 5 % level."), std::string::npos)
         << verdict;
+    // Each test's own p stands beside its picture, not in the verdict.
+    EXPECT_EQ(verdict.find("Each test on its own"), std::string::npos) << verdict;
     EXPECT_NE(verdict.find("Not simulated yet: the skips and the pairs."), std::string::npos)
         << verdict;
     EXPECT_EQ(LabelText(window, "farthest")
@@ -333,8 +332,7 @@ TEST_F(FairnessWindowTest, ASimulationRunToItsEndFillsTheSimulatedPValues) {
   EXPECT_NE(verdict.find("by 200 simulated fair histories: " + withMargin(expected.familyP)),
             std::string::npos)
       << verdict;
-  EXPECT_NE(verdict.find("the skips (" + withMargin(expected.skipsP) + ")"), std::string::npos)
-      << verdict;
+  EXPECT_EQ(verdict.find("Each test on its own"), std::string::npos) << verdict;
   EXPECT_EQ(window.Progress()->value(), 200);
   EXPECT_EQ(window.Progress()->maximum(), 200);
   EXPECT_EQ(LabelText(window, "simulationStatus"),
