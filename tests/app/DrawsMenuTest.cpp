@@ -276,6 +276,32 @@ TEST_F(DrawsMenuTest, UpdateShowsTheKeptAddressAndKeepsAnEditedOne) {
   EXPECT_EQ(fetchedFrom_.size(), 1u);
 }
 
+// An edited address that the settings cannot keep is still fetched, and the user is told once in
+// the run that the next update will not find it.
+TEST_F(DrawsMenuTest, AnEditedAddressThatCannotBeKeptIsToldOnce) {
+  // A folder in the settings file's place: every write of the settings fails.
+  ASSERT_TRUE(QDir(home_.path()).mkdir(QStringLiteral("numerant.conf")));
+  address_ = QStringLiteral("http://127.0.0.1:9/lottotexas.csv");
+  fetched_ = {true, QByteArray::fromStdString(PublishedLine(Game650(), 440, kImported)), {}};
+  Choose(cmd::kUpdateDraws);
+  ASSERT_EQ(fetchedFrom_.size(), 1u) << "the address is fetched all the same";
+  ASSERT_EQ(told_.size(), 2u);
+  EXPECT_EQ(told_[0].kind, DrawsMenu::Told::kWarning);
+  EXPECT_EQ(told_[0].message, address_->toStdString() +
+                                  " is fetched now, but it cannot be kept as the address of the "
+                                  "next update: " +
+                                  settings_.fileName().toStdString() + " cannot be written.");
+  EXPECT_EQ(told_[1].kind, DrawsMenu::Told::kInformation);
+  EXPECT_EQ(NextStart(Game650()).store.DrawCount(), 441);
+
+  address_ = QStringLiteral("http://127.0.0.1:10/lottotexas.csv");
+  fetched_ = {true, QByteArray::fromStdString(PublishedLine(Game650(), 441, kEntered)), {}};
+  Choose(cmd::kUpdateDraws);
+  EXPECT_EQ(fetchedFrom_.size(), 2u);
+  ASSERT_EQ(told_.size(), 3u) << "told once in the run";
+  EXPECT_EQ(told_[2].kind, DrawsMenu::Told::kInformation);
+}
+
 // What the fetch brings is imported only when it is the lottery's layout; a refused address is
 // never fetched; every failure names the address, says how to do it by hand, and writes nothing.
 TEST_F(DrawsMenuTest, UpdateRefusesWhatIsNotThePublishedFileAndWritesNothing) {
