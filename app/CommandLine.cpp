@@ -134,7 +134,7 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
                                         "after its newest draw, then ends. FILE holds the layout "
                                         "of draws.csv, for the game of --game, or the lottery's "
                                         "published layout, whose lines go to the game of their "
-                                        "date."),
+                                        "date; a line dated after today ends the import."),
                          QStringLiteral("FILE")),
       QCommandLineOption(
           QStringLiteral("export"),
