@@ -78,7 +78,10 @@ void CheckResult(const numerant::Game& game, std::string_view text, const Parsed
     Require(static_cast<int>(parsed.archive.size()) >= minimumDraws);
     return;
   }
-  Require(parsed.line >= 1 && !parsed.why.empty() && !parsed.Error().empty());
+  Require(!parsed.why.empty() && !parsed.Error().empty());
+  // Only an empty file, which has no line to name, names none.
+  Require(parsed.line >= 1 || (parsed.why == "the file is empty" && parsed.firstDrawLine == 0 &&
+                               parsed.archive.empty() && parsed.Error() == parsed.why));
   if (static_cast<int>(parsed.archive.size()) < minimumDraws &&
       parsed.why.rfind("fewer than ", 0) == 0)
     return;
