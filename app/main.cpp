@@ -19,6 +19,7 @@
 #include "app/TicketBooks.h"
 #include "app/ToolsMenu.h"
 #include "app/WholeFile.h"
+#include "app/WindowActivation.h"
 #include "ui/AppContext.h"
 #include "ui/BuiltInImages.h"
 #include "ui/PictureAccessible.h"
@@ -51,9 +52,13 @@ int main(int argc, char** argv) {
   numerant::SingleInstance instance(folder, numerant::SingleInstance::Holder::kWindow);
   switch (instance.TryAcquire()) {
     case numerant::SingleInstance::Outcome::kRunning:
-      // A second copy of the window ends at once, before it shows anything; a start that finds
-      // a windowless command at work says what holds the stored files.
-      if (instance.RunningHolder() == numerant::SingleInstance::Holder::kWindow) return 0;
+      // A second copy of the window brings the running one to the front and ends at once,
+      // before it shows anything, silently also when it cannot reach it; a start that finds a
+      // windowless command at work says what holds the stored files.
+      if (instance.RunningHolder() == numerant::SingleInstance::Holder::kWindow) {
+        numerant::WindowActivation::AskToRaise(numerant::WindowActivation::SocketPath(folder));
+        return 0;
+      }
       return RefuseToStart(
           argc, argv,
           numerant::SingleInstance::Running(instance.RunningHolder(), false) +
@@ -113,7 +118,7 @@ int main(int argc, char** argv) {
       QMessageBox::warning(&window, QStringLiteral("Numerant"), QString::fromStdString(found));
     });
   }
-  numerant::ToolsMenu tools(context, books);
+  numerant::ToolsMenu tools(context, books, settings ? &*settings : nullptr);
   context.SetToolsActions(
       [&tools](numerant::AnalysisWindow& mainWindow, int id) { tools.Run(mainWindow, id); });
   // A picture saved from a window goes through the run's own files, never over the program's own.
@@ -122,6 +127,10 @@ int main(int argc, char** argv) {
     return numerant::WriteChosenFile(
         places, path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   });
+  // A second start of the window asks through it for this one to come to the front.
+  numerant::WindowActivation activation(numerant::WindowActivation::SocketPath(folder),
+                                        [&context] { numerant::BringToFront(context); });
+  activation.Listen();
   window.ShowAsActiveView();
   // Told on screen once the main window is up, so the box stands above it.
   if (!message.isEmpty())

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End to end: starts the built program under a private Xvfb, as a user would, and checks its
-# windows and pixels: the main window at (0,0) with the flag, a second start that ends at once,
+# windows and pixels: the main window at (0,0) with the flag, a second start that ends at once
+# and brings the running window to the front,
 # a view opened by a real click, the calendars of the date views, "Exit Program", a draw entered
 # under a limit on file sizes that its save cannot pass, and a start after the program was killed.
 set -euo pipefail
@@ -10,7 +11,7 @@ stop_programs() {
   for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
 }
 name=e2e
-tools="import convert"
+tools="import convert display"
 source "$(dirname "$0")/private_display.sh"
 
 source "$(dirname "$0")/window_helpers.sh"
@@ -73,6 +74,23 @@ began=$(date +%s%N)
 took=$((($(date +%s%N) - began) / 1000000))
 [ "$took" -lt 1000 ] || fail "the second start took $took ms"
 [ "$(windows_named Numerant | wc -l)" -eq 1 ] || fail "the second start left another window"
+
+# A second start brings the running window to the front and the keyboard to it: the main window,
+# covered by another window that has the keyboard, is on top again and has it.
+convert -size 800x600 xc:'#00ff00' "$work/cover.png"
+display -geometry +0+0 "$work/cover.png" &
+pids+=("$!")
+until_true '[ "$(pixel 440 $((35 + menu + 6)))" = "0,255,0" ]' "no window covered the main window"
+cover=$(xdotool search --onlyvisible --name 'cover\.png' | head -n1)
+[ -n "$cover" ] || fail "the covering window cannot be found"
+xdotool windowfocus --sync "$cover"
+[ "$(xdotool getwindowfocus)" != "$main" ] || fail "the main window kept the keyboard under the cover"
+"$program" >>"$work/numerant.log" 2>&1 || fail "the second start before a covered window ended with $?"
+until_true '[ "$(pixel 440 $((35 + menu + 6)))" = "255,255,255" ]' "the second start left the main window covered"
+until_true '[ "$(xdotool getwindowfocus)" = "$main" ]' "the second start left the keyboard elsewhere"
+[ "$(windows_named Numerant | wc -l)" -eq 1 ] || fail "the second start before a covered window left another window"
+kill "${pids[-1]}" && wait "${pids[-1]}" 2>/dev/null || true
+unset 'pids[-1]'
 
 # Frequency analyses: a period button changes the heading and the bars.
 open_view 124 277 "Frequency Analyzer" "255,0,0"
