@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,8 +13,11 @@
 #include <QStandardPaths>
 #include <QWidget>
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <utility>
+
+#include <unistd.h>
 
 #include "ui/AppContext.h"
 #include "ui/DrawingArea.h"
@@ -92,12 +95,63 @@ void AskAndSave(DrawingArea& area, const QString& title, AppContext& app) {
                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(why)));
 }
 
-// The print module: beside the program or one folder up in the build folder, under the library
-// folder when installed; never from anywhere a user's working folder or environment names.
-QString PrintModulePath() {
-  const QDir own(QCoreApplication::applicationDirPath());
+// The picture to print, and whether it reached the printer.
+struct Printing {
+  const DrawingArea& area;
+  bool printed = false;
+};
+
+void PaintOnPrinter(void* context, QPaintDevice* device) {
+  auto& printing = *static_cast<Printing*>(context);
+  printing.printed = PrintPicture(*device, PaintOf(printing.area));
+}
+
+// The named function of the print module, loaded for the rest of the run (the dialog's code may
+// have left Qt types registered); null when the module is missing or lacks it.
+QFunctionPointer PrintModuleFunction(const char* name) {
+  const QString path = PrintModulePath(RunningProgramFolder());
+  if (path.isEmpty()) return nullptr;
+  QLibrary module(path);
+  return module.resolve(name);
+}
+
+QString PrintModuleMissing() {
+  return QStringLiteral("its module %1 is missing").arg(QLatin1String(kPrintModuleFile));
+}
+
+void AskAndPrint(DrawingArea& area) {
+  const auto print = reinterpret_cast<NumerantPrint>(PrintModuleFunction(kPrintFunctionName));
+  if (print == nullptr) {
+    QMessageBox::warning(
+        area.window(), QStringLiteral("Numerant"),
+        QStringLiteral("Printing is not available: %1.").arg(PrintModuleMissing()));
+    return;
+  }
+  Printing printing{area};
+  print(area.window(), &PaintOnPrinter, &printing);
+}
+
+}  // namespace
+
+QString RunningProgramFolder() {
+  // The link itself, not applicationDirPath(): that one is empty once the program's file is
+  // replaced by a rebuild, and falls back on argv[0] and PATH, which the caller chooses.
+  char target[4096];
+  const ssize_t length = ::readlink("/proc/self/exe", target, sizeof target);
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target || target[0] != '/')
+    return {};
+  // A replaced file reads as "<path> (deleted)"; its folder is still the program's.
+  const QString program = QFile::decodeName(QByteArray(target, length));
+  return program.left(std::max<qsizetype>(program.lastIndexOf(QLatin1Char('/')), 1));
+}
+
+QString PrintModulePath(const QString& programFolder) {
+  // A relative folder would be read from the working folder, which whoever starts the program
+  // chooses.
+  if (programFolder.isEmpty() || QDir::isRelativePath(programFolder)) return {};
+  const QDir own(programFolder);
   for (const QString& folder :
-       {QStringLiteral(NUMERANT_PRINT_MODULE_FOLDER), QString(), QStringLiteral("..")}) {
+       {QStringLiteral("."), QStringLiteral(NUMERANT_PRINT_MODULE_FOLDER), QStringLiteral("..")}) {
     const QString path =
         QDir::cleanPath(own.filePath(folder + QLatin1Char('/') + QLatin1String(kPrintModuleFile)));
     if (QFileInfo(path).isFile()) return path;
@@ -105,25 +159,15 @@ QString PrintModulePath() {
   return {};
 }
 
-void PaintOnPrinter(void* context, QPaintDevice* device) {
-  PrintPicture(*device, PaintOf(*static_cast<const DrawingArea*>(context)));
+std::string PrintToPdf(const DrawingArea& area, const QString& path) {
+  const auto print =
+      reinterpret_cast<NumerantPrintToPdf>(PrintModuleFunction(kPrintToPdfFunctionName));
+  if (print == nullptr) return PrintModuleMissing().toStdString();
+  Printing printing{area};
+  if (!print(QFile::encodeName(path).constData(), &PaintOnPrinter, &printing) || !printing.printed)
+    return "the printer could not write the file";
+  return {};
 }
-
-void AskAndPrint(DrawingArea& area) {
-  QLibrary module(PrintModulePath());
-  // Kept loaded for the rest of the run: the dialog's code may have left Qt types registered.
-  const auto print = reinterpret_cast<NumerantPrint>(
-      module.fileName().isEmpty() ? nullptr : module.resolve(kPrintFunctionName));
-  if (print == nullptr) {
-    QMessageBox::warning(area.window(), QStringLiteral("Numerant"),
-                         QStringLiteral("Printing is not available: its module %1 is missing.")
-                             .arg(QLatin1String(kPrintModuleFile)));
-    return;
-  }
-  print(area.window(), &PaintOnPrinter, &area);
-}
-
-}  // namespace
 
 QStringList PictureFileFilters() {
   QStringList filters;

@@ -45,4 +45,14 @@ void CopyPicture(const DrawingArea& area);
 std::string SavePicture(const DrawingArea& area, const QString& path, const QString& filter,
                         const QString& title, const ChosenFileWriter& write);
 
+// The folder of the running program's file, from the system's own link to it; empty when unknown.
+QString RunningProgramFolder();
+// The print module that "Print..." loads, found from the program's folder alone: beside it (the
+// build folder), in the library folder of the installed tree, or one folder up (a test's program
+// in the build folder). Empty when the folder is not absolute or none holds the module.
+QString PrintModulePath(const QString& programFolder);
+// Prints the area's picture, fitted to the page, through that module's printer to a PDF file,
+// without the print dialog; empty when printed, else why not.
+std::string PrintToPdf(const DrawingArea& area, const QString& path);
+
 }  // namespace numerant

@@ -4,11 +4,12 @@
 # checkers, the program run from the prefix, and the CPack package by lintian. Any error or
 # warning of a checker fails the test; its notes and hints are shown.
 #
-#   check_install.sh BUILD_FOLDER SOURCE_FOLDER VERSION
+#   check_install.sh BUILD_FOLDER SOURCE_FOLDER VERSION PRINT_TO_PDF
 set -euo pipefail
 build=$1
 source=$2
 version=$3
+print_to_pdf=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "install: $*" >&2; exit 1; }
@@ -67,6 +68,16 @@ module=$(find "$prefix" -name libnumerant_print.so)
 folder=$(strings -e l "$prefix/bin/numerant" | grep -m1 -x '[./a-z0-9_-]*/numerant/modules' || true)
 [ -n "$folder" ] && [ "$(dirname "$module")" -ef "$prefix/bin/$folder" ] ||
   fail "the print module is not where the program looks for it ($folder)"
+# A program of the build beside the installed one prints through the module that it finds there,
+# as "Print..." does; it is taken away again before the tree is packaged.
+cp "$print_to_pdf" "$prefix/bin/print_to_pdf"
+printed=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/print_to_pdf" "$work/printed.pdf") ||
+  { rm -f "$prefix/bin/print_to_pdf"; fail "printing from the installed tree failed: $printed"; }
+rm -f "$prefix/bin/print_to_pdf"
+loaded=$(sed -n 's/^module: //p' <<<"$printed")
+[ -n "$loaded" ] && [ "$loaded" -ef "$module" ] || fail "printing did not load the installed module: $printed"
+[ -s "$work/printed.pdf" ] && [ "$(head -c 5 "$work/printed.pdf")" = "%PDF-" ] ||
+  fail "printing from the installed tree wrote no PDF"
 said=$("$prefix/bin/numerant" --version)
 [ "$said" = "numerant $version" ] || fail "the installed program says '$said'"
 

@@ -13,5 +13,15 @@ extern "C" Q_DECL_EXPORT bool numerant_print(QWidget* parent, NumerantPaintOnDev
   return printer.printerState() != QPrinter::Error;
 }
 
+extern "C" Q_DECL_EXPORT bool numerant_print_to_pdf(const char* path, NumerantPaintOnDevice paint,
+                                                    void* context) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromUtf8(path));
+  paint(context, &printer);
+  return printer.printerState() != QPrinter::Error;
+}
+
 // The loader checks the type it resolves against the header's.
 static_assert(std::is_same_v<decltype(&numerant_print), NumerantPrint>);
+static_assert(std::is_same_v<decltype(&numerant_print_to_pdf), NumerantPrintToPdf>);
