@@ -69,11 +69,12 @@ void DrawTitleAndRange(Canvas& canvas, std::string_view title, std::string_view 
   canvas.TextOut(50, 21, rangeText);
 }
 
-// A short piece of a chart's line in front of its text, on the text's middle row.
+// A short piece of a chart's line in front of its text, on the text's middle row. The text takes
+// a darker colour where the line's is too light to read on the grey (4.5:1 at least).
 void DrawLegendEntry(Canvas& canvas, int x, int y, LineStyle style, int width, Color color,
-                     std::string_view text) {
+                     Color textColor, std::string_view text) {
   canvas.DrawLine(x, y + 7, x + 20, y + 7, style, width, color);
-  canvas.SetTextColor(color);
+  canvas.SetTextColor(textColor);
   canvas.TextOut(x + 24, y, text);
 }
 
@@ -148,7 +149,8 @@ void PaintNumberCounts(Canvas& canvas, const CountsTest& counts, std::string_vie
   canvas.SetBkColor(Color::LightGrey);
   DrawPictureBorder(canvas);
   DrawHorizontalAxis(canvas);
-  canvas.SetTextColor(Color::Yellow);
+  // In the count axis's colour: yellow on the grey would be hard to read.
+  canvas.SetTextColor(Color::Purple);
   DrawNumberLabels(canvas, axis);
   DrawTitleAndRange(canvas, title, rangeText);
   DrawVerticalAxis(canvas);
@@ -186,20 +188,20 @@ void PaintNumberCounts(Canvas& canvas, const CountsTest& counts, std::string_vie
     DrawBar(canvas, axis.BarX(number.number), scale.RowOf(number.count), 5, BarColorOf(number));
   }
 
-  DrawLegendEntry(canvas, 8, 395, LineStyle::Solid, 1, Color::Black,
+  DrawLegendEntry(canvas, 8, 395, LineStyle::Solid, 1, Color::Black, Color::Black,
                   "expected " + GroupedFixed(counts.expected, 2));
-  DrawLegendEntry(canvas, 180, 395, LineStyle::Solid, 1, Color::Orange,
+  DrawLegendEntry(canvas, 180, 395, LineStyle::Solid, 1, Color::Orange, Color::Black,
                   "95 % band: " + BandText(band95));
-  DrawLegendEntry(canvas, 372, 395, LineStyle::Dotted, 1, Color::Red,
+  DrawLegendEntry(canvas, 372, 395, LineStyle::Dotted, 1, Color::Red, Color::DarkRed,
                   "band for all " + std::to_string(counts.highest) + ": " + BandText(bandAll));
   canvas.SetTextColor(Color::DarkBlue);
   canvas.TextOut(8, 415, OutsideBand95Sentence(counts));
 
-  // The numbers outside the band for all, in red at the top right, beside the title.
+  // The numbers outside the band for all, in dark red at the top right, beside the title.
   const std::string outside = OutsideBandAllLabel(
       counts, kPlotRight - 50 - kDigitWidth * static_cast<int>(title.size() + 2));
   if (!outside.empty()) {
-    canvas.SetTextColor(Color::Red);
+    canvas.SetTextColor(Color::DarkRed);
     canvas.TextOut(kPlotRight - kDigitWidth * static_cast<int>(outside.size()), 5, outside);
   }
 }
@@ -237,8 +239,9 @@ void PaintSkips(Canvas& canvas, const SkipsTest& skips, std::string_view title,
                     3, Color::Red);
   }
 
-  // Labels a round step apart, wide enough apart not to touch; the open last class always.
-  canvas.SetTextColor(Color::Yellow);
+  // Labels a round step apart, wide enough apart not to touch; the open last class always. In
+  // the bars' colour, which reads on the grey.
+  canvas.SetTextColor(Color::Purple);
   if (classCount > 0) {
     const std::string last = SkipClassLabel(skips.classes.back());
     const int lastWidth = kDigitWidth * static_cast<int>(last.size());
@@ -260,12 +263,10 @@ void PaintSkips(Canvas& canvas, const SkipsTest& skips, std::string_view title,
   canvas.SetTextColor(Color::DarkBlue);
   canvas.TextOut(50, 379, "Skip: the draws between two draws of a number");
 
-  canvas.DrawLine(8, 404, 28, 404, LineStyle::Solid, 7, Color::Purple);
-  canvas.SetTextColor(Color::Purple);
-  canvas.TextOut(32, 397, "skips observed");
-  canvas.DrawLine(180, 404, 200, 404, LineStyle::Solid, 3, Color::Red);
-  canvas.SetTextColor(Color::Red);
-  canvas.TextOut(204, 397, "expected of a fair draw");
+  DrawLegendEntry(canvas, 8, 397, LineStyle::Solid, 7, Color::Purple, Color::Purple,
+                  "skips observed");
+  DrawLegendEntry(canvas, 180, 397, LineStyle::Solid, 3, Color::Red, Color::DarkRed,
+                  "expected of a fair draw");
   canvas.SetTextColor(Color::DarkBlue);
   canvas.TextOut(8, 415, SkipsStatisticSentence(skips));
 }

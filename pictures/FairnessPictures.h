@@ -9,13 +9,14 @@
 namespace numerant {
 
 // The two pictures of whether the draws behave as fair draws. Both count from 0 on their
-// vertical axis, so that chance differences look as small as they are.
+// vertical axis, so that chance differences look as small as they are. Every text reads at
+// 4.5:1 or more against the grey it stands on.
 
 // A bar a number, the line of the expected count E, the 95 % band that every number shares and
 // the wider band for all N numbers at once; a bar outside the wide band is red, one outside only
 // its 95 % band orange. Below, a line tells how many numbers lie outside their 95 % band
-// against the 0.05·N that chance puts there; at the top right, in red, the numbers outside the
-// band for all. Without draws, no band and no bar.
+// against the 0.05·N that chance puts there; at the top right, in dark red, the numbers outside
+// the band for all. Without draws, no band and no bar.
 void PaintNumberCounts(Canvas& canvas, const CountsTest& counts, std::string_view title,
                        std::string_view rangeText);
 

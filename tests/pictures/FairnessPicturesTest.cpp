@@ -188,8 +188,8 @@ TEST(NumberCountsPictureTest, WritesTheTitleTheRangeTheLegendAndTheCountOutside)
       RecordingCanvas::Text(50, 5, "Each number's count", Color::DarkBlue),
       RecordingCanvas::Text(50, 21, "All 440 draws", Color::Blue),
       RecordingCanvas::Text(32, 395, "expected 52.80", Color::Black),
-      RecordingCanvas::Text(204, 395, "95 % band: 40 to 67", Color::Orange),
-      RecordingCanvas::Text(396, 395, "band for all 50: 32 to 76", Color::Red),
+      RecordingCanvas::Text(204, 395, "95 % band: 40 to 67", Color::Black),
+      RecordingCanvas::Text(396, 395, "band for all 50: 32 to 76", Color::DarkRed),
       // The exact share a fair draw puts outside the band, as the report beside it says.
       RecordingCanvas::Text(8, 415,
                             "2 numbers lie outside their own 95 % band; chance puts about "
@@ -400,7 +400,7 @@ TEST(NumberCountsPictureTest, NamesTheNumbersOutsideTheBandForAll) {
   const Call* text = canvas.TextAt(630 - 8 * static_cast<int>(named.size()), 5);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text, named);
-  EXPECT_EQ(text->color, Color::Red);
+  EXPECT_EQ(text->color, Color::DarkRed);
   EXPECT_EQ(OutsideBandAllLabel(counts, 8 * 20), "Outside the band for all: 2 numbers");
   EXPECT_EQ(OutsideBandAllLabel(FiftyCounts(), 600), "");
   const PictureTable table = NumberCountsTable(counts, "Each number's count", "All 440 draws");
@@ -430,6 +430,59 @@ TEST(FairnessTextsTest, CountAxisStepIsTheLeastRoundStepThatFits) {
   EXPECT_EQ(CountAxisStep(21, 1), 50);
   EXPECT_EQ(CountAxisStep(20, 1), 20);
   EXPECT_EQ(CountAxisStep(20, 0), 20) << "a single step at the least";
+}
+
+// Each legend text keeps the line sample of its own colour in front of it, on its middle row,
+// though a light line's text is written in a darker colour that reads on the grey.
+TEST(FairnessPicturesTest, LegendTextsStandBehindSamplesOfTheirLines) {
+  struct LegendCase {
+    const char* text;
+    LineStyle style;
+    int width;
+    Color line;
+    Color written;
+  };
+  const CountsTest counts = FiftyCounts();
+  const RecordingCanvas countsCanvas = PaintedCounts(counts);
+  const RecordingCanvas skipsCanvas = PaintedSkips(SkipsOf(31));
+  const struct {
+    const RecordingCanvas& canvas;
+    LegendCase legend;
+  } cases[] = {
+      {countsCanvas, {"expected 52.80", LineStyle::Solid, 1, Color::Black, Color::Black}},
+      {countsCanvas, {"95 % band: 40 to 67", LineStyle::Solid, 1, Color::Orange, Color::Black}},
+      {countsCanvas,
+       {"band for all 50: 32 to 76", LineStyle::Dotted, 1, Color::Red, Color::DarkRed}},
+      {skipsCanvas, {"skips observed", LineStyle::Solid, 7, Color::Purple, Color::Purple}},
+      {skipsCanvas, {"expected of a fair draw", LineStyle::Solid, 3, Color::Red, Color::DarkRed}},
+  };
+  for (const auto& [canvas, legend] : cases) {
+    SCOPED_TRACE(legend.text);
+    const std::vector<Call> texts = canvas.Texts();
+    const auto text = std::find_if(texts.begin(), texts.end(),
+                                   [&](const Call& call) { return call.text == legend.text; });
+    ASSERT_NE(text, texts.end());
+    EXPECT_EQ(text->color, legend.written);
+    const Call sample =
+        RecordingCanvas::Line(text->x1 - 24, text->y1 + 7, text->x1 - 4, text->y1 + 7, legend.style,
+                              legend.width, legend.line);
+    const std::vector<Call> lines = canvas.CallsOf(Op::DrawLine);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), sample), lines.end()) << sample;
+  }
+}
+
+// The number labels of the counts and the class labels of the skips are purple, as the count
+// axis: yellow on the grey would not read.
+TEST(FairnessPicturesTest, AxisLabelsArePurple) {
+  for (const RecordingCanvas& canvas : {PaintedCounts(FiftyCounts()), PaintedSkips(SkipsOf(31))}) {
+    int below = 0;
+    for (const Call& text : canvas.Texts()) {
+      if (text.y1 < 363 || text.y1 > 376) continue;
+      ++below;
+      EXPECT_EQ(text.color, Color::Purple) << text;
+    }
+    EXPECT_GT(below, 1);
+  }
 }
 
 TEST(FairnessTextsTest, SkipClassLabelsAndStatistic) {
