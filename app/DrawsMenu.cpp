@@ -14,6 +14,7 @@
 #include "pictures/CommandIds.h"
 #include "ui/AnalysisWindow.h"
 #include "ui/AppContext.h"
+#include "ui/WindowFit.h"
 
 namespace numerant {
 
@@ -41,8 +42,8 @@ DrawsMenu::Dialogs DrawsMenu::DesktopDialogs() {
         QStringLiteral("The address of the lottery's published file of Lotto Texas draws:"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(address);
-    // Wide enough for the whole default address.
-    dialog.resize(720, dialog.sizeHint().height());
+    // Wide enough for the whole default address, where the screen is.
+    FitOnScreen(dialog, QSize(720, dialog.sizeHint().height()));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
   };

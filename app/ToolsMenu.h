@@ -6,6 +6,7 @@
 #include "app/TicketBooks.h"
 #include "history/Game.h"
 
+class QSettings;
 class QWidget;
 
 namespace numerant {
@@ -15,10 +16,11 @@ class AppContext;
 
 // The main window's "Tools" pop-up: the ticket book, the check of six numbers and the tests of
 // whether the draw is fair, each a window of its own for the game played, opened once and raised
-// when chosen again.
+// when chosen again. Each kind of window opens where it was last closed, kept in `settings` (none
+// kept when null), and always on the screen.
 class ToolsMenu {
  public:
-  ToolsMenu(AppContext& app, TicketBooks& books);
+  ToolsMenu(AppContext& app, TicketBooks& books, QSettings* settings = nullptr);
   // The windows go first, before the books they show.
   ~ToolsMenu();
   ToolsMenu(const ToolsMenu&) = delete;
@@ -30,10 +32,12 @@ class ToolsMenu {
  private:
   // Shows the window, made by `make` when there is none for the game yet, in front.
   template <typename Make>
-  void Show(std::map<const Game*, QPointer<QWidget>>& open, const Game& game, Make make);
+  void Show(std::map<const Game*, QPointer<QWidget>>& open, const Game& game, const char* key,
+            Make make);
 
   AppContext* app_;
   TicketBooks* books_;
+  QSettings* settings_;
   std::map<const Game*, QPointer<QWidget>> ticketWindows_;
   std::map<const Game*, QPointer<QWidget>> checkWindows_;
   std::map<const Game*, QPointer<QWidget>> fairnessWindows_;

@@ -23,6 +23,7 @@
 #include "ui/NumberGrid.h"
 #include "ui/TicketTexts.h"
 #include "ui/WidgetParts.h"
+#include "ui/WindowFit.h"
 
 namespace numerant {
 namespace {
@@ -136,7 +137,7 @@ CheckNumbersWindow::CheckNumbersWindow(AppContext& app, const Game& game, QWidge
   layout->addWidget(winsLabel);
   layout->addWidget(winTable_, 1);
   layout->addLayout(foot);
-  resize(760, 700);
+  FitOnScreen(*this, QSize(760, 700));
 
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   auto* closeKey = new QShortcut(QKeySequence::Cancel, this);

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -43,6 +45,7 @@
 #include "ui/PictureActions.h"
 #include "ui/TicketTexts.h"
 #include "ui/WidgetParts.h"
+#include "ui/WindowFit.h"
 
 namespace numerant {
 
@@ -117,6 +120,21 @@ QWidget* PicturePage(DrawingArea* area, QLayout* figures, QWidget* page) {
   layout->addWidget(panel, 1);
   return page;
 }
+
+// A tab page that asks for its whole natural size but scrolls when the screen has less room.
+class PageScroller : public QScrollArea {
+ public:
+  explicit PageScroller(QWidget* page) {
+    setWidget(page);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+  }
+  QSize sizeHint() const override {
+    // Room for the upright scroll bar too, so that one bar never brings the other.
+    const int frame = 2 * frameWidth();
+    return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+  }
+};
 
 QFormLayout* FigureForm() {
   auto* form = new QFormLayout;
@@ -296,9 +314,12 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
     AddPictureActions(
         *area, *page, Qt::WidgetWithChildrenShortcut,
         [title = title] { return QString::fromLatin1(title); }, app);
-  tabs_->addTab(PicturePage(countsArea_, countsForm, countsPage), QStringLiteral("C&ounts"));
-  tabs_->addTab(PicturePage(skipsArea_, skipsForm, skipsPage), QStringLiteral("&Skips"));
-  tabs_->addTab(pairsPage, QStringLiteral("&Pairs"));
+  // Each picture keeps its pixels; on a small screen its page scrolls instead.
+  tabs_->addTab(new PageScroller(PicturePage(countsArea_, countsForm, countsPage)),
+                QStringLiteral("C&ounts"));
+  tabs_->addTab(new PageScroller(PicturePage(skipsArea_, skipsForm, skipsPage)),
+                QStringLiteral("&Skips"));
+  tabs_->addTab(new PageScroller(pairsPage), QStringLiteral("&Pairs"));
 
   // The simulations.
   auto* simulationBox = new QGroupBox(QStringLiteral("P-values by simulation"), this);
@@ -387,6 +408,7 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
   });
   Retest();
   rangeBox_->setFocus();
+  FitOnScreen(*this, sizeHint());
 }
 
 FairnessWindow::~FairnessWindow() {

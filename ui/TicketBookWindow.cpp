@@ -28,6 +28,7 @@
 #include "ui/TicketTableModel.h"
 #include "ui/TicketTexts.h"
 #include "ui/WidgetParts.h"
+#include "ui/WindowFit.h"
 
 namespace numerant {
 namespace {
@@ -187,7 +188,7 @@ TicketBookWindow::TicketBookWindow(AppContext& app, TicketBook& book, QWidget* p
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(splitter, 1);
   layout->addLayout(foot);
-  resize(1000, 680);
+  FitOnScreen(*this, QSize(1000, 680));
 
   connect(add_, &QPushButton::clicked, this, &TicketBookWindow::AddTicket);
   connect(edit_, &QPushButton::clicked, this, &TicketBookWindow::EditTicket);

@@ -17,6 +17,7 @@
 #include "ui/DrawDayCalendar.h"
 #include "ui/NumberGrid.h"
 #include "ui/TicketTexts.h"
+#include "ui/WindowFit.h"
 
 namespace numerant {
 namespace {
@@ -138,6 +139,7 @@ TicketDialog::TicketDialog(const Game& game, QDate today, const Ticket* editing,
   Update();
   if (editing != nullptr) firstEdit_->setDate(calendar_->selectedDate());
   grid_->setFocus();
+  FitOnScreen(*this, sizeHint());
 }
 
 Ticket TicketDialog::Result() const {
