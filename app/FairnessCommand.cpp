@@ -47,10 +47,6 @@ std::string PairsText(std::span<const PairCount> pairs) {
   return text;
 }
 
-std::string DrawsText(long long draws) {
-  return Thousands(draws) + (draws == 1 ? " draw" : " draws");
-}
-
 // "Saturday January 4, 2020 (draw 1720)".
 std::string DrawText(const Game& game, DrawIndex draw) {
   return PlainDrawDateText(game, draw) + " (draw " + std::to_string(draw) + ")";
@@ -67,7 +63,7 @@ std::string SimulatedText(const FairnessReport& report, double SimulationResult:
   const std::optional<double> simulated = SimulatedP(report, p);
   if (!simulated) return "not simulated";
   const int done = report.simulated->done;
-  return "by " + Thousands(done) + (done == 1 ? " simulation " : " simulations ") +
+  return "by " + CountedText(done, "simulation") + " " +
          PValueText(*simulated, SimulationMargin(*simulated, done));
 }
 
@@ -171,7 +167,7 @@ std::string FairnessJson(const Game& game, const FairnessReport& report) {
     json.BeginObject()
         .Field("n", number.number)
         .Field("count", number.count)
-        .Field("side", number.count > number.bandAll.hi ? "above" : "below")
+        .Field("side", number.SideOfBandAll())
         .EndObject();
   json.EndArray()
       .Field("chi2", counts.chi2)
@@ -227,7 +223,7 @@ std::string CountsText(const FairnessReport& report, const FairnessOutcome& outc
   const CountBand bandAll = counts.numbers.front().bandAll;
   std::string text = "The counts of the numbers\n";
   text += "Each number is expected " + GroupedFixed(counts.expected, 2) + " times, 6 in " +
-          std::to_string(counts.highest) + " of " + DrawsText(counts.draws) + ".\n";
+          std::to_string(counts.highest) + " of " + CountedText(counts.draws, "draw") + ".\n";
   text += "Chi-squared " + GroupedFixed(counts.chi2, 2) + ", corrected " +
           GroupedFixed(counts.chi2Corrected, 2) + ", " + Thousands(counts.df) +
           " degrees of freedom: ";
@@ -257,7 +253,7 @@ std::string CountsText(const FairnessReport& report, const FairnessOutcome& outc
     std::string line = Right(std::to_string(number.number), 6) + Right(Thousands(number.count), 7) +
                        Right(Signed(number.count - counts.expected, 2), 11);
     if (number.OutsideBandAll()) {
-      line += number.count > bandAll.hi ? "  above the band for all" : "  below the band for all";
+      line += std::string("  ") + number.SideOfBandAll() + " the band for all";
     } else if (number.OutsideBand95()) {
       line += number.count > band95.hi ? "  above its 95 % band" : "  below its 95 % band";
     }
@@ -269,7 +265,7 @@ std::string CountsText(const FairnessReport& report, const FairnessOutcome& outc
 std::string SkipsText(const FairnessReport& report, const FairnessOutcome& outcome) {
   const SkipsTest& skips = report.skips;
   std::string text = "The skips between a number's draws\n";
-  text += "Over " + DrawsText(skips.draws) + " a fair draw expects " +
+  text += "Over " + CountedText(skips.draws, "draw") + " a fair draw expects " +
           std::to_string(report.highest) + "(D - s - 1)p^2(1 - p)^s skips of s draws, p = 6/" +
           std::to_string(report.highest) + ", D = " + Thousands(skips.draws) + ".\n";
   text += "  Skip  Observed  Expected\n";
@@ -303,8 +299,9 @@ std::string PairsSummary(const FairnessReport& report, const FairnessOutcome& ou
 std::string FairnessText(const Game& game, const FairnessReport& report) {
   const DrawRange& range = report.range;
   const std::vector<FairnessOutcome> outcomes = FairnessOutcomes(report);
-  std::string text = std::string(game.name) + ": " + DrawsText(range.Count()) + ", from " +
-                     DrawText(game, range.first) + " to " + DrawText(game, range.last) + '\n';
+  std::string text = std::string(game.name) + ": " + CountedText(range.Count(), "draw") +
+                     ", from " + DrawText(game, range.first) + " to " + DrawText(game, range.last) +
+                     '\n';
   text += FreshDrawSentence(report.highest) + '\n';
   text += VerdictText(report) + "\n\n";
   text += CountsText(report, outcomes[0], outcomes[1]) + '\n' + SkipsText(report, outcomes[2]) +
@@ -312,8 +309,8 @@ std::string FairnessText(const Game& game, const FairnessReport& report) {
   if (report.simulations > 0) {
     text += Thousands(report.simulations) +
             (report.simulations == 1 ? " fair history of " : " fair histories of ") +
-            DrawsText(range.Count()) + " simulated from seed " + std::to_string(report.seed) +
-            ".\n";
+            CountedText(range.Count(), "draw") + " simulated from seed " +
+            std::to_string(report.seed) + ".\n";
   } else {
     text += "Nothing simulated (--simulations 0): the skips and the pairs have no p-value.\n";
   }

@@ -160,14 +160,14 @@ LotteryDownload::LotteryDownload(QNetworkAccessManager& manager, const QUrl& url
   wholeTransfer_.setSingleShot(true);
   wholeTransfer_.setTimerType(Qt::PreciseTimer);
   connect(&wholeTransfer_, &QTimer::timeout, this, [this] {
-    Stop("the transfer did not end within " + DurationText(limits_.totalTimeoutMs) + " (" +
-         BytesText(bytes_.size()) + " of the file came)");
+    Finish("the transfer did not end within " + DurationText(limits_.totalTimeoutMs) + " (" +
+           BytesText(bytes_.size()) + " of the file came)");
   });
 }
 
 LotteryDownload::~LotteryDownload() {
   if (!reply_) return;
-  // Let go, not aborted, for the same reason as in Stop.
+  // Let go, not aborted, for the same reason as in Finish.
   reply_->disconnect(this);
   reply_->deleteLater();
 }
@@ -211,21 +211,17 @@ void LotteryDownload::Request(const QUrl& url) {
 }
 
 void LotteryDownload::Cancel() {
-  if (done_) return;
-  if (reply_)
-    Stop("cancelled");
-  else
-    Finish("cancelled");
+  Finish("cancelled");
 }
 
 void LotteryDownload::OnMetaData() {
-  if (!reply_ || !stopped_.empty()) return;
+  if (!reply_) return;
   const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   // An informational or redirect answer is not the file's: the final one follows.
   if (!status.isValid() || status.toInt() < 200 || IsRedirectStatus(status.toInt())) return;
   answered_ = true;
   if (status.toInt() != 200) {
-    Stop(StatusText(*reply_));
+    Finish(StatusText(*reply_));
     return;
   }
   bool announcedLength = false;
@@ -233,18 +229,18 @@ void LotteryDownload::OnMetaData() {
       reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announcedLength);
   announced_ = announcedLength ? length : -1;
   if (announced_ > limits_.mostBytes)
-    Stop("larger than " + SizeText(limits_.mostBytes) + " (the server announces " +
-         std::to_string(announced_) + " bytes)");
+    Finish("larger than " + SizeText(limits_.mostBytes) + " (the server announces " +
+           std::to_string(announced_) + " bytes)");
 }
 
 void LotteryDownload::OnReadyRead() {
-  if (!reply_ || !stopped_.empty() || !reply_->isOpen()) return;
+  if (!reply_ || !reply_->isOpen()) return;
   const QByteArray more = reply_->readAll();
   if (more.isEmpty()) return;
   const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (IsRedirectStatus(status)) return;  // the body of a redirect is not the file
   if (bytes_.size() + more.size() > limits_.mostBytes) {
-    Stop("larger than " + SizeText(limits_.mostBytes));
+    Finish("larger than " + SizeText(limits_.mostBytes));
     return;
   }
   bytes_.append(more);
@@ -275,10 +271,7 @@ void LotteryDownload::FollowRedirect() {
 void LotteryDownload::OnFinished() {
   if (done_ || !reply_) return;
   OnReadyRead();
-  if (!stopped_.empty()) {
-    Finish(stopped_);
-    return;
-  }
+  if (done_) return;  // the last bytes went past the limit
   const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const QNetworkReply::NetworkError error = reply_->error();
   const qint64 received = bytes_.size();
@@ -356,14 +349,6 @@ std::string LotteryDownload::NotWhole() const {
   return {};
 }
 
-void LotteryDownload::Stop(const std::string& reason) {
-  if (!stopped_.empty()) return;
-  stopped_ = reason;
-  // The reply is let go rather than aborted: Qt may still hold an error of its own for it (a
-  // 500 answer's), and an abort before that arrives makes Qt warn on standard error.
-  Finish(stopped_);
-}
-
 void LotteryDownload::Finish(const std::string& reason) {
   if (done_) return;
   done_ = true;
@@ -376,6 +361,8 @@ void LotteryDownload::Finish(const std::string& reason) {
     result_.why = CannotFetch(AddressName(url_, url_.toString()), reason);
   }
   bytes_.clear();
+  // The reply is let go rather than aborted: Qt may still hold an error of its own for it (a 500
+  // answer's), and an abort before that arrives makes Qt warn on standard error.
   if (reply_) {
     reply_->disconnect(this);
     reply_->deleteLater();

@@ -87,8 +87,7 @@ class LotteryDownload : public QObject {
   void OnFinished();
   // Why a transfer that Qt saw end well is still not the whole file; empty when it is.
   std::string NotWhole() const;
-  // Ends the transfer now with the reason, unless a reason was given already.
-  void Stop(const std::string& reason);
+  // Ends the transfer now, failed for the reason or whole when it is empty, unless it has ended.
   void Finish(const std::string& reason);
 
   QNetworkAccessManager& manager_;
@@ -100,7 +99,6 @@ class LotteryDownload : public QObject {
   int redirects_ = 0;
   bool answered_ = false;    // the final answer's head came
   QTimer wholeTransfer_;     // the bound on the whole transfer, redirects included
-  std::string stopped_;      // the reason the transfer was ended here, before its end
   std::string sslProblems_;  // the certificate checks that failed, as the TLS library told them
   bool done_ = false;
   Fetched result_;

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,15 @@ bool PrivateFolder(const QString& folder, bool make) {
   struct stat info {};
   if (::lstat(path.constData(), &info) != 0) return false;
   return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// The socket address of the path; none when the path is too long for one.
+std::optional<sockaddr_un> AddressOf(const QByteArray& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return std::nullopt;
+  std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+  return address;
 }
 
 }  // namespace
@@ -60,16 +70,14 @@ bool WindowActivation::Listen() {
   if (listening_ >= 0) return true;
   if (!PrivateFolder(QFileInfo(socketPath_).path(), true)) return false;
   const QByteArray path = QFile::encodeName(socketPath_);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
-  std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+  const std::optional<sockaddr_un> address = AddressOf(path);
+  if (!address) return false;
   // The lock is held, so whatever stands at the path was left by a copy that was killed.
   ::unlink(path.constData());
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   // The folder already keeps others out; the socket itself takes only the user's rights too.
-  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
       ::chmod(path.constData(), 0600) != 0 || ::listen(fd, 4) != 0) {
     ::close(fd);
     ::unlink(path.constData());
@@ -125,16 +133,13 @@ void WindowActivation::Take(int peer) {
 
 bool WindowActivation::AskToRaise(const QString& socketPath) {
   if (!PrivateFolder(QFileInfo(socketPath).path(), false)) return false;
-  const QByteArray path = QFile::encodeName(socketPath);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
-  std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+  const std::optional<sockaddr_un> address = AddressOf(QFile::encodeName(socketPath));
+  if (!address) return false;
   // Non-blocking: a window that does not take the connection never holds this start.
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   bool sent = false;
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0) {
     const ssize_t wrote = ::send(fd, kRequest.data(), kRequest.size(), MSG_NOSIGNAL);
     sent = wrote == static_cast<ssize_t>(kRequest.size());
   }

@@ -490,10 +490,10 @@ std::vector<DrawRecord> FairHistory(int highest, int draws, std::uint64_t seed) 
 
 namespace {
 
-// The histories at least as extreme as the most extreme of the sorted statistics.
-long long AtLeastOfMost(const std::vector<double>& sorted) {
+// The histories whose statistic, among the sorted ones, is at least `value`.
+long long AtLeastOf(const std::vector<double>& sorted, double value) {
   return static_cast<long long>(sorted.end() -
-                                std::lower_bound(sorted.begin(), sorted.end(), sorted.back()));
+                                std::lower_bound(sorted.begin(), sorted.end(), value));
 }
 
 // The p of each test and of the family from the kept statistics of the simulated histories, by
@@ -520,16 +520,13 @@ void RankPValues(const std::vector<Statistics>& simulated, const Statistics& obs
       if (AtLeast(value, observed[at])) ++beyondObserved;
     *tests[t] = (1.0 + static_cast<double>(beyondObserved)) / pool;
     // The most extreme history, were the real one as extreme.
-    *leasts[t] = runs == 0 ? 1.0 : (1.0 + static_cast<double>(AtLeastOfMost(sorted))) / pool;
+    *leasts[t] =
+        runs == 0 ? 1.0 : (1.0 + static_cast<double>(AtLeastOf(sorted, sorted.back()))) / pool;
     if (!inFamily[at]) continue;
     observedSmallest = std::min(observedSmallest, 1 + beyondObserved);
-    const auto atLeastOf = [&](double value) {
-      return static_cast<long long>(sorted.end() -
-                                    std::lower_bound(sorted.begin(), sorted.end(), value));
-    };
     for (std::size_t i = 0; i < simulated.size(); ++i) {
       const double value = simulated[i][at];
-      const long long count = atLeastOf(value) + (AtLeast(observed[at], value) ? 1 : 0);
+      const long long count = AtLeastOf(sorted, value) + (AtLeast(observed[at], value) ? 1 : 0);
       smallest[i] = std::min(smallest[i], count);
     }
   }

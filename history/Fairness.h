@@ -49,6 +49,8 @@ struct NumberCount {
   CountBand bandAll;  // level 0.05 / N: a fair draw puts any number outside it one time in 20
   bool OutsideBand95() const { return count < band95.lo || count > band95.hi; }
   bool OutsideBandAll() const { return count < bandAll.lo || count > bandAll.hi; }
+  // Where a number outside the band for all lies: "above" or "below" it.
+  const char* SideOfBandAll() const { return count > bandAll.hi ? "above" : "below"; }
 };
 
 struct CountsTest {

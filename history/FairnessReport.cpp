@@ -10,6 +10,9 @@
 namespace numerant {
 namespace {
 
+// The farthest number's test, whose own words name the number.
+constexpr char kFarthestTest[] = "the number farthest outside its band";
+
 constexpr int kDrawn = 6;
 
 // "a, b and c".
@@ -28,13 +31,6 @@ std::string Capitalised(std::string text) {
   return text;
 }
 
-std::string DrawsText(int draws) {
-  return Thousands(draws) + (draws == 1 ? " draw" : " draws");
-}
-std::string SimulationsText(int simulations) {
-  return Thousands(simulations) + (simulations == 1 ? " simulation" : " simulations");
-}
-
 // A simulation of enough histories to reach the level.
 bool UsableSimulation(const FairnessReport& report) {
   return report.simulated && report.simulated->done >= kLeastSimulations;
@@ -42,10 +38,11 @@ bool UsableSimulation(const FairnessReport& report) {
 
 std::string TooFewSimulations(int done) {
   return "fewer than " + std::to_string(kLeastSimulations) +
-         " simulations cannot give a p-value of 0.05 or below (" + SimulationsText(done) + " ran)";
+         " simulations cannot give a p-value of 0.05 or below (" + CountedText(done, "simulation") +
+         " ran)";
 }
 std::string NeverAtLevel(int draws) {
-  return "no history of " + DrawsText(draws) + " can give it a p-value of 0.05 or below";
+  return "no history of " + CountedText(draws, "draw") + " can give it a p-value of 0.05 or below";
 }
 
 // Fills an outcome's simulated p and decides: from the simulation when it is usable.
@@ -124,7 +121,7 @@ std::vector<FairnessOutcome> FairnessOutcomes(const FairnessReport& report) {
   FairnessOutcome countsTest;
   countsTest.name = "the counts";
   FairnessOutcome farthest;
-  farthest.name = "the number farthest outside its band";
+  farthest.name = kFarthestTest;
   FairnessOutcome skips;
   skips.name = "the skips";
   FairnessOutcome pairs;
@@ -149,7 +146,8 @@ std::vector<FairnessOutcome> FairnessOutcomes(const FairnessReport& report) {
   farthest.exactP = counts.farthestP;
   farthest.p = counts.farthestP;
   if (counts.leastFarthestP > kFairnessLevel)
-    farthest.cannotReject = "no count of " + DrawsText(draws) + " lies outside the band for all";
+    farthest.cannotReject =
+        "no count of " + CountedText(draws, "draw") + " lies outside the band for all";
   Simulated(report, &SimulationResult::farthestP, &SimulationResult::farthestLeast, farthest);
 
   if (!report.skips.CanReject()) skips.cannotReject = "too few draws for two classes of skips";
@@ -206,19 +204,15 @@ std::string PValueText(double p, double margin) {
 std::string OutsideBandAllSentence(const CountsTest& counts) {
   const std::vector<NumberCount> outside = OutsideBandAll(counts);
   if (outside.empty()) return {};
-  const CountBand band = outside.front().bandAll;
-  const auto side = [&](const NumberCount& number) {
-    return number.count > band.hi ? "above" : "below";
-  };
   const std::string all = "the band for all " + std::to_string(counts.highest);
   if (outside.size() == 1)
-    return "Number " + std::to_string(outside.front().number) + " lies " + side(outside.front()) +
-           " " + all + ".";
+    return "Number " + std::to_string(outside.front().number) + " lies " +
+           outside.front().SideOfBandAll() + " " + all + ".";
   std::vector<std::string> numbers;
   std::vector<std::string> sides;
   for (const NumberCount& number : outside) {
     numbers.push_back(std::to_string(number.number));
-    sides.push_back(std::to_string(number.number) + " " + side(number));
+    sides.push_back(std::to_string(number.number) + " " + number.SideOfBandAll());
   }
   return "Numbers " + Listed(numbers) + " lie outside " + all + ": " + Listed(sides) + ".";
 }
@@ -233,8 +227,7 @@ namespace {
 // "the counts (p = 0.266; by simulation p = 0.265 +/- 0.0087)".
 std::string OwnPText(const FairnessOutcome& outcome, const CountsTest& counts) {
   std::string text = outcome.name;
-  if (outcome.name == "the number farthest outside its band")
-    text += ", " + std::to_string(counts.farthest);
+  if (outcome.name == kFarthestTest) text += ", " + std::to_string(counts.farthest);
   std::vector<std::string> ps;
   if (outcome.exactP) ps.push_back(PValueText(*outcome.exactP));
   if (outcome.simulatedP)
@@ -257,10 +250,6 @@ std::string ChanceSentence(double p) {
   return "Chance alone does this to about one fair history in " + oneIn +
          ", so it is a reason to look closer, not a proof of an unfair draw.";
 }
-
-}  // namespace
-
-namespace {
 
 std::string Verdict(const FairnessReport& report, bool eachTest) {
   const std::vector<FairnessOutcome> outcomes = FairnessOutcomes(report);

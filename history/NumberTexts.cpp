@@ -21,6 +21,10 @@ std::optional<std::uint64_t> WholeNumberOf(std::string_view text, std::uint64_t 
   return value;
 }
 
+std::string CountedText(long long count, std::string_view thing) {
+  return Thousands(count) + ' ' + std::string(thing) + (count == 1 ? "" : "s");
+}
+
 std::string Thousands(long long value) {
   // The magnitude as unsigned, so that the most negative value has one too.
   const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)

@@ -16,6 +16,8 @@ std::optional<std::uint64_t> WholeNumberOf(std::string_view text, std::uint64_t 
 
 // 1234567 as "1,234,567".
 std::string Thousands(long long value);
+// "1 draw", "1,440 draws": Thousands and the thing, with an "s" for any count but one.
+std::string CountedText(long long count, std::string_view thing);
 // value with exactly `decimals` digits after the point, rounded to the nearest; never "-0.0".
 std::string Fixed(double value, int decimals);
 // "1,526.43": Fixed, its whole part in groups of three.

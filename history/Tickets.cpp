@@ -58,12 +58,17 @@ std::optional<DrawIndex> FirstExtraOf(const Game& game) {
   return first;
 }
 
+// The draws from `first`, `draws` of them, on or after the first draw that offers Extra!.
+int ExtraDrawsFrom(std::optional<DrawIndex> firstExtra, DrawIndex first, int draws) {
+  if (!firstExtra || draws <= 0) return 0;
+  return draws - std::clamp(*firstExtra - first, 0, draws);
+}
+
 PreparedTicket PreparedOn(const Game& game, DrawIndex first, const Ticket& ticket,
                           std::optional<DrawIndex> firstExtra) {
   const int draws = std::max(ticket.draws, 0);
   PreparedTicket prepared{NumberSetOf(ticket.numbers), first, draws, first + draws, 0};
-  if (ticket.extra && firstExtra)
-    prepared.extraFrom = first + std::clamp(*firstExtra - first, 0, draws);
+  if (ticket.extra) prepared.extraFrom = first + draws - ExtraDrawsFrom(firstExtra, first, draws);
   if (game.prizes != nullptr) {
     long long cost = static_cast<long long>(game.prizes->playPrice) * draws;
     if (game.prizes->extra)
@@ -411,9 +416,7 @@ std::string ExtraProblem(const Game& game, DrawIndex last) {
 }
 
 int ExtraDrawsOf(const Game& game, DrawIndex first, int draws) {
-  const std::optional<DrawIndex> firstExtra = FirstExtraOf(game);
-  if (!firstExtra || draws <= 0) return 0;
-  return draws - std::clamp(*firstExtra - first, 0, draws);
+  return ExtraDrawsFrom(FirstExtraOf(game), first, draws);
 }
 
 std::string ExtraPlaysText(const TicketCheck& check) {

@@ -120,8 +120,7 @@ std::string OutsideBandAllLabel(const CountsTest& counts, int width) {
   std::string named = "Outside the band for all: ";
   for (std::size_t i = 0; i < outside.size(); ++i) {
     const NumberCount& number = outside[i];
-    named += (i > 0 ? ", " : "") + std::to_string(number.number) +
-             (number.count > number.bandAll.hi ? " above" : " below");
+    named += (i > 0 ? ", " : "") + std::to_string(number.number) + ' ' + number.SideOfBandAll();
   }
   if (kDigitWidth * static_cast<int>(named.size()) <= width) return named;
   return "Outside the band for all: " +

@@ -87,10 +87,8 @@ QString SimulatedText(const FairnessReport& report, OutcomeOf which, double Simu
       return QStringLiteral("cannot reject: ") + TextOf(outcome.cannotReject);
     return QStringLiteral("not simulated yet");
   }
-  QString text =
-      TextOf(PValueText((*simulated).*p, outcome.margin)) + QStringLiteral(" by ") +
-      CountText(simulated->done) +
-      (simulated->done == 1 ? QStringLiteral(" simulation") : QStringLiteral(" simulations"));
+  QString text = TextOf(PValueText((*simulated).*p, outcome.margin) + " by " +
+                        CountedText(simulated->done, "simulation"));
   if (simulated->cancelled) text += QStringLiteral(", cancelled");
   if (!outcome.CanReject())
     text += QStringLiteral("; cannot reject: ") + TextOf(outcome.cannotReject);
@@ -102,7 +100,7 @@ QString HistoriesText(int histories, int draws) {
   return CountText(histories) +
          (histories == 1 ? QStringLiteral(" fair history of ")
                          : QStringLiteral(" fair histories of ")) +
-         CountText(draws) + (draws == 1 ? QStringLiteral(" draw") : QStringLiteral(" draws"));
+         TextOf(CountedText(draws, "draw"));
 }
 
 QString PairText(const PairCount& pair) {
@@ -153,7 +151,7 @@ DrawRange FairnessPeriodDraws(int code, int drawCount) {
 std::string FairnessRangeText(const Game& game, const DrawRange& range) {
   if (range.Count() == 0) return "No draw is held in that range";
   return PlainDrawDateText(game, range.first) + " to " + PlainDrawDateText(game, range.last) +
-         ": " + Thousands(range.Count()) + (range.Count() == 1 ? " draw" : " draws");
+         ": " + CountedText(range.Count(), "draw");
 }
 
 FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* parent)

@@ -308,10 +308,7 @@ void TicketBookWindow::ShowTotals() {
   totals_.balance->setText((totals.estimateDollars > 0 ? QStringLiteral("about ") : QString()) +
                            TextOf(DollarsText(totals.Balance())));
   // The averages cover the plays drawn, as the amounts won do.
-  totals_.expectedPlays->setText(
-      QStringLiteral("%1 drawn so far")
-          .arg(totals.played == 1 ? QStringLiteral("1 play")
-                                  : QStringLiteral("%1 plays").arg(CountText(totals.played))));
+  totals_.expectedPlays->setText(TextOf(CountedText(totals.played, "play") + " drawn so far"));
   // An amount the program does not know is no $0.00.
   const QString notKnown = QStringLiteral("not known");
   totals_.expectedFixed->setText(totals.averagesKnown ? CentsText(totals.expectedFixedDollars)
@@ -320,12 +317,9 @@ void TicketBookWindow::ShowTotals() {
       totals.averagesKnown ? EstimateText(totals.expectedEstimateDollars, true) : notKnown);
   totals_.expectedJackpots->setText(FractionText(totals.expectedJackpots));
   const int toCome = totals.ToCome();
-  totals_.toCome->setText(
-      toCome == 0 ? QString()
-                  : QStringLiteral("%1 still to come: %2")
-                        .arg(toCome == 1 ? QStringLiteral("1 play")
-                                         : QStringLiteral("%1 plays").arg(CountText(toCome)),
-                             TextOf(DollarsText(totals.toComeCost))));
+  totals_.toCome->setText(toCome == 0 ? QString()
+                                      : TextOf(CountedText(toCome, "play") + " still to come: " +
+                                               DollarsText(totals.toComeCost)));
   totals_.toCome->setVisible(toCome > 0);
 }
 

@@ -54,6 +54,9 @@ TEST(NumberTexts, EachTextOfItsCase) {
       {Thousands(-1234), "-1,234"},
       {Thousands(-999), "-999"},
       {Thousands(-9223372036854775807LL - 1), "-9,223,372,036,854,775,808"},
+      {CountedText(1, "draw"), "1 draw"},
+      {CountedText(0, "draw"), "0 draws"},
+      {CountedText(10000, "simulation"), "10,000 simulations"},
 
       {Fixed(52.8, 2), "52.80"},
       {Fixed(191.1111, 2), "191.11"},

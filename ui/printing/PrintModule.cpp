@@ -1,5 +1,6 @@
 #include "PrintModule.h"
 
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <type_traits>
@@ -17,7 +18,8 @@ extern "C" Q_DECL_EXPORT bool numerant_print_to_pdf(const char* path, NumerantPa
                                                     void* context) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromUtf8(path));
+  // The path as the loader encoded it, QFile::encodeName.
+  printer.setOutputFileName(QFile::decodeName(path));
   paint(context, &printer);
   return printer.printerState() != QPrinter::Error;
 }
