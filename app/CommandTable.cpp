@@ -1,5 +1,6 @@
 #include "app/CommandTable.h"
 
+#include <QString>
 #include <cstddef>
 #include <span>
 
@@ -8,6 +9,7 @@
 #include "pictures/CommandIds.h"
 #include "ui/AnalysisWindow.h"
 #include "ui/HelpDialog.h"
+#include "ui/ToolsHelpDialog.h"
 
 namespace numerant {
 
@@ -148,6 +150,14 @@ void ShowAbout(AnalysisWindow& window, int) {
 void ShowHelp(AnalysisWindow& window, int id) {
   RunHelpDialog(id, &window, window.Store().PlayedGame());
 }
+// The help of the tools and of the draws, through the run's own help.
+void ShowToolsHelp(AnalysisWindow& window, int id) {
+  window.App().ShowHelp(&window, id);
+}
+// The version the build gives the program.
+void ShowVersion(AnalysisWindow& window, int) {
+  RunVersionDialog(QStringLiteral(NUMERANT_VERSION), &window);
+}
 
 // A view's help item is the one its row names: the open view's window shows its help for that id,
 // whatever else its menu holds.
@@ -187,6 +197,8 @@ constexpr CommandRow kCommandTable[] = {
     {cmd::kGameFirst,      cmd::kGameLast,          Guard::NoViewOpen,     ChooseGame},
     {cmd::kDrawsFirst,     cmd::kDrawsLast,         Guard::NoViewOpen,     RunDrawsItem},
     {cmd::kToolsFirst,     cmd::kToolsLast,         Guard::NoViewOpen,     RunToolsItem},
+    {cmd::kToolsHelpFirst, cmd::kToolsHelpLast,     Guard::NoViewOpen,     ShowToolsHelp},
+    {cmd::kVersionAndLicence, cmd::kVersionAndLicence, Guard::NoViewOpen,  ShowVersion},
     {cmShowDate,           cmShowDate,              Guard::None,           HandToOpenView},
     {cmShowPatterns,       cmShowPatterns,          Guard::None,           HandToOpenView},
     {cmShowSkipping,       cmShowSkipping,          Guard::None,           HandToOpenView},
@@ -219,6 +231,9 @@ void EnableMainMenuItems(AnalysisWindow& mainWindow, bool enabled) {
     mainWindow.EnableMenuItem(id, enabled);
   for (int id = cmd::kToolsFirst; id <= cmd::kToolsLast; ++id)
     mainWindow.EnableMenuItem(id, enabled);
+  for (int id = cmd::kToolsHelpFirst; id <= cmd::kToolsHelpLast; ++id)
+    mainWindow.EnableMenuItem(id, enabled);
+  mainWindow.EnableMenuItem(cmd::kVersionAndLicence, enabled);
 }
 
 void PrepareSharedData(AnalysisWindow& mainWindow) {

@@ -79,6 +79,17 @@ inline constexpr int kCheckNumbers = 952;
 inline constexpr int kDrawFairness = 953;
 inline constexpr int kToolsFirst = kMyTickets;
 inline constexpr int kToolsLast = kDrawFairness;
+// The help of the tools' windows and of the "Draws" pop-up, on the main window's Help pop-up after
+// the views' help; the ticket dialog's help is opened by its Help button and F1 only.
+inline constexpr int kMyTicketsHelp = 961;
+inline constexpr int kCheckNumbersHelp = 962;
+inline constexpr int kDrawFairnessHelp = 963;
+inline constexpr int kDrawsHelp = 964;
+inline constexpr int kTicketHelp = 965;
+inline constexpr int kToolsHelpFirst = kMyTicketsHelp;
+inline constexpr int kToolsHelpLast = kTicketHelp;
+// "Version and Licence...", the last item of the main window's Help pop-up.
+inline constexpr int kVersionAndLicence = 970;
 
 // The derived ids: item 600 + n tests number n; button 716 + p and item 100 + p choose period p.
 constexpr int NumberItem(int number) {

@@ -21,6 +21,15 @@ constexpr MenuEntry Popup(std::string_view text, const MenuEntry (&entries)[N]) 
   return {text, 0, entries, N, false};
 }
 
+// The program's own items and pop-ups, beside the resources', each with its mnemonic marked.
+constexpr MenuEntry MarkedItem(int id, std::string_view text, bool separatorBefore = false) {
+  return {.text = text, .id = id, .marksMnemonic = true, .separatorBefore = separatorBefore};
+}
+template <std::size_t N>
+constexpr MenuEntry MarkedPopup(std::string_view text, const MenuEntry (&entries)[N]) {
+  return {.text = text, .entries = entries, .entryCount = N, .marksMnemonic = true};
+}
+
 // Help stands at the right end of every bar.
 template <std::size_t N>
 constexpr MenuEntry HelpPopup(const MenuEntry (&entries)[N]) {
@@ -145,37 +154,47 @@ constexpr MenuEntry kMainHelp[] = {
     Item(cmd::kTrendGraphMainHelp, "Archives and Trend Graph Help"),
     Item(cmd::kDataEntryMainHelp, "Enter New or Change Old Data Help"),
     Item(cmd::kRandomGeneratorHelp, "Random Generator Help"),
+    // The program's own help after the views', apart from it, and the version last.
+    MarkedItem(cmd::kMyTicketsHelp, "&My Tickets Help", true),
+    MarkedItem(cmd::kCheckNumbersHelp, "&Check Numbers Help"),
+    MarkedItem(cmd::kDrawFairnessHelp, "&Is the Draw Fair? Help"),
+    MarkedItem(cmd::kDrawsHelp, "&Draws Help"),
+    MarkedItem(cmd::kVersionAndLicence, "&Version and Licence...", true),
 };
 // "Game": one choice a game, in the order of Games(), made once from the games' rows.
 MenuEntry GamePopup() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> made;
-    for (const Game& game : Games()) made.push_back(GameItemText(game));
+    for (std::size_t i = 0; i < Games().size(); ++i) made.push_back(GameItemLabel(Games(), i));
     return made;
   }();
   static const std::vector<MenuEntry> items = [] {
     std::vector<MenuEntry> made;
     for (std::size_t i = 0; i < texts.size(); ++i)
-      made.push_back({texts[i], cmd::GameItem(static_cast<int>(i)), nullptr, 0, false, true});
+      made.push_back({.text = texts[i],
+                      .id = cmd::GameItem(static_cast<int>(i)),
+                      .choice = true,
+                      .marksMnemonic = true});
     return made;
   }();
-  return {"Game", 0, items.data(), items.size(), false};
+  return {
+      .text = "&Game", .entries = items.data(), .entryCount = items.size(), .marksMnemonic = true};
 }
 
 constexpr MenuEntry kMainTools[] = {
-    Item(cmd::kMyTickets, "My Tickets..."),
-    Item(cmd::kCheckNumbers, "Check Numbers..."),
-    Item(cmd::kDrawFairness, "Is the Draw Fair?..."),
+    MarkedItem(cmd::kMyTickets, "&My Tickets..."),
+    MarkedItem(cmd::kCheckNumbers, "&Check Numbers..."),
+    MarkedItem(cmd::kDrawFairness, "&Is the Draw Fair?..."),
 };
 constexpr MenuEntry kMainDraws[] = {
-    Item(cmd::kUpdateDraws, "Update from the Texas Lottery..."),
-    Item(cmd::kImportDraws, "Import from File..."),
-    Item(cmd::kExportDraws, "Export to File..."),
+    MarkedItem(cmd::kUpdateDraws, "&Update from the Texas Lottery..."),
+    MarkedItem(cmd::kImportDraws, "&Import from File..."),
+    MarkedItem(cmd::kExportDraws, "&Export to File..."),
 };
 
 const MenuEntry kMenuM[] = {
-    Popup("About", kMainAbout), GamePopup(),          Popup("Draws", kMainDraws),
-    Popup("Tools", kMainTools), HelpPopup(kMainHelp),
+    Popup("About", kMainAbout),        GamePopup(),          MarkedPopup("&Draws", kMainDraws),
+    MarkedPopup("&Tools", kMainTools), HelpPopup(kMainHelp),
 };
 
 // The views' help pop-ups.
@@ -224,6 +243,40 @@ constexpr MenuResource kMenus[] = {
 
 std::string GameItemText(const Game& game) {
   return std::string(game.name) + "  (" + std::string(game.years) + ")";
+}
+
+std::string GameItemLabel(std::span<const Game> games, std::size_t place) {
+  const auto folded = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  const auto alphanumeric = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  };
+  std::string taken;
+  std::string label;
+  for (std::size_t i = 0; i <= place && i < games.size(); ++i) {
+    const std::string_view name = games[i].name;
+    label = GameItemText(games[i]);
+    for (std::size_t at = name.size(); at-- > 0;) {
+      const char c = name[at];
+      if (!alphanumeric(c) || taken.find(folded(c)) != std::string::npos) continue;
+      taken += folded(c);
+      label.insert(at, 1, '&');
+      break;
+    }
+  }
+  return label;
+}
+
+std::string PlainMenuText(const MenuEntry& entry) {
+  if (!entry.marksMnemonic) return std::string(entry.text);
+  std::string plain;
+  for (std::size_t at = 0; at < entry.text.size(); ++at) {
+    // "&&" stands for one '&'; a lone '&' marks the next character.
+    if (entry.text[at] == '&' && ++at == entry.text.size()) break;
+    plain += entry.text[at];
+  }
+  return plain;
 }
 
 std::span<const MenuResource> MenuResources() {

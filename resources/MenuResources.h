@@ -21,6 +21,11 @@ struct MenuEntry {
   // The "Number to Test" pop-up: its entries are those of the six-of-50 game; a window of
   // another game shows the NumberToTestMenu of its own game in their place.
   bool numbersOfGame = false;
+  // The text marks its mnemonic with '&', as the program's own menus do; the resources' texts
+  // carry none, and show every '&' as written.
+  bool marksMnemonic = false;
+  // A separator stands before the entry in its pop-up.
+  bool separatorBefore = false;
 
   bool IsPopup() const { return entries != nullptr; }
   std::span<const MenuEntry> Entries() const { return {entries, entryCount}; }
@@ -34,6 +39,12 @@ struct MenuResource {
 
 // The text of a game's item in the main window's "Game" pop-up: "Texas 'Lotto 6/54'  (since 2000)".
 std::string GameItemText(const Game& game);
+// The same with its mnemonic marked: the last letter or digit of the game's name that no game
+// before it in Games() has taken, "Texas 'Lotto 6/5&4'  (since 2000)".
+std::string GameItemLabel(std::span<const Game> games, std::size_t place);
+
+// The entry's text without its mnemonic marker: what a reader of the menu hears.
+std::string PlainMenuText(const MenuEntry& entry);
 
 // All fourteen menu resources.
 std::span<const MenuResource> MenuResources();

@@ -23,6 +23,13 @@ QString MenuText(std::string_view text) {
       .replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+// The entry's text for Qt: the program's own entries keep their mnemonic.
+QString MenuText(const MenuEntry& entry) {
+  if (entry.marksMnemonic)
+    return QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()));
+  return MenuText(entry.text);
+}
+
 // A menu bar with this style sets the pop-ups after its separator at its right end, as the old
 // system did with a right-justified Help pop-up.
 class RightEndStyle final : public QProxyStyle {
@@ -57,7 +64,8 @@ MenuBar::MenuBar(QMainWindow& window, std::string_view resourceName,
       bar_->addSeparator();
       rightEnd = true;
     }
-    QMenu* menu = bar_->addMenu(MenuText(popup.text));
+    QMenu* menu = bar_->addMenu(MenuText(popup));
+    if (popup.atRightEnd) helpMenu_ = menu;
     if (popup.numbersOfGame) {
       const NumberToTestMenu numbers(game.highest);
       AddEntries(*menu, numbers.Popups(), game);
@@ -71,14 +79,16 @@ void MenuBar::AddEntries(QMenu& menu, std::span<const MenuEntry> entries, const 
   QActionGroup* choices = nullptr;  // the pop-up's exclusive choices, one checked at a time
   for (const MenuEntry& entry : entries) {
     if (entry.IsPopup()) {
-      AddEntries(*menu.addMenu(MenuText(entry.text)), entry.Entries(), game);
+      if (entry.separatorBefore) menu.addSeparator();
+      AddEntries(*menu.addMenu(MenuText(entry)), entry.Entries(), game);
       continue;
     }
+    if (entry.separatorBefore) menu.addSeparator();
     // A period's item names it as the game does.
     const int period = cmd::PeriodOfItem(entry.id);
     const bool periodItem = period >= 1 && period <= kPeriodCount;
-    QAction* action =
-        menu.addAction(MenuText(periodItem ? TimePeriodOf(game, period).menuText : entry.text));
+    QAction* action = menu.addAction(periodItem ? MenuText(TimePeriodOf(game, period).menuText)
+                                                : MenuText(entry));
     if (entry.choice) {
       if (choices == nullptr) choices = new QActionGroup(&menu);
       action->setCheckable(true);

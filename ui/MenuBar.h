@@ -44,11 +44,14 @@ class MenuBar {
 
   // The window's menu bar; the Help pop-up stands at its right end, after a separator.
   QMenuBar* Bar() const { return bar_; }
+  // The Help pop-up at the bar's right end, or nullptr.
+  QMenu* HelpMenu() const { return helpMenu_; }
 
  private:
   void AddEntries(QMenu& menu, std::span<const MenuEntry> entries, const Game& game);
 
   QPointer<QMenuBar> bar_;
+  QPointer<QMenu> helpMenu_;
   std::unordered_map<int, QPointer<QAction>> items_;
   std::shared_ptr<const std::function<void(int id)>> onCommand_;
 };

@@ -173,8 +173,9 @@ TEST_F(GameMenu, OneCheckedItemAGameAndChoosingOneLoadsItsHistory) {
     ASSERT_NE(Main().Menu().Item(id), nullptr) << id;
     EXPECT_TRUE(Main().Menu().Item(id)->isCheckable()) << id;
   }
-  EXPECT_EQ(Main().Menu().Item(801)->text(), QStringLiteral("Texas 'Lotto 6/50'  (1992-2000)"));
-  EXPECT_EQ(Main().Menu().Item(802)->text(), QStringLiteral("Texas 'Lotto 6/54'  (since 2000)"));
+  // Each with its mnemonic, the digit that tells the two apart.
+  EXPECT_EQ(Main().Menu().Item(801)->text(), QStringLiteral("Texas 'Lotto 6/5&0'  (1992-2000)"));
+  EXPECT_EQ(Main().Menu().Item(802)->text(), QStringLiteral("Texas 'Lotto 6/5&4'  (since 2000)"));
   EXPECT_TRUE(Checked(801));
   EXPECT_FALSE(Checked(802));
 

@@ -64,7 +64,7 @@ xdotool type --delay 20 "20191225"
 xdotool key Tab
 xdotool key alt+d
 xdotool type --delay 20 "4"
-xdotool key alt+o
+xdotool key alt+t
 xdotool type --delay 20 "e2e ticket"
 sleep 0.3
 shot_screen ticket-dialog

@@ -102,10 +102,10 @@ TEST(MenuResources, EveryMenuHoldsItsNumberOfItems) {
     const char* name;
     std::size_t items;
   };
-  // About, the two games, the three Draws items, the three Tools items and ten help items; fifty
-  // numbers; four back, four forward; six periods.
+  // About, the two games, the three Draws items, the three Tools items, ten help items of the views
+  // and five of the program's own; fifty numbers; four back, four forward; six periods.
   const Case cases[] = {
-      {"MENUM", 19}, {"MENU0", 1},  {"MENU1", 1},   {"MENU2", 51}, {"MENU3", 1},
+      {"MENUM", 24}, {"MENU0", 1},  {"MENU1", 1},   {"MENU2", 51}, {"MENU3", 1},
       {"MENU4", 1},  {"MENU5", 9},  {"MENU6", 1},   {"MENU7", 1},  {"MENU8", 9},
       {"MENU9", 57}, {"MENU_1", 1}, {"MENU_2", 51}, {"MENU_3", 1},
   };
@@ -121,7 +121,7 @@ TEST(MenuResources, PopupsLeftToRightWithHelpLastAtTheRightEnd) {
     Captions popups;
   };
   const Case cases[] = {
-      {"MENUM", {"About", "Game", "Draws", "Tools", "Help"}},
+      {"MENUM", {"About", "&Game", "&Draws", "&Tools", "Help"}},
       {"MENU0", {"Help"}},
       {"MENU1", {"Help"}},
       {"MENU2", {"Number to Test", "Help"}},
@@ -148,14 +148,14 @@ TEST(MenuResources, PopupsLeftToRightWithHelpLastAtTheRightEnd) {
 
 // One choice a game, in the order of the games, named with its years; no other menu chooses.
 TEST(MenuResources, MainMenuChoosesOneGameOfTheGamesInTheirOrder) {
-  const MenuEntry* game = Popup(Menu("menum"), "Game");
+  const MenuEntry* game = Popup(Menu("menum"), "&Game");
   ASSERT_NE(game, nullptr);
-  EXPECT_EQ(ItemsOf(*game), (std::vector<Item>{{801, "Texas 'Lotto 6/50'  (1992-2000)"},
-                                               {802, "Texas 'Lotto 6/54'  (since 2000)"}}));
+  EXPECT_EQ(ItemsOf(*game), (std::vector<Item>{{801, "Texas 'Lotto 6/5&0'  (1992-2000)"},
+                                               {802, "Texas 'Lotto 6/5&4'  (since 2000)"}}));
   ASSERT_EQ(game->Entries().size(), Games().size());
   for (std::size_t i = 0; i < Games().size(); ++i) {
     EXPECT_TRUE(game->Entries()[i].choice);
-    EXPECT_EQ(game->Entries()[i].text, GameItemText(Games()[i]));
+    EXPECT_EQ(PlainMenuText(game->Entries()[i]), GameItemText(Games()[i]));
   }
   for (const MenuResource& menu : MenuResources())
     for (const MenuEntry* item : MenuItems(menu))
@@ -164,11 +164,11 @@ TEST(MenuResources, MainMenuChoosesOneGameOfTheGamesInTheirOrder) {
 
 // The stored draws come and go through the main window's "Draws" pop-up, and only there.
 TEST(MenuResources, MainMenuHoldsTheDrawsItemsAfterTheGames) {
-  const MenuEntry* draws = Popup(Menu("menum"), "Draws");
+  const MenuEntry* draws = Popup(Menu("menum"), "&Draws");
   ASSERT_NE(draws, nullptr);
-  EXPECT_EQ(ItemsOf(*draws), (std::vector<Item>{{901, "Update from the Texas Lottery..."},
-                                                {902, "Import from File..."},
-                                                {903, "Export to File..."}}));
+  EXPECT_EQ(ItemsOf(*draws), (std::vector<Item>{{901, "&Update from the Texas Lottery..."},
+                                                {902, "&Import from File..."},
+                                                {903, "&Export to File..."}}));
   for (const MenuResource& menu : MenuResources()) {
     if (menu.name == "MENUM") continue;
     for (int id = 901; id <= 903; ++id) EXPECT_EQ(FindMenuItem(menu, id), nullptr) << menu.name;
@@ -177,18 +177,20 @@ TEST(MenuResources, MainMenuHoldsTheDrawsItemsAfterTheGames) {
 
 // The ticket book and the number check stand after the draws, on the main window only.
 TEST(MenuResources, MainMenuHoldsTheToolsAfterTheDraws) {
-  const MenuEntry* tools = Popup(Menu("menum"), "Tools");
+  const MenuEntry* tools = Popup(Menu("menum"), "&Tools");
   ASSERT_NE(tools, nullptr);
-  EXPECT_EQ(ItemsOf(*tools),
-            (std::vector<Item>{
-                {951, "My Tickets..."}, {952, "Check Numbers..."}, {953, "Is the Draw Fair?..."}}));
+  EXPECT_EQ(ItemsOf(*tools), (std::vector<Item>{{951, "&My Tickets..."},
+                                                {952, "&Check Numbers..."},
+                                                {953, "&Is the Draw Fair?..."}}));
   for (const MenuResource& menu : MenuResources()) {
     if (menu.name == "MENUM") continue;
     for (int id = 951; id <= 953; ++id) EXPECT_EQ(FindMenuItem(menu, id), nullptr) << menu.name;
   }
 }
 
-TEST(MenuResources, MainMenuHoldsAboutAndTenHelpItemsInOrder) {
+// The views' ten help items first, as they always were, then apart the help of the tools and of
+// the draws, and apart again the version last.
+TEST(MenuResources, MainMenuHoldsAboutAndTheViewsHelpThenTheProgramsOwn) {
   const MenuResource& menu = Menu("menum");
   EXPECT_EQ(ItemsOf(*Popup(menu, "About")), (std::vector<Item>{{12, "About Numerant"}}));
   const std::vector<Item> help = {
@@ -202,8 +204,19 @@ TEST(MenuResources, MainMenuHoldsAboutAndTenHelpItemsInOrder) {
       {116, "Archives and Trend Graph Help"},
       {115, "Enter New or Change Old Data Help"},
       {118, "Random Generator Help"},
+      {961, "&My Tickets Help"},
+      {962, "&Check Numbers Help"},
+      {963, "&Is the Draw Fair? Help"},
+      {964, "&Draws Help"},
+      {970, "&Version and Licence..."},
   };
-  EXPECT_EQ(ItemsOf(*Popup(menu, "Help")), help);
+  const MenuEntry* popup = Popup(menu, "Help");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(ItemsOf(*popup), help);
+  for (const MenuEntry& entry : popup->Entries()) {
+    EXPECT_EQ(entry.marksMnemonic, entry.id >= 961) << entry.id;
+    EXPECT_EQ(entry.separatorBefore, entry.id == 961 || entry.id == 970) << entry.id;
+  }
 }
 
 TEST(MenuResources, EachViewHelpPopupHoldsItsOneItem) {

@@ -82,7 +82,7 @@ TEST_F(MenuBarTest, PopupsRunLeftToRightAndHelpStandsAtTheRightEnd) {
     std::vector<std::string> titles;
   };
   const Case cases[] = {
-      {"menum", {"About", "Game", "Draws", "Tools", "Help"}},
+      {"menum", {"About", "&Game", "&Draws", "&Tools", "Help"}},
       {"menu1", {"Help"}},
       {"menu5", {"Go Back", "Go Forward", "Help"}},
       {"menu9", {"Number to Test", "Time Period", "Help"}},
@@ -117,14 +117,29 @@ TEST_F(MenuBarTest, PopupsRunLeftToRightAndHelpStandsAtTheRightEnd) {
   }
 }
 
-// Walks the built menus and the resource side by side: every caption and item, in order.
+// Walks the built menus and the resource side by side: every caption and item, in order, and a
+// separator just where an entry asks for one before it.
 void ExpectSameTree(const QMenu& menu, const MenuEntry& popup, const MenuBar& bar,
                     const std::string& where) {
   ASSERT_EQ(menu.title().toStdString(), popup.text) << where;
-  const QList<QAction*> actions = menu.actions();
+  QList<QAction*> actions;
+  std::vector<bool> afterSeparator;
+  bool separator = false;
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator()) {
+      separator = true;
+      continue;
+    }
+    actions.push_back(action);
+    afterSeparator.push_back(separator);
+    separator = false;
+  }
+  EXPECT_FALSE(separator) << where;
   ASSERT_EQ(static_cast<std::size_t>(actions.size()), popup.Entries().size()) << where;
   for (qsizetype i = 0; i < actions.size(); ++i) {
     const MenuEntry& entry = popup.Entries()[static_cast<std::size_t>(i)];
+    EXPECT_EQ(afterSeparator[static_cast<std::size_t>(i)], entry.separatorBefore)
+        << where << " #" << i;
     EXPECT_EQ(actions[i]->text().toStdString(), entry.text) << where << " #" << i;
     if (entry.IsPopup()) {
       ASSERT_NE(actions[i]->menu(), nullptr) << where << " #" << i;

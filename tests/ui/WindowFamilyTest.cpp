@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ std::vector<int> MainMenuItemsGrayedWithAView() {
   for (int id : {801, 802}) ids.push_back(id);       // the games
   for (int id : {901, 902, 903}) ids.push_back(id);  // the draws
   for (int id : {951, 952, 953}) ids.push_back(id);  // the tools
+  // The help of the tools and of the draws, and the version.
+  for (int id : {961, 962, 963, 964, 970}) ids.push_back(id);
   return ids;
 }
 
@@ -158,7 +161,8 @@ TEST_F(WindowFamily, EveryMainButtonOpensItsViewAndExitReturnsToTheMainWindow) {
     EXPECT_EQ(view.Owner(), &Main());
     EXPECT_TRUE(view.isVisible());
     EXPECT_EQ(view.pos(), QPoint(0, 0));
-    EXPECT_EQ(view.size(), Main().size());
+    // The main window's size but for the status line under its picture.
+    EXPECT_EQ(view.size(), Main().size() - QSize(0, Main().statusBar()->height()));
     ExpectButtons(view, row.buttons);
     for (int id : MainMenuItemsGrayedWithAView()) EXPECT_FALSE(Main().IsMenuItemEnabled(id)) << id;
 
