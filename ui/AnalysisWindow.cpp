@@ -1,7 +1,11 @@
 #include "ui/AnalysisWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "pictures/CommandIds.h"
@@ -9,6 +13,7 @@
 #include "ui/DrawingArea.h"
 #include "ui/MenuBar.h"
 #include "ui/PictureActions.h"
+#include "ui/ViewKeys.h"
 
 namespace numerant {
 
@@ -38,6 +43,8 @@ AnalysisWindow::AnalysisWindow(AppContext& app, AnalysisWindow* owner, const QSt
       app.Font(), [this](Canvas& canvas) { Paint(canvas); },
       [this](int x, int y) { LeftButtonDown(x, y); }, this);
   setCentralWidget(area_);
+  area_->SetKeys([this](const QKeyEvent& event) { return Key(event); });
+  area_->SetKeyboardCursor([this] { return KeyboardCursor(); });
   AddPictureActions(
       *area_, *area_, Qt::WindowShortcut, [this] { return windowTitle(); }, app_);
   move(0, 0);
@@ -61,6 +68,96 @@ bool AnalysisWindow::OwnCommand(int) {
   return false;
 }
 void AnalysisWindow::LeftButtonDown(int, int) {}
+bool AnalysisWindow::OwnKey(const QKeyEvent&) {
+  return false;
+}
+QRect AnalysisWindow::KeyboardCursor() const {
+  return {};
+}
+
+std::optional<int> AnalysisWindow::TestedNumberAfterKey(const QKeyEvent& event) const {
+  if (!IsPlainKey(event)) return std::nullopt;
+  const int highest = Store().PlayedGame().highest;
+  const int number = State().TestedNumber;
+  switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Minus:
+      return number > 1 ? number - 1 : highest;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      return number < highest ? number + 1 : 1;
+    case Qt::Key_Home:
+      return 1;
+    case Qt::Key_End:
+      return highest;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool AnalysisWindow::Key(const QKeyEvent& event) {
+  const int key = event.key();
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  // A push button of this window that has the focus but is not a dialog's default button lets
+  // Return go by; it is pressed here, as in a dialog.
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (button != nullptr && button->window() == this && button->isEnabled()) {
+      button->click();
+      return true;
+    }
+  }
+  if (OwnKey(event)) return true;
+  if (IsPlainKey(event)) {
+    for (const CommandKey& row : CommandKeys()) {
+      if (row.key != key) continue;
+      if (const QPushButton* button = Button(row.command);
+          button != nullptr && button->isVisible() && button->isEnabled()) {
+        Command(row.command);
+        return true;
+      }
+      if (IsMenuItemEnabled(row.command)) {
+        Command(row.command);
+        return true;
+      }
+    }
+  }
+  if ((key == Qt::Key_Escape && modifiers == Qt::NoModifier) ||
+      (key == Qt::Key_W && modifiers == Qt::ControlModifier)) {
+    if (IsMainWindow()) return false;
+    Command(CloseCommand());
+    return true;
+  }
+  if (key == Qt::Key_Q && modifiers == Qt::ControlModifier) {
+    // As "Exit Program", with the views still open: they close with the main window.
+    if (AnalysisWindow* main = app_.MainWindow()) main->EndProgram();
+    return true;
+  }
+  if (key == Qt::Key_F1 && modifiers == Qt::NoModifier) {
+    ShowOwnHelp();
+    return true;
+  }
+  return false;
+}
+
+void AnalysisWindow::ShowOwnHelp() {
+  if (!menu_) return;
+  QMenu* help = menu_->HelpMenu();
+  if (help == nullptr || help->actions().isEmpty()) return;
+  if (IsMainWindow()) {
+    // Every help of the main window: its pop-up opens, the first item ready for the arrows.
+    QMenuBar* bar = menu_->Bar();
+    help->popup(bar->mapToGlobal(bar->actionGeometry(help->menuAction()).bottomLeft()));
+    help->setActiveAction(help->actions().front());
+    return;
+  }
+  // A view's pop-up holds its one help item.
+  QAction* own = help->actions().front();
+  if (own->isEnabled()) own->trigger();
+}
 void AnalysisWindow::PrepareInput() {}
 void AnalysisWindow::NavigateCalendar(int) {}
 void AnalysisWindow::ReturnFromFollowOnView() {}

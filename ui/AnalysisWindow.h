@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "pictures/ViewInput.h"
 #include "ui/AppContext.h"
 
+class QKeyEvent;
 class QPushButton;
 
 namespace numerant {
@@ -96,6 +99,15 @@ class AnalysisWindow : public QMainWindow {
   virtual ViewInput Input() const;
   // The left mouse button pressed at a drawing-area point.
   virtual void LeftButtonDown(int x, int y);
+  // A key that the view takes itself, before the keys of its buttons and those every window
+  // shares; true when taken.
+  virtual bool OwnKey(const QKeyEvent& event);
+  // Where the view's keyboard cursor stands on the picture, framed dotted on the screen while
+  // the picture holds the keyboard focus; empty for a view without one.
+  virtual QRect KeyboardCursor() const;
+  // The tested number after an arrow, + or -, Home or End, wrapping at 1 and the game's highest
+  // number; nothing for any other key.
+  std::optional<int> TestedNumberAfterKey(const QKeyEvent& event) const;
 
   void AddButtons(std::initializer_list<ButtonSpec> buttons);
   void AddButtons(std::span<const ButtonSpec> buttons);
@@ -105,6 +117,12 @@ class AnalysisWindow : public QMainWindow {
  private:
   // The paint operation: the picture of the prepared input, clipped to the invalid area.
   void Paint(Canvas& canvas);
+  // Every key the picture or a push button on it does not take: Return presses the focused
+  // button, then the view's own keys, the keys of its buttons and menu items, Escape and Ctrl+W,
+  // Ctrl+Q and F1.
+  bool Key(const QKeyEvent& event);
+  // F1: the view's help, or on the main window its Help pop-up.
+  void ShowOwnHelp();
 
   AppContext& app_;
   AnalysisWindow* owner_;

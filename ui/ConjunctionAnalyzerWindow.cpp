@@ -20,6 +20,16 @@ void ConjunctionAnalyzerWindow::PrepareInput() {
     State().TestedNumber = static_cast<std::int16_t>(*chosen);
 }
 
+bool ConjunctionAnalyzerWindow::OwnKey(const QKeyEvent& event) {
+  const std::optional<int> number = TestedNumberAfterKey(event);
+  if (!number) return false;
+  // The number replaces the click, which would otherwise choose its own again at every paint.
+  conjunctionClickX_ = kNoConjunctionClick;
+  State().TestedNumber = static_cast<std::int16_t>(*number);
+  InvalidateViewArea();
+  return true;
+}
+
 void ConjunctionAnalyzerWindow::LeftButtonDown(int x, int y) {
   const NumberAxis axis = NumberAxisOf(Store().PlayedGame());
   conjunctionClickX_ = ConjunctionClickAfter(x, y, axis);

@@ -15,6 +15,8 @@ class ConjunctionAnalyzerWindow final : public AnalysisWindow {
  protected:
   void PrepareInput() override;
   void LeftButtonDown(int x, int y) override;
+  // The arrows, + and -, Home and End change the tested number, as a click on its column does.
+  bool OwnKey(const QKeyEvent& event) override;
 
  private:
   // The x of the last accepted click, applied again at every paint; 1000 when none is pending.

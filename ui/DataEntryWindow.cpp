@@ -1,10 +1,14 @@
 #include "ui/DataEntryWindow.h"
 
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <algorithm>
 #include <string>
 
 #include "pictures/CommandIds.h"
 #include "pictures/DataEntryGrid.h"
+#include "ui/DrawingArea.h"
+#include "ui/ViewKeys.h"
 
 namespace numerant {
 
@@ -18,6 +22,110 @@ DataEntryWindow::DataEntryWindow(AppContext& app, AnalysisWindow& owner, const Q
   entryClickX_ = 0;
   entryClickY_ = 0;
   entrySlots_ = Store().TwoYearRow(State().EntryRow);
+  if (entrySlots_.At(1) != 0) keyboardCursor_ = entrySlots_.At(1);
+}
+
+bool DataEntryWindow::Holds(int number) const {
+  return std::find(entrySlots_.numbers.begin(), entrySlots_.numbers.end(), number) !=
+         entrySlots_.numbers.end();
+}
+
+void DataEntryWindow::ClickNumber(int number) {
+  const EntryCell cell = CellOfNumber(number);
+  // The middle of the number's cell.
+  LeftButtonDown(41 * cell.column + 39, 39 * cell.row + 158);
+}
+
+void DataEntryWindow::MoveKeyboardCursor(int number) {
+  keyboardCursor_ = number;
+  Area().KeyboardCursorMoved();
+}
+
+void DataEntryWindow::TypeNumber(int number) {
+  typedDigit_ = -1;
+  if (number < 1 || number > Store().PlayedGame().highest) return;
+  MoveKeyboardCursor(number);
+  if (!Holds(number)) ClickNumber(number);
+}
+
+QRect DataEntryWindow::KeyboardCursor() const {
+  const EntryCell cell = CellOfNumber(keyboardCursor_);
+  // Between the cell's frame and its neighbours', clear of every pixel of the picture's cells.
+  return {QPoint(41 * cell.column + 19, 39 * cell.row + 139),
+          QPoint(41 * cell.column + 60, 39 * cell.row + 178)};
+}
+
+bool DataEntryWindow::OwnKey(const QKeyEvent& event) {
+  if (!IsPlainKey(event)) return false;
+  const int highest = Store().PlayedGame().highest;
+  const int key = event.key();
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+    const int digit = key - Qt::Key_0;
+    if (typedDigit_ >= 0) {
+      const int number = 10 * typedDigit_ + digit;
+      if (number <= highest) {
+        TypeNumber(number);
+        return true;
+      }
+      // Too high for two digits: the first stands alone, the second begins the next number.
+      TypeNumber(typedDigit_);
+    }
+    // A digit that no second digit can follow is a number of its own.
+    if (10 * digit > highest) {
+      TypeNumber(digit);
+    } else {
+      typedDigit_ = digit;
+      if (digit > 0) MoveKeyboardCursor(digit);
+    }
+    return true;
+  }
+  const EntryCell cell = CellOfNumber(keyboardCursor_);
+  constexpr int kRowsOfGrid = 7;
+  switch (key) {
+    case Qt::Key_Up:
+      if (cell.row > 0) MoveKeyboardCursor(keyboardCursor_ - 1);
+      return true;
+    case Qt::Key_Down:
+      if (cell.row < kRowsOfGrid - 1 && keyboardCursor_ < highest)
+        MoveKeyboardCursor(keyboardCursor_ + 1);
+      return true;
+    case Qt::Key_Left:
+      if (keyboardCursor_ > kRowsOfGrid) MoveKeyboardCursor(keyboardCursor_ - kRowsOfGrid);
+      return true;
+    case Qt::Key_Right:
+      if (keyboardCursor_ + kRowsOfGrid <= highest)
+        MoveKeyboardCursor(keyboardCursor_ + kRowsOfGrid);
+      return true;
+    case Qt::Key_Home:
+      MoveKeyboardCursor(1);
+      return true;
+    case Qt::Key_End:
+      MoveKeyboardCursor(highest);
+      return true;
+    case Qt::Key_Space:
+      if (typedDigit_ >= 0)
+        TypeNumber(typedDigit_);
+      else
+        ClickNumber(keyboardCursor_);
+      return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      if (typedDigit_ >= 0)
+        typedDigit_ = -1;
+      else if (Holds(keyboardCursor_))
+        ClickNumber(keyboardCursor_);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (typedDigit_ >= 0) {
+        TypeNumber(typedDigit_);
+        return true;
+      }
+      Command(cmd::kSaveNewData);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void DataEntryWindow::PrepareInput() {

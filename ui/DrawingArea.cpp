@@ -58,11 +58,45 @@ void DrawingArea::DrawNow(const PaintFunction& draw) {
   emit Painted();
 }
 
+bool DrawingArea::ShowsFocusFrame() const {
+  return hasFocus() && isActiveWindow();
+}
+
 void DrawingArea::paintEvent(QPaintEvent* event) {
   PaintPending();
   QPainter painter(this);
   painter.setClipRegion(event->region());
   painter.drawImage(QPoint(0, 0), surface_);
+  // Drawn on the screen only, over the surface: a saved or copied picture never shows it.
+  if (!ShowsFocusFrame()) return;
+  QPen dotted(QColor(0, 0, 0), 1, Qt::DotLine);
+  dotted.setCosmetic(true);
+  painter.setPen(dotted);
+  painter.setBrush(Qt::NoBrush);
+  // A rectangle's outline takes one pixel beyond its right and bottom edges.
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (cursor_) {
+    const QRect cursor = cursor_();
+    if (!cursor.isEmpty()) painter.drawRect(cursor.adjusted(0, 0, -1, -1));
+  }
+}
+
+void DrawingArea::keyPressEvent(QKeyEvent* event) {
+  if (keys_ && keys_(*event)) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void DrawingArea::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void DrawingArea::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
@@ -26,6 +27,10 @@ class DrawingArea final : public QWidget {
   using PaintFunction = std::function<void(Canvas&)>;
   using MouseFunction = std::function<void(int x, int y)>;
   using TableFunction = std::function<PictureTable()>;
+  // A key pressed while the area or one of its buttons holds the focus; true when taken.
+  using KeyFunction = std::function<bool(QKeyEvent& event)>;
+  // Where the window's keyboard cursor stands on the picture; an empty rectangle when nowhere.
+  using CursorFunction = std::function<QRect()>;
 
   // The font keeps the texts' stamps for every window of the program, and outlives the area.
   DrawingArea(PictureFont& font, PaintFunction paint, MouseFunction leftButtonDown,
@@ -48,6 +53,13 @@ class DrawingArea final : public QWidget {
   void SetTable(TableFunction table) { table_ = std::move(table); }
   PictureTable Table() const { return table_ ? table_() : PictureTable{}; }
 
+  void SetKeys(KeyFunction keys) { keys_ = std::move(keys); }
+  void SetKeyboardCursor(CursorFunction cursor) { cursor_ = std::move(cursor); }
+  // The keyboard cursor moved: its dotted frame is drawn anew.
+  void KeyboardCursorMoved() { update(); }
+  // True while the dotted focus frame shows: the area holds the focus in the active window.
+  bool ShowsFocusFrame() const;
+
  signals:
   // After every paint and every immediate drawing: the picture may show something new.
   void Painted();
@@ -55,6 +67,9 @@ class DrawingArea final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void EnsureSurface();
@@ -66,6 +81,8 @@ class DrawingArea final : public QWidget {
   // Keeps the texts of every paint, so that a repaint copies them instead of laying them out.
   PictureFont& font_;
   TableFunction table_;
+  KeyFunction keys_;
+  CursorFunction cursor_;
 };
 
 }  // namespace numerant

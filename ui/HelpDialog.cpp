@@ -20,6 +20,7 @@
 
 #include "history/DrawCalendar.h"
 #include "resources/DialogResources.h"
+#include "ui/ViewKeys.h"
 
 namespace numerant {
 namespace {
@@ -139,9 +140,11 @@ int ClearButtonOfTexts(const std::vector<std::pair<const DialogControl*, QWidget
   return shift;
 }
 
-void RunDialog(std::string_view name, QWidget* parent, const Game& game) {
+void RunDialog(std::string_view name, QWidget* parent, const Game& game,
+               std::string_view keys = {}) {
   std::unique_ptr<QDialog> dialog = BuildDialog(name, parent, game);
   if (dialog == nullptr) return;
+  AddKeysAboveButton(*dialog, keys);
   QPointer<QDialog> guard = dialog.get();
   dialog->exec();
   // The parent deletes its children; a parent gone during exec() has taken the dialog along.
@@ -149,6 +152,34 @@ void RunDialog(std::string_view name, QWidget* parent, const Game& game) {
 }
 
 }  // namespace
+
+void AddKeysAboveButton(QDialog& dialog, std::string_view keys) {
+  if (keys.empty()) return;
+  auto* button = dialog.findChild<QPushButton*>();
+  if (button == nullptr) return;
+  int left = dialog.width();
+  for (const QLabel* text : dialog.findChildren<QLabel*>())
+    if (text->objectName() != QStringLiteral("icon")) left = std::min(left, text->x());
+  if (left >= dialog.width() / 2) left = button->x();
+  const int top = button->y();
+  const QList<QWidget*> below = [&] {
+    QList<QWidget*> found;
+    for (QWidget* widget : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (widget->y() >= top) found.push_back(widget);
+    return found;
+  }();
+  auto* label = new QLabel(ToQString(keys), &dialog);
+  label->setObjectName(QStringLiteral("keys"));
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  const int width = dialog.width() - 2 * left;
+  const int height = label->heightForWidth(width);
+  label->setGeometry(left, top, width, height);
+  // A quarter of a line between the keys and the button, as between a text and the button.
+  const int gap = dialog.property("baseUnitY").toInt() / 4;
+  for (QWidget* widget : below) widget->move(widget->x(), widget->y() + height + gap);
+  dialog.setFixedSize(dialog.width(), dialog.height() + height + gap);
+}
 
 DialogBaseUnits BaseUnitsOf(const QFont& font, const QWidget* device) {
   const QFontMetrics metrics = device != nullptr ? QFontMetrics(font, device) : QFontMetrics(font);
@@ -230,7 +261,7 @@ std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent, con
 
 void RunHelpDialog(int commandId, QWidget* parent, const Game& game) {
   const std::string_view name = DialogNameOf(commandId);
-  if (!name.empty()) RunDialog(name, parent, game);
+  if (!name.empty()) RunDialog(name, parent, game, KeysHelpOf(commandId));
 }
 
 void RunAboutDialog(QWidget* parent, const Game& game) {

@@ -40,6 +40,10 @@ QRect DialogUnitsToPixels(const QRect& dialogUnits, DialogBaseUnits units);
 // draw and periods where they name the six-of-50 game's.
 std::unique_ptr<QDialog> BuildDialog(std::string_view name, QWidget* parent, const Game& game);
 
+// Below a view's help and above its OK button, the keys of the view: the OK button and what
+// stands below it move down, and the dialog grows by as much; empty keys change nothing.
+void AddKeysAboveButton(QDialog& dialog, std::string_view keys);
+
 // Runs the dialog of a help command (or of About, 12) modally and returns when it is closed;
 // any other command id does nothing.
 void RunHelpDialog(int commandId, QWidget* parent, const Game& game);

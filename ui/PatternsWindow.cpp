@@ -27,6 +27,15 @@ void PatternsWindow::TakePendingClick() {
   patternsClickY_ = kNoPatternsClick;
 }
 
+bool PatternsWindow::OwnKey(const QKeyEvent& event) {
+  const std::optional<int> number = TestedNumberAfterKey(event);
+  if (!number) return false;
+  patternsClickY_ = kNoPatternsClick;
+  State().TestedNumber = static_cast<std::int16_t>(*number);
+  SendCommand(cmShowPatterns);
+  return true;
+}
+
 void PatternsWindow::LeftButtonDown(int, int y) {
   const std::optional<int> accepted = AcceptPatternsClick(y, NumberAxisOf(Store().PlayedGame()));
   if (!accepted) return;

@@ -16,6 +16,8 @@ class PatternsWindow final : public AnalysisWindow {
  protected:
   void PrepareInput() override;
   void LeftButtonDown(int x, int y) override;
+  // The arrows, + and -, Home and End change the tested number, as a click on its band does.
+  bool OwnKey(const QKeyEvent& event) override;
 
  private:
   // Takes a pending click as the new TestedNumber.

@@ -2,11 +2,15 @@
 """Reads the running program's pictures as a screen reader does, over the accessibility bus: finds
 the program by its process id, its main window's push buttons by name, presses "Frequency
 Analyses", and prints and checks the table that the opened view's picture is; then a period button
-changes the picture, the table is read again, and "Exit Program" ends the program.
+changes the picture, the table is read again. Then with keys alone, the focused object printed
+after each step: Tab and Return open the data-entry views, a new draw is typed and entered with
+Return, Escape closes the view; the conjunction view's tested number is changed with the arrow
+keys and the view closed with Escape. "Exit Program" ends the program.
 
     read_picture_table.py PID
 """
 import re
+import subprocess
 import sys
 import time
 
@@ -124,6 +128,90 @@ def check_counts(read_picture):
         fail(f"the counts add up to {total}, not six times {draws.group(1)} draws")
 
 
+def focused(accessible):
+    """The object that holds the keyboard focus; menus and table cells are not looked into."""
+    for child in children(accessible):
+        if child.getState().contains(pyatspi.STATE_FOCUSED):
+            return child
+        if child.getRole() not in (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_MENU_BAR):
+            found = focused(child)
+            if found is not None:
+                return found
+    return None
+
+
+def keys(*names):
+    """Key presses on the display, as the keyboard gives them to the window with the focus."""
+    for key in names:
+        subprocess.run(["xdotool", "key", key], check=True)
+        time.sleep(0.15)
+
+
+def print_focus(app, step, expect=None):
+    """Prints what has the focus after a step, and waits until it is what the step gives."""
+    def wanted():
+        window = next((f for f in children(app) if f.getState().contains(pyatspi.STATE_ACTIVE)),
+                      None)
+        found = focused(window) if window is not None else None
+        if found is None or (expect is not None and not expect(found, window)):
+            return None
+        return found, window
+    found, window = wait_for(f"focus after {step}", wanted, seconds=10)
+    print(f"{step}: focus on [{found.getRoleName()}] {found.name!r} in {window.name!r}")
+    return found
+
+
+def tab_to(app, name):
+    """Tab through the main window until its button of that name has the focus."""
+    seen = []
+    for _ in range(30):
+        found = focused(frame(app, "Numerant"))
+        if found is not None and found.name == name:
+            return
+        seen.append(None if found is None else found.name)
+        keys("Tab")
+    fail(f"Tab never reached the button {name!r}; the focus was on {seen}")
+
+
+def by_keys(app):
+    """The data-entry views and the conjunction view, with keys alone."""
+    tab_to(app, "Enter New or Change Old Data")
+    print_focus(app, "Tab to \"Enter New or Change Old Data\"")
+    keys("Return")
+    print_focus(app, "Return", lambda o, w: w.name.endswith("Select Date"))
+    # The newest draw, then one ahead: the new draw after it.
+    keys("End", "Right", "Return")
+    entry = print_focus(app, "End, Right, Return", lambda o, w: w.name == "Enter New Data")
+    keys("0", "7", "1", "3", "2", "2", "3", "1", "4", "0", "4", "4")
+    typed = read(entry)
+    if "7 13 22 31 40 44, 6 of 6" not in typed[1]:
+        fail(f"the typed draw does not show in the entry's picture: {typed[1]!r}")
+    print(f"typed 07 13 22 31 40 44: {typed[1]}")
+    keys("Return")
+    select = print_focus(app, "Return (saved)", lambda o, w: w.name.endswith("Select Date"))
+    panel = read(select)
+    if not panel[1].endswith(": 7 13 22 31 40 44"):
+        fail(f"the select view does not show the entered draw: {panel[1]!r}")
+    print(f"the select view shows: {panel[1]}")
+    keys("Escape")
+    print_focus(app, "Escape", lambda o, w: w.name == "Numerant")
+
+    tab_to(app, "Conjunction Analyses")
+    keys("Return")
+    conjunction = print_focus(app, "Return on \"Conjunction Analyses\"",
+                              lambda o, w: w.name == "Conjunction Analyzer")
+    before = conjunction.description
+    keys("Right", "Right")
+    after = wait_for("changed tested number", lambda: conjunction.description
+                     if conjunction.description != before else None, seconds=10)
+    if "number 3," not in after:
+        fail(f"two Right keys from number 1 did not test number 3: {after!r}")
+    print_focus(app, "Right, Right", lambda o, w: w.name == "Conjunction Analyzer")
+    print(f"the picture now says: {after}")
+    keys("Escape")
+    print_focus(app, "Escape", lambda o, w: w.name == "Numerant")
+
+
 def main():
     pid = int(sys.argv[1])
     app = wait_for("program on the accessibility bus", lambda: program(pid))
@@ -165,6 +253,7 @@ def main():
         fail("the view has no Exit button")
     press(exit_view)
     wait_for("view closed", lambda: None if frame(app, "Frequency Analyzer") else True)
+    by_keys(app)
     press(buttons["Exit Program"])
 
 

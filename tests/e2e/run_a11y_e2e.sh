@@ -3,7 +3,9 @@
 # private Xvfb with its own session and accessibility bus and fresh folders
 # (with_accessibility_bus.sh); read_picture_table.py finds the main window's buttons by name,
 # presses "Frequency Analyses", reads and checks the opened view's picture as a table, changes its
-# period and reads it again, and presses "Exit Program", after which the program ends with
+# period and reads it again; then, with keys alone and the focused object printed after each
+# step, enters a new draw in the data-entry view, changes the conjunction view's tested number and
+# closes each view with Escape; and presses "Exit Program", after which the program ends with
 # status 0.
 #
 #   run_a11y_e2e.sh PROGRAM

@@ -23,6 +23,7 @@
 
 #include "resources/DialogResources.h"
 #include "support/SixOfFifty.h"
+#include "ui/ViewKeys.h"
 
 namespace numerant {
 namespace {
@@ -490,9 +491,11 @@ TEST(HelpDialog, HelpCommandsRunTheirDialogsModallyOverTheirWindow) {
   const Seen chart = RunAndClose([&] { RunHelpDialog(1132, &window, SixOfFifty()); });
   ASSERT_TRUE(chart.ran);
   EXPECT_EQ(chart.title, "Frequency Chart Help");
+  // The view's keys follow its help, in a text of their own.
   EXPECT_EQ(chart.texts,
-            std::vector<std::string>{"Analyze Number of Times Numbers were drawn from Saturday "
-                                     "November 14, 1992 to Selected Date."});
+            (std::vector<std::string>{"Analyze Number of Times Numbers were drawn from Saturday "
+                                      "November 14, 1992 to Selected Date.",
+                                      std::string(KeysHelpOf(1132))}));
 
   const Seen random = RunAndClose([&] { RunHelpDialog(118, &window, SixOfFifty()); });
   EXPECT_EQ(random.title, "Random Number Generator Help");
