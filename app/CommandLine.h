@@ -11,6 +11,7 @@
 
 #include "app/FileSystem.h"
 #include "app/LotteryUpdate.h"
+#include "history/Game.h"
 #include "pictures/RandomTicket.h"
 
 namespace numerant {
@@ -35,6 +36,8 @@ struct CommandLinePlaces {
   UpdateFetch fetch = {};
   // The time that --picture draws the random ticket from; empty: the clock's.
   std::function<TimeOfDay()> clock = {};
+  // Today, which --tickets tells the draws not yet fetched by; empty: LocalToday.
+  std::function<CalendarDay()> today = {};
 };
 
 struct ExportResult {

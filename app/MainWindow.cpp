@@ -1,10 +1,36 @@
 #include "app/MainWindow.h"
 
+#include <QFont>
+#include <QLabel>
+#include <QStatusBar>
+
 #include "app/CommandTable.h"
 #include "app/ViewTable.h"
+#include "history/DrawCalendar.h"
+#include "history/NumberTexts.h"
 #include "pictures/CommandIds.h"
+#include "ui/DrawingArea.h"
 
 namespace numerant {
+
+std::string HeldDrawsText(const DrawStore& store, int today) {
+  const Game& game = store.PlayedGame();
+  const int held = store.DrawCount();
+  std::string text = std::string(game.name) + ": ";
+  text += held > 0 ? CountedText(held, "draw") + " to " + PlainDrawDateText(game, held - 1)
+                   : std::string("no draws held");
+  if (game.lastDraw) {
+    // An ended game's history is whole when it holds the last draw.
+    const int last = DayNumber(*game.lastDraw);
+    if (held > 0 && DrawDay(game, held - 1) >= last) return text + ", when the game ended";
+    return text + "; the game ended on " + PlainDrawDateText(game, DrawsBefore(game, last + 1) - 1);
+  }
+  constexpr int kWeek = 7;
+  if (held == 0) return text + ". Draws \u2192 Update brings them.";
+  if (today - DrawDay(game, held - 1) > kWeek)
+    text += ". Draws \u2192 Update brings the draws since then.";
+  return text;
+}
 
 MainWindow::MainWindow(AppContext& app)
     : AnalysisWindow(app, nullptr, QString::fromLatin1(ViewRowOf(View::Main).title),
@@ -28,9 +54,46 @@ MainWindow::MainWindow(AppContext& app)
       {cmd::kExitProgram, "Exit Program", 259, 260, 120, 70},
   });
   LoadMenu(ViewRowOf(View::Main).menu);
+  // A bar without a size grip, since the window keeps its size; the window grows by its height.
+  auto* bar = new QStatusBar(this);
+  bar->setObjectName(QStringLiteral("statusLine"));
+  bar->setSizeGripEnabled(false);
+  bar->setAccessibleName(QStringLiteral("Draws held"));
+  status_ = new QLabel(bar);
+  status_->setObjectName(QStringLiteral("heldDraws"));
+  status_->setTextFormat(Qt::PlainText);
+  // A size below the buttons' keeps the longest line (a count, a date and what to do) on the
+  // window's width.
+  QFont small = status_->font();
+  if (small.pointSizeF() > 0) small.setPointSizeF(small.pointSizeF() * 0.9);
+  status_->setFont(small);
+  bar->addWidget(status_, 1);
+  setStatusBar(bar);
+  ShowHeldDraws();
+  setFixedSize(DrawingArea::kWidth, height() + bar->sizeHint().height());
   CheckPlayedGame(*this);
   State().ViewState = View::Main;
   PrepareSharedData(*this);
+  // A draw entered or changed, an import or update: the status line tells the draws held now.
+  app.WatchHistories(this, [this](const Game&) { ShowHeldDraws(); });
+}
+
+MainWindow::~MainWindow() {
+  App().StopWatching(this);
+}
+
+void MainWindow::ShowHeldDraws() {
+  const QString text = QString::fromStdString(HeldDrawsText(Store(), DayNumber(App().Today())));
+  status_->setText(text);
+  status_->setAccessibleName(text);
+}
+
+bool MainWindow::OwnCommand(int id) {
+  if (id < cmd::kGameFirst || id > cmd::kGameLast) return false;
+  // Another game from the "Game" pop-up: the shared command switches, the status line follows.
+  App().RunSharedCommand(*this, id);
+  ShowHeldDraws();
+  return true;
 }
 
 }  // namespace numerant

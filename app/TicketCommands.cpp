@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/HistoryFile.h"
+#include "app/ImportRun.h"
 #include "app/JsonText.h"
 #include "app/SingleInstance.h"
 #include "app/TicketFile.h"
@@ -241,7 +242,7 @@ std::string CheckText(const Game& game, const CheckRequest& request, const Numbe
 }
 
 std::string TicketsJson(const Game& game, std::span<const NumberSet> drawSets,
-                        std::span<const Ticket> tickets, const BookTotals& totals) {
+                        std::span<const Ticket> tickets, const BookTotals& totals, int today) {
   JsonText json;
   json.BeginObject().Key("tickets").BeginArray();
   for (const Ticket& ticket : tickets) {
@@ -267,6 +268,7 @@ std::string TicketsJson(const Game& game, std::span<const NumberSet> drawSets,
         .Field("jackpots", check.jackpots)
         .Field("not_known_wins", check.notKnownWins)
         .Field("waiting", check.Waiting())
+        .Field("not_yet_fetched", NotYetFetched(game, check, today))
         .Key("wins")
         .BeginArray();
     for (const TicketDraw& win : WinsOf(game, drawSets, ticket)) WinJson(json, game, win);
@@ -295,7 +297,7 @@ std::string TicketsJson(const Game& game, std::span<const NumberSet> drawSets,
 }
 
 std::string TicketsText(const Game& game, const QString& path, std::span<const NumberSet> drawSets,
-                        std::span<const Ticket> tickets, const BookTotals& totals) {
+                        std::span<const Ticket> tickets, const BookTotals& totals, int today) {
   std::string text = "The ticket book of " + std::string(game.name) + ", " + path.toStdString() +
                      ": " + std::to_string(tickets.size()) +
                      (tickets.size() == 1 ? " ticket\n" : " tickets\n");
@@ -312,7 +314,9 @@ std::string TicketsText(const Game& game, const QString& path, std::span<const N
                     std::to_string(check.played) + " of " + std::to_string(check.bought),
                     ExtraPlaysText(check), DollarsText(check.cost),
                     check.bestMatch >= 0 ? MatchText(check.bestMatch) : "-", WonText(check),
-                    check.Waiting() ? "waiting" : ""});
+                    NotYetFetched(game, check, today) ? "not yet fetched"
+                    : check.Waiting()                 ? "waiting"
+                                                      : ""});
     const std::vector<TicketDraw> won = WinsOf(game, drawSets, ticket);
     if (won.empty() && ticket.note.empty()) continue;
     wins += "Ticket " + number;
@@ -514,9 +518,10 @@ int RunTickets(const Game& game, bool json, const CommandLinePlaces& places, std
   if (!tickets) return kFailureStatus;
   const std::vector<NumberSet> drawSets = DrawSetsOf(store->DrawArchive());
   const BookTotals totals = TotalsOf(game, drawSets, *tickets);
+  const int today = DayNumber(places.today ? places.today() : LocalToday());
   return Printed(out, err,
-                 json ? TicketsJson(game, drawSets, *tickets, totals)
-                      : TicketsText(game, file.Path(), drawSets, *tickets, totals),
+                 json ? TicketsJson(game, drawSets, *tickets, totals, today)
+                      : TicketsText(game, file.Path(), drawSets, *tickets, totals, today),
                  kCommand);
 }
 

@@ -285,8 +285,7 @@ std::string NoteProblem(std::string_view note) {
 }
 
 std::string DrawDayText(int dayNumber) {
-  return std::string(WeekdayName(WeekdayOf(dayNumber))) + ' ' +
-         PlainDateText(CalendarDayOf(dayNumber));
+  return LongDateText(CalendarDayOf(dayNumber));
 }
 
 }  // namespace
@@ -423,6 +422,11 @@ std::string ExtraPlaysText(const TicketCheck& check) {
   if (check.extraPlays <= 0) return "no";
   if (check.extraPlays >= check.bought) return "yes";
   return std::to_string(check.extraPlays) + " of " + std::to_string(check.bought) + " plays";
+}
+
+bool NotYetFetched(const Game& game, const TicketCheck& check, int today) {
+  // The draws played are the first ones bought, so the next one is the first not held.
+  return check.Waiting() && DrawDay(game, check.first + check.played) < today;
 }
 
 TicketCheck CheckTicket(const Game& game, std::span<const NumberSet> drawSets,

@@ -109,6 +109,9 @@ struct TicketCheck {
 };
 // Extra! as the ticket's plays carry it: "yes" on every one, "no" on none, "3 of 5 plays".
 std::string ExtraPlaysText(const TicketCheck& check);
+// Whether the ticket waits for a draw that the history does not hold although its day, before
+// today (a DayNumber), has passed: a draw held in no file yet, which an update brings.
+bool NotYetFetched(const Game& game, const TicketCheck& check, int today);
 // drawSets: DrawSetsOf(the history). No list is made: a book of tickets is checked with one AND
 // and one bit count a draw.
 TicketCheck CheckTicket(const Game& game, std::span<const NumberSet> drawSets,

@@ -1,5 +1,6 @@
 #include "ui/AppContext.h"
 
+#include <QDate>
 #include <QTime>
 #include <algorithm>
 #include <string>
@@ -9,13 +10,21 @@
 #include "history/HistorySink.h"
 #include "pictures/DateSelectPicture.h"
 #include "ui/PictureFont.h"
+#include "ui/ToolsHelpDialog.h"
 
 namespace numerant {
 
 AppContext::AppContext(DrawStore store, Clock clock, HistorySink* history)
-    : store_(std::move(store)), clock_(std::move(clock)), history_(history) {}
+    : store_(std::move(store)), clock_(std::move(clock)), calendar_(ReadToday), history_(history) {}
 
 AppContext::~AppContext() = default;
+
+void AppContext::ShowHelp(QWidget* parent, int helpId) const {
+  if (helpShower_)
+    helpShower_(parent, helpId);
+  else
+    RunToolsHelp(helpId, parent);
+}
 
 PictureFont& AppContext::Font() {
   if (!font_) font_ = std::make_unique<PictureFont>();
@@ -137,6 +146,11 @@ bool AppContext::SaveUnsaved(std::string* error) {
 
 void AppContext::WindowClosed(AnalysisWindow* window) {
   windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+}
+
+CalendarDay ReadToday() {
+  const QDate today = QDate::currentDate();
+  return {today.year(), today.month(), today.day()};
 }
 
 TimeOfDay ReadClock() {

@@ -14,6 +14,8 @@
 #include "pictures/RandomTicket.h"
 #include "pictures/SharedState.h"
 
+class QWidget;
+
 namespace numerant {
 
 class AnalysisWindow;
@@ -67,6 +69,12 @@ class AppContext {
     if (toolsActions_) toolsActions_(mainWindow, id);
   }
 
+  // Shows the help of that id (a tools window's, the ticket dialog's or the "Draws" pop-up's) over
+  // parent, modally: the program's help dialog unless a test gives its own.
+  using HelpShower = std::function<void(QWidget* parent, int helpId)>;
+  void SetHelpShower(HelpShower shower) { helpShower_ = std::move(shower); }
+  void ShowHelp(QWidget* parent, int helpId) const;
+
   // Writes a file the user chose, such as a saved picture, whole or not at all; empty when
   // written, else why. The composition root sets it to write through the program's file system;
   // without it nothing is written.
@@ -109,6 +117,11 @@ class AppContext {
   DrawStore& Store() { return store_; }
   SharedState& State() { return state_; }
   TimeOfDay Now() const { return clock_(); }
+  // Today's date, which what is told against the calendar reads: ReadToday unless it is set, as a
+  // test sets a fixed day.
+  using Calendar = std::function<CalendarDay()>;
+  void SetCalendar(Calendar calendar) { calendar_ = std::move(calendar); }
+  CalendarDay Today() const { return calendar_(); }
   // The pictures' font of every window: a text's stamp is made once for the run, not per window.
   // Made on first use, when the application has its fonts.
   PictureFont& Font();
@@ -135,12 +148,14 @@ class AppContext {
   std::map<const Game*, std::set<DrawIndex>> unsaved_;
   SharedState state_;
   Clock clock_;
+  Calendar calendar_;
   HistorySink* history_;
   SharedCommands commands_ = nullptr;
   GameLoader gameLoader_;
   GameKeeper gameKeeper_;
   DrawsActions drawsActions_;
   DrawsActions toolsActions_;
+  HelpShower helpShower_;
   FileWriter chosenFileWriter_;
   PictureSaving pictureSaving_;
   std::map<const void*, HistoryWatcher> watchers_;
@@ -150,5 +165,7 @@ class AppContext {
 
 // The local time of day, to the hundredth of a second.
 TimeOfDay ReadClock();
+// The local date.
+CalendarDay ReadToday();
 
 }  // namespace numerant

@@ -8,9 +8,17 @@
 
 namespace numerant {
 
-TicketTableModel::TicketTableModel(const TicketBook& book, QObject* parent)
-    : QAbstractTableModel(parent), book_(&book) {
+TicketTableModel::TicketTableModel(const TicketBook& book, std::function<CalendarDay()> today,
+                                   QObject* parent)
+    : QAbstractTableModel(parent), book_(&book), today_(std::move(today)) {
   CheckAll();
+}
+
+TicketTableModel::Status TicketTableModel::StatusOf(const TicketCheck& check) const {
+  if (!check.Waiting()) return Status::kDone;
+  // Read at each look, so that a window left open over midnight tells the new day.
+  return NotYetFetched(book_->PlayedGame(), check, DayNumber(today_())) ? Status::kNotYetFetched
+                                                                        : Status::kWaiting;
 }
 
 void TicketTableModel::CheckAll() {
@@ -88,10 +96,8 @@ QVariant TicketTableModel::data(const QModelIndex& index, int role) const {
       return Text(ticket, check, index.column());
     case Qt::ToolTipRole:
       // The dates in full, which the table shortens.
-      if (index.column() == kFirstDraw)
-        return TextOf(PlainDrawDateText(book_->PlayedGame(), check.first));
-      if (index.column() == kLastDraw)
-        return TextOf(PlainDrawDateText(book_->PlayedGame(), check.last));
+      if (index.column() == kFirstDraw) return LongDrawDateText(book_->PlayedGame(), check.first);
+      if (index.column() == kLastDraw) return LongDrawDateText(book_->PlayedGame(), check.last);
       if (index.column() == kNote) return TextOf(ticket.note);
       return {};
     case kSortRole:
@@ -128,7 +134,15 @@ QVariant TicketTableModel::Text(const Ticket& ticket, const TicketCheck& check, 
       return TextOrNone(
           WonText(check.fixedDollars, check.estimateDollars, check.jackpots, check.notKnownWins));
     case kStatus:
-      return check.Waiting() ? QStringLiteral("waiting") : QStringLiteral("done");
+      switch (StatusOf(check)) {
+        case Status::kDone:
+          return QStringLiteral("done");
+        case Status::kWaiting:
+          return QStringLiteral("waiting");
+        case Status::kNotYetFetched:
+          return QStringLiteral("not yet fetched");
+      }
+      return {};
     case kNote:
       return TextOf(ticket.note);
   }
@@ -161,7 +175,7 @@ QVariant TicketTableModel::SortKey(const Ticket& ticket, const TicketCheck& chec
       return check.jackpots * 1e12 + check.fixedDollars + check.estimateDollars +
              (check.notKnownWins > 0 ? 0.5 : 0.0);
     case kStatus:
-      return check.Waiting() ? 1 : 0;
+      return static_cast<int>(StatusOf(check));
     case kNote:
       return TextOf(ticket.note);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <vector>
 
 #include "history/TicketBook.h"
@@ -30,7 +31,10 @@ class TicketTableModel : public QAbstractTableModel {
   // The value a column sorts by: numbers by value, dates by day, money by amount.
   static constexpr int kSortRole = Qt::UserRole + 1;
 
-  explicit TicketTableModel(const TicketBook& book, QObject* parent = nullptr);
+  // today: the date a ticket's draws are told against; a draw day before it that the history does
+  // not hold is a draw not yet fetched.
+  TicketTableModel(const TicketBook& book, std::function<CalendarDay()> today,
+                   QObject* parent = nullptr);
 
   // Checks every ticket again against the draws: DrawSetsOf the history.
   void Recheck(std::vector<NumberSet> drawSets);
@@ -51,8 +55,12 @@ class TicketTableModel : public QAbstractTableModel {
   void CheckAll();
   QVariant Text(const Ticket& ticket, const TicketCheck& check, int column) const;
   QVariant SortKey(const Ticket& ticket, const TicketCheck& check, int column) const;
+  // "done", "waiting" or "not yet fetched", and its order.
+  enum class Status { kDone, kWaiting, kNotYetFetched };
+  Status StatusOf(const TicketCheck& check) const;
 
   const TicketBook* book_;
+  std::function<CalendarDay()> today_;
   std::vector<NumberSet> drawSets_;
   std::vector<TicketCheck> checks_;  // a check a ticket, in the book's order
 };

@@ -89,6 +89,8 @@ class TicketCommandsTest : public testing::Test {
     QFile file(HistoryFile(files_, Data(), G()).Path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::fromStdString(FormatDrawFile(G(), HandMadeHistory())));
+    // The day after the newest draw held, before the next draw.
+    places_.today = [this] { return CalendarDayOf(today_); };
   }
   QString Data() const { return folder_.filePath(QStringLiteral("data")); }
   QString BookPath(const Game& game) const { return TicketFile(files_, Data(), game).Path(); }
@@ -107,6 +109,7 @@ class TicketCommandsTest : public testing::Test {
   QTemporaryDir folder_;
   mutable SystemFileSystem files_;
   CommandLinePlaces places_{files_, Data()};
+  int today_ = DrawDay(G(), kLast) + 1;
   std::ostringstream out_;
   std::ostringstream err_;
 };
@@ -461,6 +464,7 @@ TEST_F(TicketCommandsTest, AddedTicketsAreCheckedWithTheirTotals) {
                            "jackpots",
                            "not_known_wins",
                            "waiting",
+                           "not_yet_fetched",
                            "wins",
                            "totals",
                            "tickets",
@@ -525,7 +529,7 @@ TEST_F(TicketCommandsTest, AddedTicketsAreCheckedWithTheirTotals) {
     SCOPED_TRACE("ticket " + std::to_string(i + 1));
     const QJsonObject ticket = tickets.at(i).toObject();
     const Expected& e = expected[i];
-    EXPECT_EQ(ticket.size(), 16);
+    EXPECT_EQ(ticket.size(), 17);
     QJsonArray numbers;
     for (int n : e.numbers) numbers.append(n);
     EXPECT_EQ(ticket.value("numbers").toArray(), numbers);
@@ -547,6 +551,8 @@ TEST_F(TicketCommandsTest, AddedTicketsAreCheckedWithTheirTotals) {
     EXPECT_EQ(ticket.value("jackpots").toInt(-1), 0);
     EXPECT_EQ(ticket.value("not_known_wins").toInt(-1), 0);
     EXPECT_EQ(ticket.value("waiting").toBool(!e.waiting), e.waiting);
+    // Today is the day after the newest draw held: the draws to come are not drawn yet.
+    EXPECT_EQ(ticket.value("not_yet_fetched").toBool(true), false);
     ExpectWins(ticket.value("wins").toArray(), e.wins);
   }
 
@@ -655,6 +661,56 @@ TEST_F(TicketCommandsTest, TheSixOfFiftyBookShowsPrizesNotKnownAsSuch) {
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("$0.00"), std::string::npos) << text;
+}
+
+// A ticket whose next draw's day has passed, the draw not held, has not been fetched; "waiting"
+// in JSON stays what it was, a ticket with draws still to come.
+TEST_F(TicketCommandsTest, ADrawDayPassedWithoutItsDrawIsNotYetFetched) {
+  // Draws kLast - 1 to kLast + 1: the last one not held; and kLast + 3 alone.
+  ASSERT_EQ(Run654({QStringLiteral("--add-ticket"), QStringLiteral("1,2,3,4,5,6"),
+                    QStringLiteral("--first"), QDate(kLast - 1), QStringLiteral("--draws"),
+                    QStringLiteral("3")}),
+            0)
+      << err_.str();
+  ASSERT_EQ(Run654({QStringLiteral("--add-ticket"), QStringLiteral("7,8,9,10,11,12"),
+                    QStringLiteral("--first"), QDate(kLast + 3)}),
+            0)
+      << err_.str();
+  struct Case {
+    int today;                         // a day number
+    bool firstFetched, secondFetched;  // whether each ticket's next draw's day is still to come
+  };
+  const int next = DrawDay(G(), kLast + 1);
+  const int later = DrawDay(G(), kLast + 3);
+  for (const Case& c : std::vector<Case>{{next, true, true},
+                                         {next + 1, false, true},
+                                         {later, false, true},
+                                         {later + 1, false, false}}) {
+    SCOPED_TRACE("today " + IsoDateText(CalendarDayOf(c.today)));
+    today_ = c.today;
+    ASSERT_EQ(Run654({QStringLiteral("--tickets"), QStringLiteral("--json")}), 0) << err_.str();
+    const QJsonArray tickets = Json().value("tickets").toArray();
+    ASSERT_EQ(tickets.size(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+      const QJsonObject ticket = tickets.at(i).toObject();
+      EXPECT_TRUE(ticket.value("waiting").toBool(false)) << i;
+      const bool notFetched = !(i == 0 ? c.firstFetched : c.secondFetched);
+      EXPECT_EQ(ticket.value("not_yet_fetched").toBool(!notFetched), notFetched) << i;
+    }
+    ASSERT_EQ(Run654({QStringLiteral("--tickets")}), 0) << err_.str();
+    const std::string text = out_.str();
+    const auto status = [&text](const std::string& row) {
+      const std::size_t at = text.find("\n" + row + "  ");
+      if (at == std::string::npos) return std::string("<no row ") + row + ">";
+      const std::size_t end = text.find('\n', at + 1);
+      const std::string line = text.substr(at + 1, end - at - 1);
+      for (const char* word : {"not yet fetched", "waiting"})
+        if (line.ends_with(word)) return std::string(word);
+      return line;
+    };
+    EXPECT_EQ(status("1"), c.firstFetched ? "waiting" : "not yet fetched") << text;
+    EXPECT_EQ(status("2"), c.secondFetched ? "waiting" : "not yet fetched") << text;
+  }
 }
 
 TEST_F(TicketCommandsTest, AnEmptyBookIsShownEmpty) {

@@ -23,8 +23,11 @@ main=$(windows_named Numerant)
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] || fail "main window at ($X,$Y), not (0,0)"
 [ "$WIDTH" -eq 640 ] || fail "main window $WIDTH pixels wide, not 640"
-menu=$((HEIGHT - 440))
-[ "$menu" -gt 10 ] && [ "$menu" -lt 60 ] || fail "main window is $HEIGHT pixels tall: no menu bar above a 440-pixel area"
+menu=$(main_menu_height)
+[ "$menu" -gt 10 ] && [ "$menu" -lt 60 ] || fail "the picture begins $menu pixels down: no menu bar above it"
+# Under the 440-pixel picture, the status line of the draws held.
+status=$((HEIGHT - 440 - menu))
+[ "$status" -gt 10 ] && [ "$status" -lt 60 ] || fail "main window is $HEIGHT pixels tall: no status line under a 440-pixel area below a $menu-pixel menu bar"
 sleep 0.5
 
 # The flag at (171,35): the blue band on the left, the white band top right, the red band below.

@@ -10,6 +10,19 @@ until_true() {
   fail "$2"
 }
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+# The height of the main window's menu bar, read off its picture once the screen shows it: the
+# flag's black outline begins 35 pixels down the picture, on column 300 its first black pixel. The
+# window's height does not tell it, for the status line under the picture.
+main_menu_height() {
+  local y
+  for _ in $(seq 30); do
+    y=$(import -window root -crop 1x120+300+0 +repage txt:- 2>/dev/null |
+      awk -F'[,:]' '/#000000/ { print $2; exit }')
+    [ -n "$y" ] && { echo $((y - 35)); return 0; }
+    sleep 0.1
+  done
+  fail "no flag on the main window's picture"
+}
 wait_for_window() {
   for _ in $(seq 100); do [ -n "$(windows_named "$1")" ] && return 0; sleep 0.1; done
   fail "no window \"$1\" appeared"
@@ -30,8 +43,7 @@ start_six_of_fifty_four() {
   start
   wait_for_window Numerant
   main=$(windows_named Numerant)
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  menu=$((HEIGHT - 440))
+  menu=$(main_menu_height)
   sleep 0.5
   flag650=$(region 280 150 180 70)
   xdotool mousemove --sync 77 8 click 1

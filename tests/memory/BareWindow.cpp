@@ -3,18 +3,22 @@
 //   bare_window             an empty main window of the program's size;
 //   bare_window --furnished the same window furnished as the program's main window is: a menu
 //                           bar of the same pop-ups and items, the eleven buttons with their
-//                           captions and places, and a picture of 640 x 440 pixels with a box
-//                           where the flag stands, painted from an image of its own.
+//                           captions and places, a picture of 640 x 440 pixels with a box
+//                           where the flag stands, painted from an image of its own, and a
+//                           status line of one text under it.
 // The empty window shows what Qt costs at all; the furnished one what Qt costs for the program's
 // window, so that what the program needs beyond it is its own.
 #include <QApplication>
+#include <QFont>
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QString>
 #include <QWidget>
 #include <cstring>
@@ -47,6 +51,13 @@ void Furnish(QMainWindow& window) {
   QMenu* game = bar->addMenu(QStringLiteral("Game"));
   for (const char* name : {"Texas 'Lotto 6/50'  (1992-2000)", "Texas 'Lotto 6/54'  (since 2000)"})
     game->addAction(QString::fromLatin1(name))->setCheckable(true);
+  QMenu* draws = bar->addMenu(QStringLiteral("&Draws"));
+  for (const char* item :
+       {"&Update from the Texas Lottery...", "&Import from File...", "&Export to File..."})
+    draws->addAction(QString::fromLatin1(item));
+  QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
+  for (const char* item : {"&My Tickets...", "&Check Numbers...", "&Is the Draw Fair?..."})
+    tools->addAction(QString::fromLatin1(item));
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
   for (const char* item :
        {"Frequency Analyzer Help", "Regression Analyzer Help", "Conjunction Analyzer Help",
@@ -54,6 +65,12 @@ void Furnish(QMainWindow& window) {
         "Skipping Habit Table Help", "Archives and Trend Graph Help",
         "Enter New or Change Old Data Help", "Random Generator Help"})
     help->addAction(QString::fromLatin1(item));
+  help->addSeparator();
+  for (const char* item :
+       {"&My Tickets Help", "&Check Numbers Help", "&Is the Draw Fair? Help", "&Draws Help"})
+    help->addAction(QString::fromLatin1(item));
+  help->addSeparator();
+  help->addAction(QStringLiteral("&Version and Licence..."));
 
   auto* picture = new Picture(&window);
   window.setCentralWidget(picture);
@@ -73,7 +90,16 @@ void Furnish(QMainWindow& window) {
     auto* button = new QPushButton(QString::fromLatin1(b.caption), picture);
     button->setGeometry(b.x, b.y, b.width, b.height);
   }
-  window.setFixedSize(640, 440 + bar->heightForWidth(640));
+  QStatusBar* status = window.statusBar();
+  status->setSizeGripEnabled(false);
+  auto* line = new QLabel(QStringLiteral("Texas 'Lotto 6/54': 1,720 draws to Saturday December 28, "
+                                         "2019. Draws \u2192 Update brings the draws since then."),
+                          status);
+  QFont smaller = line->font();
+  smaller.setPointSizeF(smaller.pointSizeF() * 0.9);
+  line->setFont(smaller);
+  status->addWidget(line, 1);
+  window.setFixedSize(640, 440 + bar->heightForWidth(640) + status->sizeHint().height());
 }
 
 }  // namespace
