@@ -23,6 +23,7 @@
 #include "ui/AppContext.h"
 #include "ui/BuiltInImages.h"
 #include "ui/PictureAccessible.h"
+#include "ui/WindowAccessible.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(numerant::ApplicationIcon());
   // Before any window: every drawing area then reads to a screen reader as the table it shows.
   numerant::InstallPictureAccessibility();
+  // The tools' windows read as windows of their own.
+  numerant::InstallWindowAccessibility();
 
   // The game chosen in the menu is kept here for the next start; without a folder for it,
   // nothing is read or kept.

@@ -31,6 +31,17 @@ TicketBook::Change TicketBook::Remove(std::size_t place) {
   return Saved();
 }
 
+TicketBook::Change TicketBook::Insert(std::size_t place, Ticket ticket) {
+  if (place > tickets_.size()) return {false, false, "the book holds no such place"};
+  if (tickets_.size() >= kMostTickets)
+    return {false, false,
+            "the book holds " + std::to_string(kMostTickets) + " tickets, the most it can"};
+  if (std::string why = TicketProblem(*game_, ticket); !why.empty())
+    return {false, false, std::move(why)};
+  tickets_.insert(tickets_.begin() + static_cast<std::ptrdiff_t>(place), std::move(ticket));
+  return Saved();
+}
+
 bool TicketBook::Save(std::string* why) {
   std::string reason;
   if (!save_(tickets_, &reason)) {

@@ -34,6 +34,9 @@ class TicketBook {
   Change Add(Ticket ticket);
   Change Replace(std::size_t place, Ticket ticket);
   Change Remove(std::size_t place);
+  // Puts a ticket at that place, the tickets from there on moving one down (a place one beyond
+  // the last adds it at the end): a removed ticket put back where it was.
+  Change Insert(std::size_t place, Ticket ticket);
 
   // Changes kept that no save has written yet.
   bool Unsaved() const { return unsaved_; }

@@ -18,10 +18,12 @@
 #include "history/DrawCalendar.h"
 #include "history/DrawStore.h"
 #include "history/NumberTexts.h"
+#include "pictures/CommandIds.h"
 #include "ui/AppContext.h"
 #include "ui/DrawnNumbersDelegate.h"
 #include "ui/NumberGrid.h"
 #include "ui/TicketTexts.h"
+#include "ui/ToolsHelpDialog.h"
 #include "ui/WidgetParts.h"
 #include "ui/WindowFit.h"
 
@@ -40,15 +42,12 @@ QTableView* ListView(QStandardItemModel* model, const char* name, const QString&
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setAlternatingRowColors(true);
+  // Tab goes on to the next input; the arrow keys move within the table.
+  view->setTabKeyNavigation(false);
   view->setWordWrap(false);
   view->verticalHeader()->hide();
   view->horizontalHeader()->setStretchLastSection(true);
   return view;
-}
-
-QString DayText(const CalendarDay& day) {
-  return TextOf(WeekdayName(WeekdayOf(DayNumber(day)))) + QLatin1Char(' ') +
-         TextOf(PlainDateText(day));
 }
 
 }  // namespace
@@ -60,6 +59,9 @@ CheckNumbersWindow::CheckNumbersWindow(AppContext& app, const Game& game, QWidge
   setWindowTitle(QStringLiteral("Check Numbers \u2013 ") + TextOf(game.name));
 
   grid_ = new NumberGrid(game, this);
+  grid_->SetPurpose(
+      QStringLiteral("The six numbers checked against the draws, 1 to %1, separated by blanks")
+          .arg(game.highest));
   auto* numbersLabel = new QLabel(QStringLiteral("&Numbers:"), this);
   numbersLabel->setBuddy(grid_->Edit());
 
@@ -68,6 +70,9 @@ CheckNumbersWindow::CheckNumbersWindow(AppContext& app, const Game& game, QWidge
   between_ = new QRadioButton(QStringLiteral("F&rom"), this);
   between_->setObjectName(QStringLiteral("betweenDates"));
   all_->setChecked(true);
+  DescribeInput(*all_, QStringLiteral("Checks the numbers against every draw held"));
+  DescribeInput(*between_, QStringLiteral("Checks the numbers against the draws between two "
+                                          "dates only"));
   from_ = RangeDateEdit("fromDate", QStringLiteral("From"), this);
   to_ = RangeDateEdit("toDate", QStringLiteral("To"), this);
   auto* toLabel = new QLabel(QStringLiteral("&to"), this);
@@ -84,7 +89,8 @@ CheckNumbersWindow::CheckNumbersWindow(AppContext& app, const Game& game, QWidge
     extra_->setObjectName(QStringLiteral("extraBox"));
     extra_->setToolTip(QStringLiteral("Extra! is offered from the draw of %1 on; the draws "
                                       "before it count as without it")
-                           .arg(DayText(game.prizes->extra->from)));
+                           .arg(LongDayText(game.prizes->extra->from)));
+    DescribeInput(*extra_, extra_->toolTip());
     rangeLine->addSpacing(12);
     rangeLine->addWidget(extra_);
   }
@@ -128,6 +134,7 @@ CheckNumbersWindow::CheckNumbersWindow(AppContext& app, const Game& game, QWidge
   auto* close = new QPushButton(QStringLiteral("&Close"), this);
   close->setAccessibleName(QStringLiteral("Close"));
   auto* foot = new QHBoxLayout;
+  foot->addWidget(AddHelp(*this, [this] { app_->ShowHelp(this, cmd::kCheckNumbersHelp); }));
   foot->addStretch(1);
   foot->addWidget(close);
 
@@ -182,9 +189,13 @@ void CheckNumbersWindow::ShowCheck() {
     range_->setText(QStringLiteral("none: no draw is held in that range"));
   else
     range_->setText(QStringLiteral("%1, from %2 to %3")
-                        .arg(CountText(range.Count()),
-                             TextOf(PlainDrawDateText(*game_, range.first)),
-                             TextOf(PlainDrawDateText(*game_, range.last))));
+                        .arg(CountText(range.Count()), LongDrawDateText(*game_, range.first),
+                             LongDrawDateText(*game_, range.last)));
+
+  // The draws the range holds are read with its dates.
+  const QString checked = QStringLiteral("Draws checked: ") + range_->text();
+  DescribeInput(*from_, QStringLiteral("The first day of the draws checked"), checked);
+  DescribeInput(*to_, QStringLiteral("The last day of the draws checked"), checked);
 
   wins_->removeRows(0, wins_->rowCount());
   const std::optional<std::array<std::uint8_t, 6>> numbers = grid_->Numbers();
@@ -199,7 +210,7 @@ void CheckNumbersWindow::ShowCheck() {
   best_->setText(check.bestMatch < 0 ? kNoneText
                                      : QStringLiteral("%1, first on %2")
                                            .arg(TextOrNone(MatchText(check.bestMatch)),
-                                                TextOf(PlainDrawDateText(*game_, check.bestDraw))));
+                                                LongDrawDateText(*game_, check.bestDraw)));
   spent_->setText(QStringLiteral("%1, a play on each draw").arg(TextOf(DollarsText(check.spent))));
   int notKnown = 0;
   for (int k = 0; k <= 6; ++k)
@@ -220,8 +231,9 @@ void CheckNumbersWindow::ShowCheck() {
     const QString drawn = history != nullptr && win.draw < history->DrawCount()
                               ? DrawnNumbersText(history->Draw(win.draw), win.matchedNumbers)
                               : QString();
-    wins_->appendRow({Cell(TextOf(PlainDrawDateText(*game_, win.draw))), Cell(drawn),
-                      Cell(TextOrNone(MatchText(matched)), Qt::AlignCenter),
+    QStandardItem* date = Cell(ShortDrawDateText(*game_, win.draw));
+    date->setToolTip(LongDrawDateText(*game_, win.draw));
+    wins_->appendRow({date, Cell(drawn), Cell(TextOrNone(MatchText(matched)), Qt::AlignCenter),
                       Cell(TextOf(PrizeText(win.prize)))});
   }
   winTable_->resizeColumnsToContents();

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "ui/TicketTexts.h"
+#include "ui/WidgetParts.h"
 
 namespace numerant {
 
@@ -12,8 +13,11 @@ DrawDayCalendar::DrawDayCalendar(const Game& game, QDate today, QWidget* parent)
     : QCalendarWidget(parent), game_(&game) {
   setObjectName(QStringLiteral("drawDayCalendar"));
   setAccessibleName(QStringLiteral("First draw"));
-  // Texas calendars start the week on Sunday, as the program's own month grid does.
-  setFirstDayOfWeek(Qt::Sunday);
+  setAccessibleDescription(
+      QStringLiteral("The day of the ticket's first draw; only the game's "
+                     "draw days can be chosen"));
+  // The week starts where the user's locale starts it.
+  SetUpCalendar(*this);
   setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
 
   const QDate first = DateOf(CalendarDayOf(DrawDay(game, 0)));

@@ -13,6 +13,7 @@
 #include "history/NumberTexts.h"
 #include "history/Tickets.h"
 #include "ui/TicketTexts.h"
+#include "ui/WidgetParts.h"
 
 namespace numerant {
 namespace {
@@ -28,6 +29,10 @@ NumberGrid::NumberGrid(const Game& game, QWidget* parent) : QWidget(parent), gam
   edit_->setAccessibleName(QStringLiteral("Numbers"));
   edit_->setPlaceholderText(QStringLiteral("3 11 25 38 44 52"));
   edit_->setClearButtonEnabled(true);
+  // The clear button shows only a cross.
+  for (QToolButton* clear : edit_->findChildren<QToolButton*>())
+    clear->setAccessibleName(QStringLiteral("Clear the numbers"));
+  purpose_ = QStringLiteral("Six numbers, 1 to %1, separated by blanks").arg(game.highest);
   problemLabel_ = new QLabel(this);
   problemLabel_->setObjectName(QStringLiteral("numbersProblem"));
   problemLabel_->setTextFormat(Qt::PlainText);
@@ -81,6 +86,11 @@ void NumberGrid::SetNumbers(std::span<const std::uint8_t> numbers) {
   edit_->setText(TextOf(NumbersText(numbers)));
 }
 
+void NumberGrid::SetPurpose(const QString& purpose) {
+  purpose_ = purpose;
+  DescribeInput(*edit_, purpose_, problem_);
+}
+
 void NumberGrid::TextEdited() {
   const std::string text = edit_->text().toStdString();
   std::string why;
@@ -129,6 +139,8 @@ void NumberGrid::ShowChosen() {
   }
   showing_ = false;
   problemLabel_->setText(problem_);
+  // The hint beside the line is read with it.
+  DescribeInput(*edit_, purpose_, problem_);
 }
 
 }  // namespace numerant

@@ -29,6 +29,8 @@ class NumberGrid : public QWidget {
   // Why the input is no six numbers of the game; empty when it is.
   QString Problem() const { return problem_; }
   void SetNumbers(std::span<const std::uint8_t> numbers);
+  // What the typed numbers are for, as a screen reader tells it of the line, before its hint.
+  void SetPurpose(const QString& purpose);
 
   QLineEdit* Edit() const { return edit_; }
   QAbstractButton* Button(int number) const;
@@ -48,6 +50,7 @@ class NumberGrid : public QWidget {
   std::vector<int> chosen_;                // the numbers checked, in the order given
   std::optional<std::array<std::uint8_t, 6>> numbers_;
   QString problem_;
+  QString purpose_;
   bool showing_ = false;
 };
 

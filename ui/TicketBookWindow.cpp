@@ -22,11 +22,13 @@
 #include "history/DrawCalendar.h"
 #include "history/DrawStore.h"
 #include "history/NumberTexts.h"
+#include "pictures/CommandIds.h"
 #include "ui/AppContext.h"
 #include "ui/DrawnNumbersDelegate.h"
 #include "ui/TicketDialog.h"
 #include "ui/TicketTableModel.h"
 #include "ui/TicketTexts.h"
+#include "ui/ToolsHelpDialog.h"
 #include "ui/WidgetParts.h"
 #include "ui/WindowFit.h"
 
@@ -60,19 +62,16 @@ TicketBookWindow::TicketBookWindow(AppContext& app, TicketBook& book, QWidget* p
   setObjectName(QStringLiteral("TicketBookWindow"));
   setWindowFlag(Qt::Window);
   setWindowTitle(QStringLiteral("My Tickets \u2013 ") + TextOf(game.name));
-  askTicket = [](QWidget* owner, const Game& played, const Ticket* editing) {
-    return TicketDialog::Ask(owner, played, editing);
-  };
-  confirm = [](QWidget* owner, const QString& question) {
-    return QMessageBox::question(owner, QStringLiteral("Remove Ticket"), question,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+  askTicket = [this](QWidget* owner, const Game& played, const Ticket* editing) {
+    return TicketDialog::Ask(owner, played, editing,
+                             [this](QWidget* over, int helpId) { app_->ShowHelp(over, helpId); });
   };
   tell = [](QWidget* owner, const QString& warning) {
     QMessageBox::warning(owner, QStringLiteral("My Tickets"), warning);
   };
 
-  model_ = new TicketTableModel(book, this);
+  model_ = new TicketTableModel(
+      book, [&app] { return app.Today(); }, this);
   sorted_ = new QSortFilterProxyModel(this);
   sorted_->setSourceModel(model_);
   sorted_->setSortRole(TicketTableModel::kSortRole);
@@ -86,6 +85,8 @@ TicketBookWindow::TicketBookWindow(AppContext& app, TicketBook& book, QWidget* p
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setAlternatingRowColors(true);
+  // Tab goes on to the buttons; the arrow keys move within the table.
+  table_->setTabKeyNavigation(false);
   table_->setWordWrap(false);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setStretchLastSection(true);
@@ -96,12 +97,19 @@ TicketBookWindow::TicketBookWindow(AppContext& app, TicketBook& book, QWidget* p
   add_ = NamedButton(QStringLiteral("&Add..."), this);
   edit_ = NamedButton(QStringLiteral("&Edit..."), this);
   remove_ = NamedButton(QStringLiteral("&Remove"), this);
+  undo_ = NamedButton(QStringLiteral("&Undo"), this);
+  undo_->setObjectName(QStringLiteral("undoRemove"));
+  undo_->setToolTip(QStringLiteral("Puts the ticket removed last back at its place (Ctrl+Z)"));
+  undo_->setEnabled(false);
+  status_ = ValueLabel("ticketStatus", this);
   auto* close = NamedButton(QStringLiteral("&Close"), this);
+  QPushButton* help = AddHelp(*this, [this] { app_->ShowHelp(this, cmd::kMyTicketsHelp); });
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add_);
   buttons->addWidget(edit_);
   buttons->addWidget(remove_);
-  buttons->addStretch(1);
+  buttons->addWidget(undo_);
+  buttons->addWidget(status_, 1);
 
   playedCaption_ = new QLabel(this);
   playedCaption_->setObjectName(QStringLiteral("playedCaption"));
@@ -118,6 +126,7 @@ TicketBookWindow::TicketBookWindow(AppContext& app, TicketBook& book, QWidget* p
   playedTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
   playedTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   playedTable_->setAlternatingRowColors(true);
+  playedTable_->setTabKeyNavigation(false);
   playedTable_->setWordWrap(false);
   playedTable_->verticalHeader()->hide();
   playedTable_->horizontalHeader()->setStretchLastSection(true);
@@ -178,6 +187,7 @@ TicketBookWindow::TicketBookWindow(AppContext& app, TicketBook& book, QWidget* p
 
   auto* closeColumn = new QVBoxLayout;
   closeColumn->addStretch(1);
+  closeColumn->addWidget(help);
   closeColumn->addWidget(close);
   auto* foot = new QHBoxLayout;
   foot->addWidget(totalsBox, 0, Qt::AlignTop);
@@ -193,6 +203,12 @@ TicketBookWindow::TicketBookWindow(AppContext& app, TicketBook& book, QWidget* p
   connect(add_, &QPushButton::clicked, this, &TicketBookWindow::AddTicket);
   connect(edit_, &QPushButton::clicked, this, &TicketBookWindow::EditTicket);
   connect(remove_, &QPushButton::clicked, this, &TicketBookWindow::RemoveTicket);
+  connect(undo_, &QPushButton::clicked, this, &TicketBookWindow::UndoRemove);
+  auto* undoKey = new QShortcut(QKeySequence::Undo, this);
+  connect(undoKey, &QShortcut::activated, this, &TicketBookWindow::UndoRemove);
+  // The keyboard follows the layout: the tickets and their buttons, the draws played, Help and
+  // Close.
+  SetTabOrder({table_, add_, edit_, remove_, undo_, playedTable_, help, close});
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   // Enter or a double click on a ticket opens it.
   connect(table_, &QTableView::activated, this, &TicketBookWindow::EditTicket);
@@ -283,9 +299,10 @@ void TicketBookWindow::ShowPlayedDraws() {
                               ? DrawnNumbersText(history->Draw(draw.draw), draw.matchedNumbers)
                               : QString();
     const QString prize = TextOf(PrizeText(draw.prize));
+    QStandardItem* date = Cell(ShortDrawDateText(game, draw.draw));
+    date->setToolTip(LongDrawDateText(game, draw.draw));
     played_->appendRow(
-        {Cell(TextOf(PlainDrawDateText(game, draw.draw))), Cell(drawn),
-         Cell(TextOrNone(MatchText(matched)), Qt::AlignCenter),
+        {date, Cell(drawn), Cell(TextOrNone(MatchText(matched)), Qt::AlignCenter),
          Cell(draw.prize.extra ? QStringLiteral("yes") : QStringLiteral("no"), Qt::AlignCenter),
          Cell(prize.isEmpty() ? kNoneText : prize)});
   }
@@ -334,14 +351,29 @@ void TicketBookWindow::TellChange(const TicketBook::Change& change, const QStrin
                    .arg(done, TextOf(change.why)));
 }
 
+QString TicketBookWindow::TicketWords(std::size_t place) const {
+  const DrawIndex first = model_->CheckAt(static_cast<int>(place)).first;
+  return QStringLiteral("the ticket of %1, %2")
+      .arg(LongDrawDateText(book_->PlayedGame(), first),
+           TextOf(NumbersText(book_->Tickets()[place].numbers)));
+}
+
+void TicketBookWindow::ForgetRemoved() {
+  removed_.reset();
+  undo_->setEnabled(false);
+  undo_->setAccessibleDescription(QString());
+}
+
 void TicketBookWindow::AddTicket() {
   std::optional<Ticket> ticket = askTicket(this, book_->PlayedGame(), nullptr);
   if (!ticket) return;
   const TicketBook::Change change = book_->Add(std::move(*ticket));
   if (change.kept) {
+    ForgetRemoved();
     model_->Reload();
     ChooseTicket(book_->Tickets().size() - 1);
     ShowTotals();
+    status_->setText(QStringLiteral("Added %1.").arg(TicketWords(book_->Tickets().size() - 1)));
   }
   TellChange(change, QStringLiteral("added"));
 }
@@ -355,9 +387,11 @@ void TicketBookWindow::EditTicket() {
   if (!ticket || *place >= book_->Tickets().size()) return;
   const TicketBook::Change change = book_->Replace(*place, std::move(*ticket));
   if (change.kept) {
+    ForgetRemoved();
     model_->Reload();
     ChooseTicket(*place);
     ShowTotals();
+    status_->setText(QStringLiteral("Changed %1.").arg(TicketWords(*place)));
   }
   TellChange(change, QStringLiteral("changed"));
 }
@@ -365,21 +399,37 @@ void TicketBookWindow::EditTicket() {
 void TicketBookWindow::RemoveTicket() {
   const std::optional<std::size_t> place = ChosenPlace();
   if (!place) return;
-  const Ticket& ticket = book_->Tickets()[*place];
-  const QString draws =
-      ticket.draws == 1 ? QStringLiteral("1 draw") : QStringLiteral("%1 draws").arg(ticket.draws);
-  const DrawIndex first = model_->CheckAt(static_cast<int>(*place)).first;
-  const QString question = QStringLiteral("Remove the ticket %1 of %2 (%3)?")
-                               .arg(TextOf(NumbersText(ticket.numbers)),
-                                    TextOf(PlainDrawDateText(book_->PlayedGame(), first)), draws);
-  if (!confirm(this, question)) return;
+  // Kept for Undo: the ticket as it was, at its place.
+  Removed removed{*place, book_->Tickets()[*place], TicketWords(*place)};
   const TicketBook::Change change = book_->Remove(*place);
   if (change.kept) {
     model_->Reload();
     if (!book_->Tickets().empty()) ChooseTicket(std::min(*place, book_->Tickets().size() - 1));
     ShowTotals();
+    status_->setText(QStringLiteral("Removed %1.").arg(removed.words));
+    undo_->setEnabled(true);
+    undo_->setAccessibleDescription(QStringLiteral("Puts back %1").arg(removed.words));
+    removed_ = std::move(removed);
+    // The last ticket gone, Remove is off: the keyboard goes on to Undo.
+    if (remove_->hasFocus() && !remove_->isEnabled()) undo_->setFocus();
   }
   TellChange(change, QStringLiteral("removed"));
+}
+
+void TicketBookWindow::UndoRemove() {
+  if (!removed_) return;
+  const Removed removed = *removed_;
+  const TicketBook::Change change = book_->Insert(removed.place, removed.ticket);
+  if (change.kept) {
+    const bool hadFocus = undo_->hasFocus();
+    ForgetRemoved();
+    model_->Reload();
+    ChooseTicket(removed.place);
+    ShowTotals();
+    status_->setText(QStringLiteral("Put back %1.").arg(removed.words));
+    if (hadFocus) table_->setFocus();
+  }
+  TellChange(change, QStringLiteral("put back"));
 }
 
 }  // namespace numerant

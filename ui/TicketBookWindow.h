@@ -34,8 +34,6 @@ class TicketBookWindow : public QWidget {
   // The dialog for a new ticket (editing nullptr) or a changed one; nullopt when cancelled.
   std::function<std::optional<Ticket>(QWidget* parent, const Game& game, const Ticket* editing)>
       askTicket;
-  // Asks the user a yes-or-no question; true for yes.
-  std::function<bool(QWidget* parent, const QString& question)> confirm;
   // Warns the user.
   std::function<void(QWidget* parent, const QString& warning)> tell;
 
@@ -48,10 +46,16 @@ class TicketBookWindow : public QWidget {
   QPushButton* AddButton() const { return add_; }
   QPushButton* EditButton() const { return edit_; }
   QPushButton* RemoveButton() const { return remove_; }
+  // Puts the ticket removed last back at its place; offered until the book changes otherwise.
+  QPushButton* UndoButton() const { return undo_; }
+  // What the last change did, in words.
+  QLabel* Status() const { return status_; }
 
   void AddTicket();
   void EditTicket();
+  // Removes the chosen ticket at once; Undo puts it back.
   void RemoveTicket();
+  void UndoRemove();
   // Shows the ticket at that place of the book as the chosen row.
   void ChooseTicket(std::size_t place);
 
@@ -63,6 +67,9 @@ class TicketBookWindow : public QWidget {
   void ShowTotals();
   // Says so when the change was refused or could not be saved.
   void TellChange(const TicketBook::Change& change, const QString& done);
+  // "the ticket of <first draw>, <numbers>" of the ticket at that place.
+  QString TicketWords(std::size_t place) const;
+  void ForgetRemoved();
 
   AppContext* app_;
   TicketBook* book_;
@@ -72,6 +79,15 @@ class TicketBookWindow : public QWidget {
   QPushButton* add_;
   QPushButton* edit_;
   QPushButton* remove_;
+  QPushButton* undo_;
+  QLabel* status_;
+  // The ticket removed last and its place, while Undo can put it back.
+  struct Removed {
+    std::size_t place;
+    Ticket ticket;
+    QString words;  // TicketWords as it was
+  };
+  std::optional<Removed> removed_;
   QLabel* playedCaption_;
   QStandardItemModel* played_;
   QTableView* playedTable_;

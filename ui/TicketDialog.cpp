@@ -12,29 +12,26 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "history/DrawCalendar.h"
+#include "pictures/CommandIds.h"
 #include "ui/DrawDayCalendar.h"
 #include "ui/NumberGrid.h"
 #include "ui/TicketTexts.h"
+#include "ui/ToolsHelpDialog.h"
+#include "ui/WidgetParts.h"
 #include "ui/WindowFit.h"
 
 namespace numerant {
-namespace {
-
-QString DayText(const CalendarDay& day) {
-  return TextOf(WeekdayName(WeekdayOf(DayNumber(day)))) + QLatin1Char(' ') +
-         TextOf(PlainDateText(day));
-}
-
-}  // namespace
-
 TicketDialog::TicketDialog(const Game& game, QDate today, const Ticket* editing, QWidget* parent)
     : QDialog(parent), game_(&game), extraWanted_(editing != nullptr && editing->extra) {
   setObjectName(QStringLiteral("TicketDialog"));
   setWindowTitle(editing != nullptr ? QStringLiteral("Edit Ticket") : QStringLiteral("Add Ticket"));
 
   grid_ = new NumberGrid(game, this);
+  grid_->SetPurpose(QStringLiteral("The six numbers of the ticket, 1 to %1, separated by blanks")
+                        .arg(game.highest));
   // The calendar reaches the edited ticket's first draw, however far ahead it lies.
   if (editing != nullptr && DateOf(editing->firstDay) > today) today = DateOf(editing->firstDay);
   calendar_ = new DrawDayCalendar(game, today, this);
@@ -44,7 +41,7 @@ TicketDialog::TicketDialog(const Game& game, QDate today, const Ticket* editing,
   firstEdit_ = new QDateEdit(this);
   firstEdit_->setObjectName(QStringLiteral("firstDrawEdit"));
   firstEdit_->setAccessibleName(QStringLiteral("First draw date"));
-  firstEdit_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  firstEdit_->setDisplayFormat(kShortDateFormat);
   firstEdit_->setDateRange(calendar_->minimumDate(), calendar_->maximumDate());
   firstEdit_->setDate(calendar_->selectedDate());
   draws_ = new QSpinBox(this);
@@ -56,6 +53,9 @@ TicketDialog::TicketDialog(const Game& game, QDate today, const Ticket* editing,
   note_ = new QLineEdit(this);
   note_->setObjectName(QStringLiteral("noteEdit"));
   note_->setAccessibleName(QStringLiteral("Note"));
+  DescribeInput(
+      *note_,
+      QStringLiteral("A note of the ticket's own, up to %1 characters").arg(kMostNoteCharacters));
   // Characters beyond the basic plane take two of Qt's units: never more than the book takes,
   // and never less than the edited note, which would be cut short.
   qsizetype noteUnits = kMostNoteCharacters;
@@ -90,15 +90,26 @@ TicketDialog::TicketDialog(const Game& game, QDate today, const Ticket* editing,
     extra_ = new QCheckBox(QStringLiteral("E&xtra!"), this);
     extra_->setObjectName(QStringLiteral("extraBox"));
     extra_->setToolTip(QStringLiteral("Extra! is offered from the draw of %1 on, %2 more a play")
-                           .arg(DayText(option.from), TextOf(DollarsText(option.price))));
+                           .arg(LongDayText(option.from), TextOf(DollarsText(option.price))));
     form->addRow(QString(), extra_);
+    DescribeInput(*extra_, extra_->toolTip());
   }
-  auto* noteLabel = new QLabel(QStringLiteral("N&ote:"), this);
+  auto* noteLabel = new QLabel(QStringLiteral("No&te:"), this);
   noteLabel->setBuddy(note_);
   form->addRow(noteLabel, note_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
+  ok_->setText(QStringLiteral("&OK"));
+  ok_->setAccessibleName(QStringLiteral("OK"));
+  QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+  cancel->setText(QStringLiteral("&Cancel"));
+  cancel->setAccessibleName(QStringLiteral("Cancel"));
+  showHelp = [](QWidget* owner, int helpId) { RunToolsHelp(helpId, owner); };
+  help_ = AddHelp(*this, [this] {
+    if (showHelp) showHelp(this, cmd::kTicketHelp);
+  });
+  buttons->addButton(help_, QDialogButtonBox::HelpRole);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     if (Problem().isEmpty()) accept();
   });
@@ -138,6 +149,8 @@ TicketDialog::TicketDialog(const Game& game, QDate today, const Ticket* editing,
   }
   Update();
   if (editing != nullptr) firstEdit_->setDate(calendar_->selectedDate());
+  // Tab follows the form from the top, the calendar after the day typed; the buttons come last.
+  SetTabOrder({grid_->Edit(), firstEdit_, calendar_, draws_, extra_, note_});
   grid_->setFocus();
   FitOnScreen(*this, sizeHint());
 }
@@ -174,17 +187,29 @@ void TicketDialog::Update() {
   const bool extra = extra_ != nullptr && extra_->isChecked();
   long long cost = 0;
   for (DrawIndex k = first; k <= last; ++k) cost += PlayCost(*game_, k, extra);
-  firstText_->setText(TextOf(PlainDrawDateText(*game_, first)));
+  firstText_->setText(LongDrawDateText(*game_, first));
   lastText_->setText(QStringLiteral("the last on %1, %2 in all")
-                         .arg(TextOf(PlainDrawDateText(*game_, last)), TextOf(DollarsText(cost))));
+                         .arg(LongDrawDateText(*game_, last), TextOf(DollarsText(cost))));
   const QString problem = Problem();
   // The numbers' own problem stands beside them already.
   problem_->setText(grid_->Problem().isEmpty() ? problem : QString());
   ok_->setEnabled(problem.isEmpty());
+  // What each hint says is read with its input.
+  DescribeInput(*firstEdit_,
+                QStringLiteral("The day of the ticket's first draw; a day without a draw moves on "
+                               "to the next draw day"),
+                firstText_->text());
+  DescribeInput(
+      *draws_,
+      QStringLiteral("How many draws in a row the ticket plays, 1 to %1").arg(kMostTicketDraws),
+      lastText_->text());
+  DescribeInput(*ok_, QStringLiteral("Keeps the ticket"), problem);
 }
 
-std::optional<Ticket> TicketDialog::Ask(QWidget* parent, const Game& game, const Ticket* editing) {
+std::optional<Ticket> TicketDialog::Ask(QWidget* parent, const Game& game, const Ticket* editing,
+                                        HelpShower showHelp) {
   TicketDialog dialog(game, QDate::currentDate(), editing, parent);
+  if (showHelp) dialog.showHelp = std::move(showHelp);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Result();
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "history/Game.h"
@@ -41,9 +42,16 @@ class TicketDialog : public QDialog {
   QCheckBox* ExtraBox() const { return extra_; }  // nullptr for a game without Extra!
   QLineEdit* NoteEdit() const { return note_; }
   QPushButton* OkButton() const { return ok_; }
+  QPushButton* HelpButton() const { return help_; }
+
+  // Shows the dialog's help (cmd::kTicketHelp) over it, on its Help button and F1: the program's
+  // help dialog unless the one who opens the dialog gives its own.
+  using HelpShower = std::function<void(QWidget* parent, int helpId)>;
+  HelpShower showHelp;
 
   // Runs the dialog for a new ticket (editing nullptr) or a changed one; nullopt when cancelled.
-  static std::optional<Ticket> Ask(QWidget* parent, const Game& game, const Ticket* editing);
+  static std::optional<Ticket> Ask(QWidget* parent, const Game& game, const Ticket* editing,
+                                   HelpShower showHelp = {});
 
  private:
   void Update();
@@ -62,6 +70,7 @@ class TicketDialog : public QDialog {
   QLineEdit* note_;
   QLabel* problem_;
   QPushButton* ok_;
+  QPushButton* help_;
 };
 
 }  // namespace numerant

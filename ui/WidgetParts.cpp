@@ -1,7 +1,9 @@
 #include "ui/WidgetParts.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QStandardItem>
 
@@ -31,7 +33,8 @@ QDateEdit* RangeDateEdit(const char* name, const QString& accessibleName, QWidge
   edit->setObjectName(QLatin1String(name));
   edit->setAccessibleName(accessibleName);
   edit->setCalendarPopup(true);
-  edit->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
+  if (QCalendarWidget* calendar = edit->calendarWidget()) SetUpCalendar(*calendar);
+  edit->setDisplayFormat(kShortDateFormat);
   edit->setEnabled(false);
   return edit;
 }
@@ -54,6 +57,48 @@ void FollowNewestDraw(QDateEdit& from, QDateEdit& to, const Game& game, int draw
   from.setMaximumDate(now);
   to.setMaximumDate(now);
   if (toNewest) to.setDate(now);
+}
+
+void SetUpCalendar(QCalendarWidget& calendar) {
+  calendar.setFirstDayOfWeek(QLocale().firstDayOfWeek());
+  // The calendar's own navigation buttons, which show only an arrow or a value.
+  const struct {
+    const char* objectName;
+    const char* name;
+    const char* description;
+  } parts[] = {
+      {"qt_calendar_prevmonth", "Previous month", "Shows the month before"},
+      {"qt_calendar_nextmonth", "Next month", "Shows the month after"},
+      {"qt_calendar_monthbutton", "Month", "Chooses the month shown"},
+      {"qt_calendar_yearbutton", "Year", "Chooses the year shown"},
+      {"qt_calendar_yearedit", "Year", "The year shown"},
+  };
+  for (const auto& part : parts) {
+    auto* widget = calendar.findChild<QWidget*>(QLatin1String(part.objectName));
+    if (widget == nullptr) continue;
+    widget->setAccessibleName(QLatin1String(part.name));
+    widget->setAccessibleDescription(QLatin1String(part.description));
+  }
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> widgets) {
+  QWidget* before = nullptr;
+  for (QWidget* widget : widgets) {
+    if (widget == nullptr) continue;
+    if (before != nullptr) QWidget::setTabOrder(before, widget);
+    before = widget;
+  }
+}
+
+void DescribeInput(QWidget& input, const QString& purpose, const QString& hint) {
+  QString description = purpose;
+  if (!hint.isEmpty()) {
+    if (!description.endsWith(QLatin1Char('.'))) description += QLatin1Char('.');
+    // The hint as a sentence of its own.
+    description += QLatin1Char(' ') + hint.front().toUpper() + hint.mid(1);
+  }
+  // Qt tells the bus of a new description itself (QAccessible::DescriptionChanged).
+  if (description != input.accessibleDescription()) input.setAccessibleDescription(description);
 }
 
 }  // namespace numerant

@@ -13,7 +13,10 @@
 
 #include "app/FileSystem.h"
 #include "app/QuitCheck.h"
+#include "history/DrawStore.h"
 #include "support/BothGames.h"
+#include "ui/AppContext.h"
+#include "ui/TicketBookWindow.h"
 
 namespace numerant {
 namespace {
@@ -30,6 +33,10 @@ class TicketBooksTest : public testing::Test {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   }
   void Unblock() { ASSERT_TRUE(QFile::remove(Folder())); }
+  QByteArray Stored() const {
+    QFile stored(BookPath());
+    return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray("<not read>");
+  }
 
   SystemFileSystem files_;
   QTemporaryDir home_;
@@ -103,6 +110,54 @@ TEST_F(TicketBooksTest, AChangeThatCouldNotBeSavedIsSavedBeforeTheEnd) {
   QFile stored(BookPath());
   ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
   EXPECT_TRUE(stored.readAll().contains("2019-12-25,4,no,3,9,17,1,2,4,\"club\""));
+}
+
+// Remove in the window acts at once and Undo puts the ticket back at its place: each writes the
+// stored book, and a write that fails is told.
+TEST_F(TicketBooksTest, RemoveAndUndoInTheWindowWriteTheStoredBook) {
+  TicketBook& book = books_.Of(Game654());
+  Ticket second = kTicket;
+  second.firstDay = {2019, 12, 28};
+  second.note = "second";
+  Ticket third = kTicket;
+  third.note = "third";
+  for (const Ticket& ticket : {kTicket, second, third}) ASSERT_TRUE(book.Add(ticket).saved);
+  const std::vector<Ticket> before = book.Tickets();
+  const QByteArray stored = Stored();
+  ASSERT_TRUE(stored.contains("\"second\""));
+
+  AppContext app(DrawStore(Game654()), [] { return TimeOfDay{12, 0, 0, 0}; });
+  TicketBookWindow window(app, book);
+  std::vector<QString> told;
+  window.tell = [&told](QWidget*, const QString& warning) { told.push_back(warning); };
+  window.ChooseTicket(1);
+  window.RemoveTicket();
+  EXPECT_FALSE(Stored().contains("\"second\"")) << Stored().toStdString();
+  EXPECT_TRUE(Stored().contains("\"third\""));
+  window.UndoRemove();
+  EXPECT_EQ(book.Tickets(), before);
+  EXPECT_EQ(Stored(), stored) << "the same file as before the removal";
+  EXPECT_TRUE(told.empty());
+
+  // The data folder moved away and a file in its place: neither change reaches the disk.
+  const QString away = Folder() + QStringLiteral(".away");
+  ASSERT_TRUE(QDir().rename(Folder(), away));
+  Block();
+  window.ChooseTicket(1);
+  window.RemoveTicket();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].contains(QStringLiteral("could not be saved"))) << told[0].toStdString();
+  window.UndoRemove();
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_TRUE(told[1].startsWith(QStringLiteral("The ticket was put back for this run")))
+      << told[1].toStdString();
+  EXPECT_EQ(book.Tickets(), before);
+  EXPECT_TRUE(book.Unsaved());
+  Unblock();
+  ASSERT_TRUE(QDir().rename(away, Folder()));
+  std::string why;
+  EXPECT_TRUE(books_.SaveUnsaved(&why)) << why;
+  EXPECT_EQ(Stored(), stored);
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ TEST(TicketBook, RefusesWhatItCannotHoldAndChangesNothing) {
       {"replace with a repeated number", book.Replace(0, Valid(11)), "11 is given twice"},
       {"replace beyond the book", book.Replace(2, Valid(3)), "the book holds no such ticket"},
       {"remove beyond the book", book.Remove(2), "the book holds no such ticket"},
+      {"insert beyond the end", book.Insert(3, Valid(3)), "the book holds no such place"},
+      {"insert a number beyond 54", book.Insert(0, beyond), "55 is beyond 54"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(c.change.kept) << c.what;
@@ -85,6 +87,20 @@ TEST(TicketBook, RefusesWhatItCannotHoldAndChangesNothing) {
   EXPECT_FALSE(book.Unsaved());
 }
 
+TEST(TicketBook, InsertPutsARemovedTicketBackWhereItWas) {
+  FakeDisk disk;
+  const std::vector<Ticket> three{Valid(1), Valid(2), Valid(4)};
+  TicketBook book(Game654(), three, disk.Saver());
+  for (std::size_t place = 0; place < three.size(); ++place) {
+    ASSERT_TRUE(book.Remove(place).saved);
+    const TicketBook::Change back = book.Insert(place, three[place]);
+    EXPECT_TRUE(back.kept && back.saved) << place << ": " << back.why;
+    EXPECT_EQ(book.Tickets(), three) << place;
+    EXPECT_EQ(disk.kept, three) << place;
+  }
+  EXPECT_EQ(disk.writes, 6);
+}
+
 TEST(TicketBook, HoldsAtMostTheMostTickets) {
   FakeDisk disk;
   TicketBook book(Game654(), std::vector<Ticket>(kMostTickets - 1, Valid()), disk.Saver());
@@ -94,6 +110,7 @@ TEST(TicketBook, HoldsAtMostTheMostTickets) {
   EXPECT_EQ(over.why, "the book holds 10000 tickets, the most it can");
   EXPECT_EQ(book.Tickets().size(), kMostTickets);
   EXPECT_EQ(book.Tickets().back(), Valid(4));
+  EXPECT_FALSE(book.Insert(0, Valid(5)).kept) << "no more by putting one back either";
   // A full book may still change a ticket or lose one.
   EXPECT_TRUE(book.Replace(0, Valid(6)).kept);
   EXPECT_TRUE(book.Remove(kMostTickets - 1).kept);

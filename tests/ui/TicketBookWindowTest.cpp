@@ -85,16 +85,14 @@ class TicketBookWindowTest : public testing::Test {
           }
           savedCount_ = tickets.size();
           return true;
-        }) {}
+        }) {
+    app_.SetCalendar([this] { return CalendarDayOf(today_); });
+  }
 
   TicketBookWindow& Window() {
     if (!window_) {
       window_ = std::make_unique<TicketBookWindow>(app_, book_);
       window_->tell = [this](QWidget*, const QString& warning) { told_.push_back(warning); };
-      window_->confirm = [this](QWidget*, const QString& question) {
-        asked_.push_back(question);
-        return answer_;
-      };
     }
     return *window_;
   }
@@ -104,14 +102,14 @@ class TicketBookWindowTest : public testing::Test {
     return Window().Sorted().mapFromSource(Window().Model().index(place, 0)).row();
   }
 
+  // Today: the day of draw 10, the first the shorter history does not hold, not passed yet.
+  int today_ = DrawDay(Game654(), 10);
   AppContext app_;
   bool saveWorks_ = true;
   int saves_ = 0;
   std::size_t savedCount_ = 0;
   TicketBook book_;
   std::vector<QString> told_;
-  std::vector<QString> asked_;
-  bool answer_ = true;
   std::unique_ptr<TicketBookWindow> window_;
 };
 
@@ -124,15 +122,15 @@ TEST_F(TicketBookWindowTest, EveryCellOfTheTicketsOfAHandMadeHistory) {
   };
   const std::vector<Row> rows{
       {0,
-       {"5 1 6 2 4 3", "Wed Jul 19, 2000", "Sat Jul 22, 2000", "2 of 2", "no", "$2", "4 of 6",
+       {"5 1 6 2 4 3", "2000-07-19", "2000-07-22", "2 of 2", "no", "$2", "4 of 6",
         "$3 and about $50", "done", "birthday"}},
       // Three of 6 on draws 0, 1 and 3; two of 6 on draw 6, which wins nothing without Extra!.
       {1,
-       {"1 2 3 7 8 9", "Wed Jul 19, 2000", "Sat Aug 19, 2000", "10 of 10", "no", "$10", "3 of 6",
-        "$9", "done", ""}},
+       {"1 2 3 7 8 9", "2000-07-19", "2000-08-19", "10 of 10", "no", "$10", "3 of 6", "$9", "done",
+        ""}},
       {2,
-       {"5 1 6 2 4 3", "Wed Aug 16, 2000", "Sat Aug 26, 2000", "2 of 4", "no", "$4", "0 of 6",
-        "\u2014", "waiting", ""}},
+       {"5 1 6 2 4 3", "2000-08-16", "2000-08-26", "2 of 4", "no", "$4", "0 of 6", "\u2014",
+        "waiting", ""}},
   };
   for (const Row& row : rows)
     for (int column = 0; column < Column::kColumnCount; ++column)
@@ -143,6 +141,48 @@ TEST_F(TicketBookWindowTest, EveryCellOfTheTicketsOfAHandMadeHistory) {
   // The table shortens the dates; their tips give them in full.
   EXPECT_EQ(model.index(2, Column::kFirstDraw).data(Qt::ToolTipRole).toString(),
             QStringLiteral("Wednesday August 16, 2000"));
+}
+
+// A ticket waits while its next draw is to come; once that day has passed and the draw is still
+// not held, it has not been fetched. The status sorts done, waiting, not yet fetched.
+TEST_F(TicketBookWindowTest, ADrawWhoseDayHasPassedIsNotYetFetched) {
+  book_.Add(TicketOn(9, 3));   // draws 9 to 11: draw 9 held, draw 10 next
+  book_.Add(TicketOn(12, 1));  // draw 12 alone, none held
+  const TicketTableModel& model = Window().Model();
+  ASSERT_EQ(model.rowCount(), 5);
+  struct Case {
+    int today;                        // from draw 10's day
+    std::vector<const char*> status;  // of the five tickets
+  };
+  const int draw10 = DrawDay(Game654(), 10);
+  const int draw12 = DrawDay(Game654(), 12);
+  const std::vector<Case> cases{
+      {draw10 - 1, {"done", "done", "waiting", "waiting", "waiting"}},
+      {draw10, {"done", "done", "waiting", "waiting", "waiting"}},
+      {draw10 + 1, {"done", "done", "not yet fetched", "not yet fetched", "waiting"}},
+      {draw12, {"done", "done", "not yet fetched", "not yet fetched", "waiting"}},
+      {draw12 + 1, {"done", "done", "not yet fetched", "not yet fetched", "not yet fetched"}},
+  };
+  for (const Case& c : cases) {
+    today_ = c.today;
+    for (int row = 0; row < 5; ++row)
+      EXPECT_EQ(CellText(model, row, Column::kStatus).toStdString(),
+                c.status[static_cast<std::size_t>(row)])
+          << "ticket " << row << ", today draw 10's day + " << c.today - draw10;
+  }
+  // The day after draw 10's: the one ticket still waiting sorts between done and not fetched.
+  today_ = draw10 + 1;
+  Window().Table()->sortByColumn(Column::kStatus, Qt::AscendingOrder);
+  std::vector<std::string> sorted;
+  for (int row = 0; row < Window().Sorted().rowCount(); ++row)
+    sorted.push_back(CellText(Window().Sorted(), row, Column::kStatus).toStdString());
+  EXPECT_EQ(sorted, (std::vector<std::string>{"done", "done", "waiting", "not yet fetched",
+                                              "not yet fetched"}));
+  // The draws fetched: every ticket whose draws are all held is done, the others wait again.
+  app_.ReplaceHistory(DrawStore(Game654(), HandHistory(12)));
+  EXPECT_EQ(CellText(model, 2, Column::kStatus), QStringLiteral("done"));
+  EXPECT_EQ(CellText(model, 3, Column::kStatus), QStringLiteral("done"));
+  EXPECT_EQ(CellText(model, 4, Column::kStatus), QStringLiteral("waiting"));
 }
 
 TEST_F(TicketBookWindowTest, TheTotalsAndWhatTheOddsGiveOnAverage) {
@@ -189,10 +229,9 @@ TEST_F(TicketBookWindowTest, MoneyColumnsSortByAmountNotByText) {
   EXPECT_EQ(order(Column::kWon, Qt::DescendingOrder),
             (std::vector<std::string>{"5 1 6 2 4 3 $3 and about $50", "1 2 3 7 8 9 $9",
                                       "5 1 6 2 4 3 \u2014"}));
-  EXPECT_EQ(
-      order(Column::kLastDraw, Qt::DescendingOrder),
-      (std::vector<std::string>{"5 1 6 2 4 3 Sat Aug 26, 2000", "1 2 3 7 8 9 Sat Aug 19, 2000",
-                                "5 1 6 2 4 3 Sat Jul 22, 2000"}));
+  EXPECT_EQ(order(Column::kLastDraw, Qt::DescendingOrder),
+            (std::vector<std::string>{"5 1 6 2 4 3 2000-08-26", "1 2 3 7 8 9 2000-08-19",
+                                      "5 1 6 2 4 3 2000-07-22"}));
 }
 
 TEST_F(TicketBookWindowTest, TheNumbersSortByValue) {
@@ -293,33 +332,104 @@ TEST_F(TicketBookWindowTest, ADoubleClickEditsTheTicketOfItsRow) {
   EXPECT_EQ(CellText(window.Model(), 2, Column::kNote), QStringLiteral("changed"));
 }
 
-TEST_F(TicketBookWindowTest, RemoveAsksFirstAndTheDeleteKeyDoesTheSame) {
+TEST_F(TicketBookWindowTest, RemoveActsAtOnceAndUndoPutsTheTicketBackAtItsPlace) {
   TicketBookWindow& window = Window();
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_FALSE(window.UndoButton()->isEnabled()) << "nothing removed yet";
   window.ChooseTicket(1);
-  answer_ = false;
   QTest::mouseClick(window.RemoveButton(), Qt::LeftButton);
-  ASSERT_EQ(asked_.size(), 1u);
-  EXPECT_EQ(asked_[0].toStdString(),
-            "Remove the ticket 1 2 3 7 8 9 of Wednesday July 19, 2000 (10 draws)?");
-  EXPECT_EQ(book_.Tickets().size(), 3u);
-
-  answer_ = true;
-  QTest::mouseClick(window.RemoveButton(), Qt::LeftButton);
-  ASSERT_EQ(book_.Tickets().size(), 2u);
-  EXPECT_EQ(book_.Tickets()[1], ThreeTickets()[2]);
+  ASSERT_EQ(book_.Tickets(), (std::vector<Ticket>{ThreeTickets()[0], ThreeTickets()[2]}));
+  EXPECT_EQ(saves_, 1);
   EXPECT_EQ(savedCount_, 2u);
   EXPECT_EQ(LabelText(window, "totalTickets"), QStringLiteral("2"));
+  EXPECT_EQ(
+      window.Status()->text(),
+      QStringLiteral("Removed the ticket of %1, 1 2 3 7 8 9.").arg(LongDrawDateText(Game654(), 0)));
+  EXPECT_TRUE(told_.empty());
+  ASSERT_TRUE(window.UndoButton()->isEnabled());
+  EXPECT_EQ(window.UndoButton()->text(), QStringLiteral("&Undo"));
 
+  QTest::mouseClick(window.UndoButton(), Qt::LeftButton);
+  EXPECT_EQ(book_.Tickets(), ThreeTickets()) << "the same ticket at the same place";
+  EXPECT_EQ(saves_, 2);
+  EXPECT_EQ(savedCount_, 3u);
+  EXPECT_EQ(window.Model().rowCount(), 3);
+  EXPECT_EQ(CellText(window.Sorted(), ShownRow(1), Column::kNumbers),
+            QStringLiteral("1 2 3 7 8 9"));
+  EXPECT_EQ(window.Table()->selectionModel()->selectedRows().value(0).row(), ShownRow(1))
+      << "the ticket put back is the one chosen";
+  EXPECT_EQ(LabelText(window, "totalTickets"), QStringLiteral("3"));
+  EXPECT_TRUE(window.Status()->text().startsWith(QStringLiteral("Put back the ticket of ")))
+      << window.Status()->text().toStdString();
+  EXPECT_FALSE(window.UndoButton()->isEnabled());
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(saves_, 2) << "one Undo a removal";
+  EXPECT_EQ(book_.Tickets(), ThreeTickets());
+}
+
+TEST_F(TicketBookWindowTest, TheDeleteKeyRemovesAndCtrlZPutsBack) {
+  TicketBookWindow& window = Window();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   window.ChooseTicket(0);
   window.Table()->setFocus();
   QTest::keyClick(window.Table(), Qt::Key_Delete);
-  ASSERT_EQ(asked_.size(), 3u);
-  EXPECT_TRUE(asked_[2].contains(QStringLiteral("(2 draws)"))) << asked_[2].toStdString();
-  ASSERT_EQ(book_.Tickets().size(), 1u);
-  EXPECT_EQ(book_.Tickets()[0], ThreeTickets()[2]);
+  ASSERT_EQ(book_.Tickets(), (std::vector<Ticket>{ThreeTickets()[1], ThreeTickets()[2]}));
+  EXPECT_TRUE(window.Status()->text().contains(QStringLiteral(", 5 1 6 2 4 3.")))
+      << window.Status()->text().toStdString();
+  QTest::keyClick(window.Table(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(book_.Tickets(), ThreeTickets());
+  EXPECT_EQ(saves_, 2);
+}
+
+TEST_F(TicketBookWindowTest, AnotherChangeEndsTheUndoOfARemoval) {
+  TicketBookWindow& window = Window();
+  window.ChooseTicket(2);
+  window.RemoveTicket();
+  ASSERT_TRUE(window.UndoButton()->isEnabled());
+  window.askTicket = [](QWidget*, const Game&, const Ticket*) {
+    return std::optional<Ticket>(TicketOn(1, 1, kPlayed, "new"));
+  };
+  window.AddTicket();
+  EXPECT_FALSE(window.UndoButton()->isEnabled());
+  window.UndoRemove();
+  ASSERT_EQ(book_.Tickets().size(), 3u);
+  EXPECT_EQ(book_.Tickets()[2].note, "new") << "the removed ticket stays gone";
+  EXPECT_EQ(saves_, 2);
+
+  // An edit ends it as well.
+  window.ChooseTicket(0);
+  window.RemoveTicket();
+  ASSERT_TRUE(window.UndoButton()->isEnabled());
+  window.ChooseTicket(0);
+  window.EditTicket();
+  EXPECT_FALSE(window.UndoButton()->isEnabled());
+  window.UndoRemove();
+  EXPECT_EQ(book_.Tickets().size(), 2u);
+}
+
+TEST_F(TicketBookWindowTest, ARemovalOrUndoThatCannotBeSavedIsTold) {
+  TicketBookWindow& window = Window();
+  saveWorks_ = false;
+  window.ChooseTicket(1);
+  window.RemoveTicket();
+  ASSERT_EQ(told_.size(), 1u);
+  EXPECT_TRUE(told_[0].startsWith(QStringLiteral("The ticket was removed for this run")))
+      << told_[0].toStdString();
+  EXPECT_TRUE(told_[0].contains(QStringLiteral("the disk is full"))) << told_[0].toStdString();
+  EXPECT_EQ(book_.Tickets().size(), 2u);
+  ASSERT_TRUE(window.UndoButton()->isEnabled()) << "kept for the run, so it can be undone";
+
+  window.UndoRemove();
+  ASSERT_EQ(told_.size(), 2u);
+  EXPECT_TRUE(told_[1].startsWith(QStringLiteral("The ticket was put back for this run")))
+      << told_[1].toStdString();
+  EXPECT_EQ(book_.Tickets(), ThreeTickets());
+  EXPECT_TRUE(book_.Unsaved());
+  EXPECT_EQ(saves_, 2);
 }
 
 TEST_F(TicketBookWindowTest, EditAndRemoveNeedAChosenTicket) {
@@ -340,14 +450,16 @@ TEST_F(TicketBookWindowTest, TheChosenTicketListsItsDrawsWithTheMatchedNumbersMa
   const QStandardItemModel& played = window.PlayedDraws();
   ASSERT_EQ(played.rowCount(), 2);
   const std::vector<std::vector<const char*>> rows{
-      {"Wednesday July 19, 2000", "[1] [2] [3] 40 41 42", "3 of 6", "no", "$3"},
-      {"Saturday July 22, 2000", "[1] [2] [3] [4] 41 42", "4 of 6", "no", "about $50"},
+      {"2000-07-19", "[1] [2] [3] 40 41 42", "3 of 6", "no", "$3"},
+      {"2000-07-22", "[1] [2] [3] [4] 41 42", "4 of 6", "no", "about $50"},
   };
   for (int row = 0; row < 2; ++row)
     for (int column = 0; column < 5; ++column)
       EXPECT_EQ(CellText(played, row, column).toStdString(),
                 rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)])
           << row << "," << column;
+  // The column writes the short date, which sorts as it reads; its tip the long one.
+  EXPECT_EQ(played.item(0, 0)->toolTip(), QStringLiteral("Wednesday July 19, 2000"));
 
   window.ChooseTicket(2);
   ASSERT_EQ(played.rowCount(), 2);
