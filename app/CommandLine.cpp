@@ -34,6 +34,7 @@
 #include "history/DrawFile.h"
 #include "history/DrawImport.h"
 #include "history/Game.h"
+#include "history/NumberTexts.h"
 
 #ifndef NUMERANT_VERSION
 #error "the build gives the program's version as NUMERANT_VERSION"
@@ -544,7 +545,7 @@ int Export(const QString& path, const Game& game, const CommandLinePlaces& place
   const std::string text = FormatDrawFile(stored->PlayedGame(), stored->DrawArchive());
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   if (!out.flush()) return NothingDone(err, name, kWhat, "standard output cannot be written");
-  err << "numerant: " << name << ": exported " << stored->DrawCount() << " draws\n";
+  err << "numerant: " << name << ": exported " << CountedText(stored->DrawCount(), "draw") << '\n';
   return 0;
 }
 
@@ -558,7 +559,7 @@ ExportResult ExportToFile(const DrawStore& store, const QString& path,
   };
   if (const std::string own = OwnFileAt(places, path); !own.empty()) return nothing("it is " + own);
   const std::string text = FormatDrawFile(store.PlayedGame(), store.DrawArchive());
-  const std::string done = name + ": exported " + std::to_string(store.DrawCount()) + " draws";
+  const std::string done = name + ": exported " + CountedText(store.DrawCount(), "draw");
   const WholeFile::Written written = WholeFile::Write(places.files, path, text);
   if (written.inPlace && !written.done) return {kFailureStatus, done + ", but " + written.why};
   if (!written.done) return nothing(written.why);

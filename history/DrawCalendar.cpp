@@ -86,9 +86,12 @@ std::string PlainDateText(const CalendarDay& day) {
          std::to_string(day.year);
 }
 
+std::string LongDateText(const CalendarDay& day) {
+  return std::string(WeekdayName(WeekdayOf(DayNumber(day)))) + ' ' + PlainDateText(day);
+}
+
 std::string PlainDrawDateText(const Game& game, DrawIndex k) {
-  const int day = DrawDay(game, k);
-  return std::string(WeekdayName(WeekdayOf(day))) + ' ' + PlainDateText(CalendarDayOf(day));
+  return LongDateText(CalendarDayOf(DrawDay(game, k)));
 }
 
 std::optional<DrawIndex> DrawOnDate(const Game& game, int year, int month, int day) {

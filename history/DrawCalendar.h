@@ -33,7 +33,10 @@ DrawDate FirstDrawDate(const Game& game);
 std::optional<CalendarDay> ExistingDay(int year, int month, int day);
 // "July 15, 2000": the month's name, the day without a blank before it, the year.
 std::string PlainDateText(const CalendarDay& day);
-// "Wednesday January 29, 1997": the weekday and plain date of draw k, for messages.
+// "Saturday December 28, 2019": the long date, the weekday and the plain date, that sentences
+// and messages write; a table's column of dates writes the short one, IsoDateText.
+std::string LongDateText(const CalendarDay& day);
+// The long date of draw k.
 std::string PlainDrawDateText(const Game& game, DrawIndex k);
 
 // The draw of the game held on a date; none when the game holds no draw that day or the date

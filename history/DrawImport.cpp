@@ -8,6 +8,7 @@
 #include "history/DrawFile.h"
 #include "history/DrawFileText.h"
 #include "history/DrawStore.h"
+#include "history/NumberTexts.h"
 
 namespace numerant {
 
@@ -71,7 +72,7 @@ std::string ScheduleText(const ScheduleStep& step) {
     if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
     text += names[i];
   }
-  return text + " from " + PlainDateText(step.from);
+  return text + " from " + LongDateText(step.from);
 }
 
 // The month, day and year fields of a line of the published form, as they are written.
@@ -125,7 +126,7 @@ std::optional<std::string> PublishedDraw(const Game& game,
   if (!date || date->year < game.schedule.front().from.year)
     return std::string(fields[1]) + '/' + std::string(fields[2]) + '/' + std::string(fields[3]) +
            " is not a date of a draw of this game";
-  const std::string written = PlainDateText(*date);
+  const std::string written = LongDateText(*date);
   const int dayNumber = DayNumber(*date);
   const std::optional<DrawIndex> onDate = DrawOnDay(game, dayNumber);
   if (!onDate)
@@ -205,7 +206,7 @@ DrawImportResult Refused(const std::vector<DrawRecord>& history, std::string mes
 }
 
 std::string DrawsText(int count) {
-  return std::to_string(count) + (count == 1 ? " draw" : " draws");
+  return CountedText(count, "draw");
 }
 
 // The lines of the file's draws `from` to `to`, one range for each run of them that follows each
@@ -246,7 +247,7 @@ DrawImportResult Merge(const Game& game, const std::vector<DrawRecord>& history,
     // A draw not yet held cannot be known: storing it would refuse the real one for ever after.
     if (DrawDay(game, k) > latestDay) {
       stop = Stop{file.lines[j], PlainDrawDateText(game, k) + " is after today, " +
-                                     PlainDateText(today) + ": a draw not yet held"};
+                                     LongDateText(today) + ": a draw not yet held"};
       break;
     }
     if (k < historyCount) {
@@ -260,8 +261,8 @@ DrawImportResult Merge(const Game& game, const std::vector<DrawRecord>& history,
       continue;
     }
     if (archive.size() >= static_cast<std::size_t>(mostDraws)) {
-      stop = Stop{file.lines[j],
-                  "the history holds the most draws it can, " + std::to_string(mostDraws)};
+      stop =
+          Stop{file.lines[j], "the history holds the most draws it can, " + Thousands(mostDraws)};
       break;
     }
     if (!firstNew) firstNew = j;
@@ -413,10 +414,9 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
   }
   result.status = ImportStatus(result.games);
   if (result.skipped > 0) {
-    result.message += "; skipped " + std::to_string(result.skipped) +
-                      (result.skipped == 1 ? " line" : " lines") + " of the bonus-ball game (" +
-                      PlainDateText(*firstSkipped);
-    if (*lastSkipped != *firstSkipped) result.message += " to " + PlainDateText(*lastSkipped);
+    result.message += "; skipped " + CountedText(result.skipped, "line") +
+                      " of the bonus-ball game (" + LongDateText(*firstSkipped);
+    if (*lastSkipped != *firstSkipped) result.message += " to " + LongDateText(*lastSkipped);
     result.message += ")";
   }
   return result;

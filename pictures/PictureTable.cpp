@@ -21,4 +21,18 @@ std::string TabSeparated(const PictureTable& table) {
   return text;
 }
 
+std::string HeadingLine(std::string_view game, std::string_view view, const PictureTable& table) {
+  std::vector<std::string> cells{std::string(game), std::string(view)};
+  if (!table.period.empty()) cells.push_back(table.period);
+  if (table.testedNumber > 0) cells.push_back("Number " + std::to_string(table.testedNumber));
+  std::string text;
+  AppendLine(text, cells);
+  return text;
+}
+
+std::string CopiedTableText(std::string_view game, std::string_view view,
+                            const PictureTable& table) {
+  return HeadingLine(game, view, table) + TabSeparated(table);
+}
+
 }  // namespace numerant

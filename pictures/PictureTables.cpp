@@ -182,6 +182,7 @@ PictureTable FrequencyAnalyzerTable(const DrawStore& store, int period) {
   PictureTable table;
   table.columns = {"Number", "Times drawn"};
   table.rows = CountRows(counts, game.highest, 0);
+  table.period = TimePeriodOf(game, period).menuText;
   table.description = "Times each number was drawn, " +
                       std::string(TimePeriodOf(game, period).heading) + ": " +
                       CountExtremesText(counts, game.highest, 0);
@@ -196,6 +197,7 @@ PictureTable RegressionAnalyzerTable(const DrawStore& store, int testedNumber) {
   PictureTable table;
   table.columns = {"Period",    "Regression factor", "Correlation", "Correlation squared",
                    "Frequency", "Expected frequency"};
+  table.testedNumber = testedNumber;
   for (int period = 1; period <= 5; ++period) {
     const RegressionTexts texts =
         RegressionTextsOf(regressions[static_cast<std::size_t>(period - 1)]);
@@ -219,6 +221,8 @@ PictureTable ConjunctionAnalyzerTable(const DrawStore& store, int period, int te
   PictureTable table;
   table.columns = {"Number", "Draws with both"};
   table.rows = CountRows(counted.counts, game.highest, testedNumber);
+  table.period = TimePeriodOf(game, period).menuText;
+  table.testedNumber = testedNumber;
   table.description = "Numbers drawn beside number " + std::to_string(testedNumber) + ", " +
                       std::string(TimePeriodOf(game, period).heading) + ": " +
                       std::to_string(testedNumber) + " drawn " + Times(counted.TestedNumberDraws) +
@@ -265,6 +269,7 @@ PictureTable PatternsTable(const DrawStore& store, int testedNumber) {
   const DrawIndex beforeFirstRow = store.DrawCount() - DrawStore::kTwoYearRows;
   PictureTable table;
   table.columns = Joined(Joined({"Date"}, kSixPlaces), {"Indicated number drawn"});
+  table.testedNumber = testedNumber;
   int holding = 0;
   for (int r = 1; r <= DrawStore::kRingSlots; ++r) {
     const DrawRecord& row = store.TwoYearRow(r);
@@ -290,6 +295,8 @@ PictureTable SkippingHabitTable(const DrawStore& store, int testedNumber, int pe
   };
   PictureTable table;
   table.columns = {"Draws skipped", "Times"};
+  table.period = TimePeriodOf(game, period).menuText;
+  table.testedNumber = testedNumber;
   long long skips = 0;
   int usual = -1;
   for (int length = 0; length <= kLongSkips; ++length) {
@@ -348,6 +355,7 @@ PictureTable TrendGraphTable(const DrawStore& store, DrawIndex start, int bound,
   };
   PictureTable table;
   table.columns = {"Date", "Number drawn", "Level"};
+  table.testedNumber = testedNumber;
   int drawn = 0;
   for (std::size_t i = 1; i < line.size(); ++i) {
     const DrawIndex k = start + static_cast<DrawIndex>(i) - 1;
@@ -383,6 +391,7 @@ PictureTable NumberCountsTable(const CountsTest& counts, std::string_view title,
   PictureTable table;
   table.columns = {"Number",         "Times drawn",           "95 % band low",
                    "95 % band high", "Outside its 95 % band", "Outside the band for all"};
+  table.period = rangeText;
   for (const NumberCount& number : counts.numbers) {
     if (number.number < 1 || number.number > counts.highest) continue;
     // Without draws there is no band to read.
@@ -409,6 +418,7 @@ PictureTable SkipsTable(const SkipsTest& skips, std::string_view title,
                         std::string_view rangeText) {
   PictureTable table;
   table.columns = {"Skip", "Observed", "Expected"};
+  table.period = rangeText;
   for (const SkipClass& skipClass : skips.classes)
     table.rows.push_back({SkipClassLabel(skipClass), Thousands(skipClass.observed),
                           GroupedFixed(skipClass.expected, 2)});

@@ -38,12 +38,14 @@
 #include "history/DrawStore.h"
 #include "history/NumberTexts.h"
 #include "history/TimePeriod.h"
+#include "pictures/CommandIds.h"
 #include "pictures/FairnessPictures.h"
 #include "pictures/PictureTables.h"
 #include "ui/AppContext.h"
 #include "ui/DrawingArea.h"
 #include "ui/PictureActions.h"
 #include "ui/TicketTexts.h"
+#include "ui/ToolsHelpDialog.h"
 #include "ui/WidgetParts.h"
 #include "ui/WindowFit.h"
 
@@ -311,7 +313,7 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
                                    std::tuple(skipsArea_, skipsPage, kFairnessSkipsTitle)})
     AddPictureActions(
         *area, *page, Qt::WidgetWithChildrenShortcut,
-        [title = title] { return QString::fromLatin1(title); }, app);
+        [title = title] { return QString::fromLatin1(title); }, app, &game);
   // Each picture keeps its pixels; on a small screen its page scrolls instead.
   tabs_->addTab(new PageScroller(PicturePage(countsArea_, countsForm, countsPage)),
                 QStringLiteral("C&ounts"));
@@ -334,6 +336,9 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
   seed_->setObjectName(QStringLiteral("seed"));
   seed_->setAccessibleName(QStringLiteral("Seed"));
   seed_->setToolTip(QStringLiteral("The same seed gives the same simulated histories"));
+  DescribeInput(*seed_, QStringLiteral("The seed of the simulated histories, 0 to "
+                                       "9007199254740991; the same seed gives the same p-values"));
+  DescribeInput(*simulations_, QStringLiteral("How many fair histories are simulated"));
   // Digits only, as many as the largest seed has; SimulationSeedOf judges the value, as for --seed.
   seed_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,16}")), seed_));
@@ -367,6 +372,7 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
   auto* close = new QPushButton(QStringLiteral("&Close"), this);
   close->setAccessibleName(QStringLiteral("Close"));
   auto* foot = new QHBoxLayout;
+  foot->addWidget(AddHelp(*this, [this] { app_->ShowHelp(this, cmd::kDrawFairnessHelp); }));
   foot->addStretch(1);
   foot->addWidget(close);
 
@@ -454,6 +460,12 @@ void FairnessWindow::ShowTests() {
   report_ = ExactFairness(*game_, archive, ChosenRange());
   pictureRange_ = FairnessRangeText(*game_, report_.range);
   rangeText_->setText(TextOf(pictureRange_));
+  // The draws the range holds are read with each of its inputs.
+  DescribeInput(*rangeBox_,
+                QStringLiteral("The draws tested: a period of the game, or the dates beside it"),
+                rangeText_->text());
+  DescribeInput(*from_, QStringLiteral("The first day of the dates tested"), rangeText_->text());
+  DescribeInput(*to_, QStringLiteral("The last day of the dates tested"), rangeText_->text());
 
   const bool any = report_.range.Count() > 0;
   const auto show = [any](QLabel* label, const QString& text) {

@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include "history/Game.h"
 #include "ui/AppContext.h"
 #include "ui/DrawingArea.h"
 #include "ui/PictureExport.h"
@@ -67,7 +68,7 @@ QAction* AddAction(DrawingArea& area, QWidget& scope, Qt::ShortcutContext contex
   return action;
 }
 
-void AskAndSave(DrawingArea& area, const QString& title, AppContext& app) {
+void AskAndSave(DrawingArea& area, const QString& title, const Game& game, AppContext& app) {
   QFileDialog dialog(area.window(),
                      QString::fromLatin1(kSavePictureText).remove(QLatin1String("...")));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -81,7 +82,8 @@ void AskAndSave(DrawingArea& area, const QString& title, AppContext& app) {
                       : QDir(pictures).exists() ? pictures
                                                 : QDir::homePath());
   if (!last.filter.isEmpty()) dialog.selectNameFilter(last.filter);
-  dialog.selectFile(title + QLatin1String(ChoiceOf(dialog.selectedNameFilter()).extension));
+  dialog.selectFile(OfferedPictureName(game, title) +
+                    QLatin1String(ChoiceOf(dialog.selectedNameFilter()).extension));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString filter = dialog.selectedNameFilter();
   const QString path = PictureFileName(dialog.selectedFiles().front(), filter);
@@ -184,10 +186,29 @@ QString PictureFileName(const QString& typed, const QString& filter) {
   return typed + QLatin1String(ChoiceOf(filter).extension);
 }
 
-void CopyPicture(const DrawingArea& area) {
+QString OfferedPictureName(const Game& game, const QString& view) {
+  QString name = QString::fromUtf8(game.id.data(), static_cast<qsizetype>(game.id.size()));
+  bool apart = true;  // a hyphen goes before the next letter or digit
+  for (const QChar c : view) {
+    if (c == QLatin1Char('\'')) continue;  // "Number's" is one word, "'OVERDUE'" is one too
+    if (c.isLetterOrNumber() && c.unicode() < 0x80) {
+      if (apart && !name.isEmpty()) name += QLatin1Char('-');
+      name += c.toLower();
+      apart = false;
+    } else {
+      apart = true;
+    }
+  }
+  return name;
+}
+
+void CopyPicture(const DrawingArea& area, const Game& game, const QString& view) {
   auto data = std::make_unique<QMimeData>();
   data->setImageData(PictureImage(PaintOf(area), ScaleOf(area)));
-  const std::string text = TabSeparated(area.Table());
+  const QByteArray viewName = view.toLatin1();
+  const std::string text = CopiedTableText(
+      game.name, std::string_view(viewName.constData(), static_cast<std::size_t>(viewName.size())),
+      area.Table());
   data->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
   QGuiApplication::clipboard()->setMimeData(data.release());
 }
@@ -204,13 +225,18 @@ std::string SavePicture(const DrawingArea& area, const QString& path, const QStr
 }
 
 void AddPictureActions(DrawingArea& area, QWidget& scope, Qt::ShortcutContext context,
-                       std::function<QString()> title, AppContext& app) {
+                       std::function<QString()> title, AppContext& app, const Game* game) {
   area.setContextMenuPolicy(Qt::ActionsContextMenu);
+  // The game of the picture now: a window of the game played follows the user's choice.
+  const auto gameNow = [&app, game]() -> const Game& {
+    return game != nullptr ? *game : app.Store().PlayedGame();
+  };
   QAction* copy = AddAction(area, scope, context, kCopyPictureText, QKeySequence::Copy);
-  QObject::connect(copy, &QAction::triggered, &area, [&area] { CopyPicture(area); });
+  QObject::connect(copy, &QAction::triggered, &area,
+                   [&area, gameNow, title] { CopyPicture(area, gameNow(), title()); });
   QAction* save = AddAction(area, scope, context, kSavePictureText, QKeySequence::Save);
   QObject::connect(save, &QAction::triggered, &area,
-                   [&area, &app, title = std::move(title)] { AskAndSave(area, title(), app); });
+                   [&area, &app, gameNow, title] { AskAndSave(area, title(), gameNow(), app); });
   QAction* print = AddAction(area, scope, context, kPrintPictureText, QKeySequence::Print);
   QObject::connect(print, &QAction::triggered, &area, [&area] { AskAndPrint(area); });
 }

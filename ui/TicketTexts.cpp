@@ -17,11 +17,15 @@ QString TextOrNone(std::string_view utf8) {
 }
 
 QString ShortDrawDateText(const Game& game, DrawIndex k) {
-  const DrawDate date = DateOfDraw(game, k);
-  return QStringLiteral("%1 %2 %3, %4")
-      .arg(TextOf(date.weekday.substr(0, 3)), TextOf(MonthName(date.month).substr(0, 3)))
-      .arg(date.day)
-      .arg(date.year);
+  return TextOf(IsoDateOfDraw(game, k));
+}
+
+QString LongDrawDateText(const Game& game, DrawIndex k) {
+  return TextOf(PlainDrawDateText(game, k));
+}
+
+QString LongDayText(const CalendarDay& day) {
+  return TextOf(LongDateText(day));
 }
 
 QString EstimateText(double dollars, bool toTheCent) {

@@ -19,8 +19,13 @@ QString TextOf(std::string_view utf8);
 // The text, or the dash where it is empty ("no match yet", "nothing won").
 QString TextOrNone(std::string_view utf8);
 
-// "Wed Sep 18, 2019": draw k's date where a table has little room.
+// The windows' two dates: "2019-12-28", the short one of a table's column of dates, which sorts
+// as it reads, and "Saturday December 28, 2019", the long one of a sentence.
 QString ShortDrawDateText(const Game& game, DrawIndex k);
+QString LongDrawDateText(const Game& game, DrawIndex k);
+QString LongDayText(const CalendarDay& day);
+// The short date as a date edit shows it.
+inline const QString kShortDateFormat = QStringLiteral("yyyy-MM-dd");
 // "about $50"; "$0" for nothing, which is no estimate.
 QString EstimateText(double dollars, bool toTheCent);
 

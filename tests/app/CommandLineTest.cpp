@@ -21,6 +21,7 @@
 #include "history/DrawStore.h"
 #include "history/EarlierSixOfFiftyFour.h"
 #include "history/Game.h"
+#include "history/NumberTexts.h"
 #include "support/FolderSnapshot.h"
 #include "support/WithoutRootRights.h"
 
@@ -117,8 +118,8 @@ TEST_F(CommandLineTest, ImportsWhatTheFileAddsAndSaysHowFarItGot) {
       {"a skipped draw date",
        "Lotto Texas,2,1,1997,1,2,3,4,5,6\nLotto Texas,2,8,1997,7,8,9,10,11,12\n", kImportPartly,
        ": imported 1 draw from line 1, up to Saturday February 1, 1997; the history holds 441 "
-       "draws; stopped at line 2: February 8, 1997 is not the next draw day, Wednesday February "
-       "5, 1997",
+       "draws; stopped at line 2: Saturday February 8, 1997 is not the next draw day, Wednesday "
+       "February 5, 1997",
        BuiltInAnd({a})},
       {"a repeated number", "Lotto Texas,2,1,1997,1,2,3,4,5,1\n", 1,
        ": nothing imported; stopped at line 1: the number 1 stands twice in one draw",
@@ -169,8 +170,8 @@ TEST_F(CommandLineTest, ImportsAPublishedFileThatSpansBothGames) {
                 "numerant: " +
                 name +
                 ": Texas 'Lotto 6/54': imported 1 draw from line 5, up to Wednesday January 1, "
-                "2020; the history holds 1721 draws; skipped 1 line of the bonus-ball game (May "
-                "7, 2003)\n");
+                "2020; the history holds 1,721 draws; skipped 1 line of the bonus-ball game "
+                "(Wednesday May 7, 2003)\n");
   EXPECT_EQ(StoredHistory(), BuiltInAnd({a}));
   HistoryFile laterFile(files_, places_.dataDirectory, later);
   const HistoryFile::Loaded loaded = laterFile.Load();
@@ -246,7 +247,7 @@ TEST_F(CommandLineTest, AnEarlierVersionsFileIsToldAndAnImportWritesItCorrected)
             0);
   EXPECT_EQ(err_.str(), told);
   EXPECT_EQ(out_.str(), "numerant: " + exported.toStdString() + ": exported " +
-                            std::to_string(entered.size()) + " draws\n");
+                            Thousands(static_cast<long long>(entered.size())) + " draws\n");
   QFile file(exported);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(), FormatDrawFile(game, entered));
@@ -754,7 +755,7 @@ TEST_F(CommandLineTest, GameChoosesTheHistoryOfTheRun) {
        0,
        nullptr,
        FormatDrawFile(*g654, DrawStore(*g654).DrawArchive()),
-       "numerant: standard output: exported 1720 draws\n"},
+       "numerant: standard output: exported 1,720 draws\n"},
       {{"--game"},
        2,
        nullptr,

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
@@ -55,8 +56,10 @@ QImage OutsideButtons(QImage image, const QWidget& area) {
   return image;
 }
 
-// What the area shows on the screen, its buttons included.
+// What the area shows on the screen, its buttons included, without the dotted frame that marks
+// the keyboard focus on the screen alone.
 QImage Shown(QWidget& area) {
+  area.clearFocus();
   return area.grab().toImage();
 }
 
@@ -286,13 +289,21 @@ TEST_P(WindowAgainstCommand, ThePngIsWhatTheWindowShowsOutsideItsButtons) {
   drawn.setDevicePixelRatio(ratio);
   const QImage shown = OutsideButtons(Shown(window.Area()), window.Area());
   EXPECT_EQ(OutsideButtons(drawn, window.Area()), shown) << name;
-  // "Copy Picture" copies the same picture, and the table the screen reader reads.
-  CopyPicture(window.Area());
+  // "Copy Picture" copies the same picture, and the table the screen reader reads below a line
+  // that names the game and the view.
+  QAction* copy = nullptr;
+  for (QAction* action : window.Area().actions())
+    if (action->text() == QLatin1String(kCopyPictureText)) copy = action;
+  ASSERT_NE(copy, nullptr);
+  copy->trigger();
   const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(copied, nullptr);
   EXPECT_EQ(OutsideButtons(qvariant_cast<QImage>(copied->imageData()), window.Area()), shown);
   const std::string table = TabSeparated(window.Area().Table());
-  EXPECT_EQ(copied->text().toStdString(), table);
+  const std::string heading = HeadingLine(game->name, ViewRowOf(view).title, window.Area().Table());
+  EXPECT_TRUE(heading.starts_with(std::string(game->name) + '\t' + ViewRowOf(view).title))
+      << heading;
+  EXPECT_EQ(copied->text().toStdString(), heading + table);
   EXPECT_EQ(table, TabSeparated(PictureAsOpened(name, app_.Store(), kClockReading)->table()));
 }
 
@@ -417,6 +428,54 @@ TEST_F(PictureActionsOfWindows, TheNextSaveStartsInTheFolderAndTypeOfTheLast) {
   answer(QStringLiteral("again"), twice);
   EXPECT_EQ(startedIn, QDir(folder.path()).absolutePath());
   EXPECT_EQ(startedAs, twice);
+}
+
+TEST(PictureActions, TheOfferedNameIsTheGamesIdAndTheViewsTitle) {
+  const struct {
+    const char* gameId;
+    const char* view;
+    const char* offered;
+  } cases[] = {
+      {"lotto-texas-6-54", "Conjunction Analyzer", "lotto-texas-6-54-conjunction-analyzer"},
+      {"lotto-texas-6-50", "Conjunction Analyzer", "lotto-texas-6-50-conjunction-analyzer"},
+      {"lotto-texas-6-50", "'OVERDUE' Chart", "lotto-texas-6-50-overdue-chart"},
+      {"lotto-texas-6-54", "Frequency Chart - Select Date",
+       "lotto-texas-6-54-frequency-chart-select-date"},
+      {"lotto-texas-6-54", "Each Number's Count", "lotto-texas-6-54-each-numbers-count"},
+      {"lotto-texas-6-50", "Numerant", "lotto-texas-6-50-numerant"},
+  };
+  for (const auto& c : cases) {
+    const Game* game = GameById(c.gameId);
+    ASSERT_NE(game, nullptr) << c.gameId;
+    EXPECT_EQ(OfferedPictureName(*game, QString::fromLatin1(c.view)), QLatin1String(c.offered));
+  }
+}
+
+// The save offers the name of the game the window shows now, so that the two games' pictures of
+// one view never take the same name.
+TEST_F(PictureActionsOfWindows, TheSaveOffersTheGameAndTheViewAsTheFileName) {
+  AnalysisWindow& view = OpenView(View::ConjunctionAnalyzer);
+  QAction* save = view.Area().actions().at(1);
+  ASSERT_EQ(save->text(), QLatin1String(kSavePictureText));
+  const auto offered = [&] {
+    QString name;
+    QTimer::singleShot(0, [&name] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_FALSE(dialog->selectedFiles().isEmpty());
+      name = QFileInfo(dialog->selectedFiles().front()).fileName();
+      dialog->reject();
+    });
+    save->trigger();
+    return name;
+  };
+  const Game& first = app_.Store().PlayedGame();
+  EXPECT_EQ(offered(), QString::fromLatin1(first.id.data(), first.id.size()) +
+                           QStringLiteral("-conjunction-analyzer.png"));
+  const Game& other = &first == &Games()[0] ? Games()[1] : Games()[0];
+  app_.ChooseGame(other);
+  EXPECT_EQ(offered(), QString::fromLatin1(other.id.data(), other.id.size()) +
+                           QStringLiteral("-conjunction-analyzer.png"));
 }
 
 TEST_F(PictureActionsOfWindows, SavesEachFormatThroughTheWriterAndTellsItsRefusal) {

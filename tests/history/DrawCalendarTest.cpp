@@ -29,6 +29,28 @@ TEST(DrawCalendar, DateTextsOfTheFirstAndTheNewestDraws) {
   }
 }
 
+// The windows' two dates of a day: the long one of a sentence, without the pictures' blank
+// before a one-digit day, and the short one of a table's column.
+TEST(DrawCalendar, TheLongAndTheShortDateOfADay) {
+  const struct {
+    CalendarDay day;
+    const char* longText;
+    const char* shortText;
+  } cases[] = {
+      {{2019, 12, 28}, "Saturday December 28, 2019", "2019-12-28"},
+      {{1997, 2, 1}, "Saturday February 1, 1997", "1997-02-01"},
+      {{2026, 12, 22}, "Tuesday December 22, 2026", "2026-12-22"},  // no draw day
+      {{2000, 2, 29}, "Tuesday February 29, 2000", "2000-02-29"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LongDateText(c.day), c.longText);
+    EXPECT_EQ(IsoDateText(c.day), c.shortText);
+  }
+  // A draw's long date is its day's.
+  EXPECT_EQ(PlainDrawDateText(DefaultGame(), 440), LongDateText({1997, 2, 1}));
+  EXPECT_EQ(IsoDateOfDraw(DefaultGame(), 440), "1997-02-01");
+}
+
 TEST(DrawCalendar, TheTrendGraphsEndDateTakesTwoBlanksAfterTheWeekday) {
   EXPECT_EQ(FormatDrawDate(DateOfDraw(DefaultGame(), 439), 2), "Wednesday  January 29, 1997");
   EXPECT_EQ(FormatDrawDate(DateOfDraw(DefaultGame(), 440), 2), "Saturday  February  1, 1997");

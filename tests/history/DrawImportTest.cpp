@@ -109,18 +109,18 @@ TEST(DrawImport, NamesTheLineAndTheReasonOfEveryLineItCannotTake) {
   const std::string good = "Lotto Texas,2,1,1997,1,2,3,4,5,6\n";
   const Case cases[] = {
       {"Lotto Texas,2,5,1997,1,2,3,4,5,6\n",
-       "line 1: February 5, 1997 does not follow the stored history, whose next draw is Saturday "
-       "February 1, 1997"},
+       "line 1: Wednesday February 5, 1997 does not follow the stored history, whose next draw is "
+       "Saturday February 1, 1997"},
       {"Lotto Texas,2,2,1997,1,2,3,4,5,6\n",
-       "line 1: February 2, 1997 is not a draw day of this game (Saturday or Wednesday from "
-       "November 14, 1992)"},
+       "line 1: Sunday February 2, 1997 is not a draw day of this game (Saturday or Wednesday "
+       "from Saturday November 14, 1992)"},
       {"Lotto Texas,11,11,1992,1,2,3,4,5,6\n",
-       "line 1: November 11, 1992 is not a draw day of this game (Saturday or Wednesday from "
-       "November 14, 1992)"},
+       "line 1: Wednesday November 11, 1992 is not a draw day of this game (Saturday or "
+       "Wednesday from Saturday November 14, 1992)"},
       {good + "Lotto Texas,2,30,1997,1,2,3,4,5,6\n",
        "line 2: 2/30/1997 is not a date of a draw of this game"},
       {good + "Lotto Texas,1,29,1997,6,27,41,46,48,50\n",
-       "line 2: January 29, 1997 is not the next draw day, Wednesday February 5, 1997"},
+       "line 2: Wednesday January 29, 1997 is not the next draw day, Wednesday February 5, 1997"},
       {good + "Lotto Texas,2,5,1997,1,2,3,4,5\n",
        "line 2: the line is not a draw of the form Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6"},
       {good + "Lotto Texas,2,5,1997,1,2,3,4,5,x\n",
@@ -284,7 +284,7 @@ TEST_F(ImportOfGames, RoutesEachLineByItsDateAndSkipsTheBonusBallYears) {
             "February 5, 1997; the history holds 442 draws\n"
             "all.csv: Texas 'Lotto 6/54': imported 3 draws from lines 7 and 10 to 11, up to "
             "Saturday April 29, 2006; the history holds 294 draws; skipped 2 lines of the "
-            "bonus-ball game (May 7, 2003 to April 15, 2006)");
+            "bonus-ball game (Wednesday May 7, 2003 to Saturday April 15, 2006)");
 }
 
 TEST_F(ImportOfGames, EachGameKeepsItsOwnRules) {
@@ -316,16 +316,17 @@ TEST_F(ImportOfGames, EachGameKeepsItsOwnRules) {
       {"a Tuesday ends the game that was drawing then",
        Line(later, 291) + Line(later, 292) + "Lotto Texas,5,2,2006,1,2,3,4,5,6\n", 0, 2,
        kImportPartly,
-       "stopped at line 3: May 2, 2006 is not a draw day of this game (Wednesday or Saturday "
-       "from April 26, 2006)"},
+       "stopped at line 3: Tuesday May 2, 2006 is not a draw day of this game (Wednesday or "
+       "Saturday from Wednesday April 26, 2006)"},
       {"a day of the three-draw weeks", Line(later, 291) + PublishedLine(later, 1892, MadeUp(1892)),
        0, 1, kImportPartly,
-       "stopped at line 2: August 23, 2021 is not the next draw day, Wednesday April 26, 2006"},
+       "stopped at line 2: Monday August 23, 2021 is not the next draw day, Wednesday April 26, "
+       "2006"},
       {"the first line of each game refused",
        "Lotto Texas,2,8,1997,1,2,3,4,5,6\n" + PublishedLine(later, 290, wrong), 0, 0,
        kImportNothing,
-       "all.csv: Texas 'Lotto 6/50': nothing imported; stopped at line 1: February 8, 1997 does "
-       "not follow the stored history"},
+       "all.csv: Texas 'Lotto 6/50': nothing imported; stopped at line 1: Saturday February 8, "
+       "1997 does not follow the stored history"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -381,21 +382,21 @@ TEST_F(ImportOfGames, ADrawDatedAfterTodayEndsTheImportAtItsLine) {
       {published,
        {2020, 1, 7},
        3,
-       "stopped at line 4: Saturday January 11, 2020 " + after + "January 7, 2020"},
+       "stopped at line 4: Saturday January 11, 2020 " + after + "Tuesday January 7, 2020"},
       {published,
        {2020, 1, 6},
        2,
-       "stopped at line 3: Wednesday January 8, 2020 " + after + "January 6, 2020"},
+       "stopped at line 3: Wednesday January 8, 2020 " + after + "Monday January 6, 2020"},
       {published,
        {2019, 12, 30},
        0,
-       "stopped at line 1: Wednesday January 1, 2020 " + after + "December 30, 2019"},
+       "stopped at line 1: Wednesday January 1, 2020 " + after + "Monday December 30, 2019"},
       {published, {2020, 1, 10}, 4, ""},
       {own,
        {2020, 1, 7},
        3,
        "stopped at line " + std::to_string(count + 5) + ": Saturday January 11, 2020 " + after +
-           "January 7, 2020"},
+           "Tuesday January 7, 2020"},
   };
   for (const Case& c : cases) {
     const GamesImportResult result =
@@ -433,22 +434,23 @@ TEST_F(ImportOfGames, TheBonusBallGamesLastLinesAreSkippedAndNamedByTheirDates) 
   const Case cases[] = {
       {"after the last draw before the pause", april, upToMay3, 2, 3, kImportDone,
        "april.csv: imported 2 draws from lines 4 to 5, up to Saturday April 29, 2006; the history "
-       "holds 294 draws; skipped 3 lines of the bonus-ball game (April 15, 2006 to April 22, "
-       "2006)"},
+       "holds 294 draws; skipped 3 lines of the bonus-ball game (Saturday April 15, 2006 to "
+       "Saturday April 22, 2006)"},
       {"a history that holds them already", april, upToApril29, 0, 3, kImportDone,
        "april.csv: nothing to import: the stored history holds every draw of it, up to line 5 "
-       "(Saturday April 29, 2006); skipped 3 lines of the bonus-ball game (April 15, 2006 to "
-       "April 22, 2006)"},
+       "(Saturday April 29, 2006); skipped 3 lines of the bonus-ball game (Saturday April 15, "
+       "2006 to Saturday April 22, 2006)"},
       {"the two lines the earlier version took for six-of-54 draws, alone",
        april.substr(april.find("Lotto Texas,4,19"),
                     april.find("Lotto Texas,4,26") - april.find("Lotto Texas,4,19")),
        upToMay3, 0, 2, kImportNothing,
        "april.csv: nothing imported: the file holds no draw of a game this program keeps; "
-       "skipped 2 lines of the bonus-ball game (April 19, 2006 to April 22, 2006)"},
+       "skipped 2 lines of the bonus-ball game (Wednesday April 19, 2006 to Saturday April 22, "
+       "2006)"},
       {"one line of the bonus-ball game before six of 54",
        april.substr(april.find("Lotto Texas,4,22")), upToMay3, 2, 1, kImportDone,
        "april.csv: imported 2 draws from lines 2 to 3, up to Saturday April 29, 2006; the history "
-       "holds 294 draws; skipped 1 line of the bonus-ball game (April 22, 2006)"},
+       "holds 294 draws; skipped 1 line of the bonus-ball game (Saturday April 22, 2006)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -492,7 +494,7 @@ TEST_F(LotteryFile, EachGameSaysWhatItDidAndTheStatusSaysWhatWasWritten) {
   disagreeing[1000] = DrawRecord{{1, 2, 3, 4, 5, 6}};
   const std::string whole = Text(AllOfLater());
   const std::string skipped =
-      "; skipped 310 lines of the bonus-ball game (May 7, 2003 to April "
+      "; skipped 310 lines of the bonus-ball game (Wednesday May 7, 2003 to Saturday April "
       "22, 2006)";
   const std::string early361 =
       "all.csv: Texas 'Lotto 6/50': imported 361 draws from lines 441 to 801, up to Saturday July "
@@ -526,8 +528,8 @@ TEST_F(LotteryFile, EachGameSaysWhatItDidAndTheStatusSaysWhatWasWritten) {
        std::vector<DrawRecord>(later.builtIn().begin(), later.builtIn().begin() + 290), 0, 1430,
        kImportDone,
        earlyHeld +
-           "all.csv: Texas 'Lotto 6/54': imported 1430 draws from lines 1092 to 1093 and 1404 to "
-           "2831, up to Saturday December 28, 2019; the history holds 1720 draws" +
+           "all.csv: Texas 'Lotto 6/54': imported 1,430 draws from lines 1092 to 1093 and 1404 "
+           "to 2831, up to Saturday December 28, 2019; the history holds 1,720 draws" +
            skipped},
       {"a line after the last that ends the later game", whole + "Lotto Texas,1,1,2020,1,2,3\n",
        BuiltIn(), AllOfLater(), 361, 0, kImportPartly,
@@ -626,7 +628,7 @@ TEST_F(ImportOfGames, TheOwnLayoutOfTheEarlierVersionLeavesOutItsBonusBallDraws)
   const Case cases[] = {
       {"a draw entered in 2020", EarlierSixOfFiftyFourFile(entered), all, entered, kImportDone,
        "mine.csv: imported 1 draw from line 1724, up to Wednesday January 1, 2020; the history "
-       "holds 1721 draws; " +
+       "holds 1,721 draws; " +
            note},
       {"draws on both sides of the two", EarlierSixOfFiftyFourFile(first300),
        std::vector<DrawRecord>(all.begin(), all.begin() + 290), first300, kImportDone,

@@ -101,10 +101,10 @@ run one --update --import "$work/none.csv"
 [ "$status" -eq 2 ] || fail "--update with --import ended with $status: $err"
 [ ! -e "$work/one/numerant/draws.csv" ] || fail "a refused --update stored draws"
 # --game for one run: each game's built-in draws, an unknown id, and the kept choice untouched.
-for game in "lotto-texas-6-50 440" "lotto-texas-6-54 1720"; do
+for game in "lotto-texas-6-50 440 440" "lotto-texas-6-54 1720 1,720"; do
   set -- $game
   run games --game "$1" --export -
-  [ "$status" -eq 0 ] && [ "$err" = "numerant: standard output: exported $2 draws" ] &&
+  [ "$status" -eq 0 ] && [ "$err" = "numerant: standard output: exported $3 draws" ] &&
     [ "$(wc -l <"$work/out")" -eq $(($2 + 1)) ] || fail "--game $1 --export -: $status $err"
 done
 run games --game lotto-texas-6-99 --export -
@@ -161,7 +161,7 @@ cmp "$work/first.csv" "$work/two/numerant/draws.csv" || fail "the export is not 
 # The six-of-50 game's import went to draws.csv alone; the six-of-54 game still has its built-in draws.
 [ ! -e "$work/one/numerant/draws-6-54.csv" ] || fail "an import of the six-of-50 game wrote draws-6-54.csv"
 run one --game lotto-texas-6-54 --export "$work/654.csv"
-expect 0 out "numerant: $work/654.csv: exported 1720 draws"
+expect 0 out "numerant: $work/654.csv: exported 1,720 draws"
 
 # "-" is standard output, into a pipe too; /dev/stdout names the pipe, which is not a file.
 status=0
@@ -201,7 +201,7 @@ cmp "$work/first.csv" "$work/one/numerant/draws.csv" || fail "an export replaced
 both650="numerant: $work/both.csv: Texas 'Lotto 6/50': imported 361 draws from lines 1 to 361, up to Saturday July 15, 2000; the history holds 801 draws"
 run whole --import "$work/both.csv"
 expect 0 out "$both650
-numerant: $work/both.csv: Texas 'Lotto 6/54': imported 1 draw from line 362, up to Wednesday January 1, 2020; the history holds 1721 draws"
+numerant: $work/both.csv: Texas 'Lotto 6/54': imported 1 draw from line 362, up to Wednesday January 1, 2020; the history holds 1,721 draws"
 # A limit on the size of files between the two new files lets the first through and cuts the
 # second, as a full disk does (the program is not killed by SIGXFSZ: the write fails with
 # EFBIG): status 3, the failed write told for its game, the six-of-54 game's file not made,

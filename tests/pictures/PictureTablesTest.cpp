@@ -688,5 +688,47 @@ TEST(PictureTables, TabSeparatedTextIsTheColumnsThenALineARow) {
   EXPECT_TRUE(text.starts_with("Number\tTimes drawn\n1\t"));
 }
 
+// The copied table's first line names the game and the view, and the period and the tested
+// number only where the picture shows them.
+TEST(PictureTables, TheCopiedTablesFirstLineNamesWhatThePictureIsOf) {
+  const DrawStore fifty(SixOfFifty());
+  const DrawStore fiftyFour(testing_fixture::SixOfFiftyFour());
+  const struct {
+    PictureTable table;
+    std::string game;
+    std::string view;
+    std::string heading;
+  } cases[] = {
+      {ConjunctionAnalyzerTable(fiftyFour, 1, 17), "Texas 'Lotto 6/54'", "Conjunction Analyzer",
+       "Texas 'Lotto 6/54'\tConjunction Analyzer\tPast 208 Draws\tNumber 17\n"},
+      {ConjunctionAnalyzerTable(fifty, 3, 9), "Texas 'Lotto 6/50'", "Conjunction Analyzer",
+       "Texas 'Lotto 6/50'\tConjunction Analyzer\tPast 6 Months\tNumber 9\n"},
+      {FrequencyAnalyzerTable(fifty, 6), "Texas 'Lotto 6/50'", "Frequency Analyzer",
+       "Texas 'Lotto 6/50'\tFrequency Analyzer\tSince November 14, 1992\n"},
+      {SkippingHabitTable(fiftyFour, 40, 2), "Texas 'Lotto 6/54'", "Skipping Habit Table",
+       "Texas 'Lotto 6/54'\tSkipping Habit Table\tPast 104 Draws\tNumber 40\n"},
+      {RegressionAnalyzerTable(fiftyFour, 54), "Texas 'Lotto 6/54'", "Regression Analyzer",
+       "Texas 'Lotto 6/54'\tRegression Analyzer\tNumber 54\n"},
+      {PatternsTable(fifty, 1), "Texas 'Lotto 6/50'", "Patterns",
+       "Texas 'Lotto 6/50'\tPatterns\tNumber 1\n"},
+      {OverdueChartTable(fiftyFour), "Texas 'Lotto 6/54'", "'OVERDUE' Chart",
+       "Texas 'Lotto 6/54'\t'OVERDUE' Chart\n"},
+      {FrequencyChartTable(fifty, 439), "Texas 'Lotto 6/50'", "Frequency Chart",
+       "Texas 'Lotto 6/50'\tFrequency Chart\n"},
+      {SkipsTable(SkipsTest{}, "Skips", "a range"), "Texas 'Lotto 6/50'", "Skips",
+       "Texas 'Lotto 6/50'\tSkips\ta range\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heading);
+    EXPECT_EQ(HeadingLine(c.game, c.view, c.table), c.heading);
+    EXPECT_EQ(CopiedTableText(c.game, c.view, c.table), c.heading + TabSeparated(c.table));
+  }
+  // The first line is no part of what the table reads: a copy of another period reads the same.
+  PictureTable other = OverdueChartTable(fiftyFour);
+  other.period = "Past 52 Draws";
+  other.testedNumber = 3;
+  EXPECT_EQ(other, OverdueChartTable(fiftyFour));
+}
+
 }  // namespace
 }  // namespace numerant

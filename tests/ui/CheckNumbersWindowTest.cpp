@@ -78,8 +78,8 @@ TEST_F(CheckNumbersWindowTest, EveryTierOfAHandMadeHistory) {
   // Three of 6 wins too, but only four or more are listed.
   EXPECT_EQ(Rows(window.BigWins()),
             (std::vector<std::vector<std::string>>{
-                {"Saturday July 22, 2000", "[1] [2] [3] [4] 41 42", "4 of 6", "about $50"},
-                {"Saturday July 29, 2000", "[1] [2] [3] [4] [5] 46", "5 of 6", "about $2,000"},
+                {"2000-07-22", "[1] [2] [3] [4] 41 42", "4 of 6", "about $50"},
+                {"2000-07-29", "[1] [2] [3] [4] [5] 46", "5 of 6", "about $2,000"},
             }));
 }
 
@@ -150,9 +150,9 @@ TEST_F(CheckNumbersWindowTest, ALongerHistoryIsCheckedAgainAtOnce) {
   EXPECT_EQ(CountCell(window, 0), 1);
   EXPECT_EQ(LabelText(window, "bestText"), "6 of 6, first on Wednesday August 23, 2000");
   ASSERT_EQ(window.BigWins().rowCount(), 2);
-  EXPECT_EQ(Rows(window.BigWins())[1],
-            (std::vector<std::string>{"Wednesday August 23, 2000", "[6] [5] [4] [3] [2] [1]",
-                                      "6 of 6", "jackpot"}));
+  EXPECT_EQ(
+      Rows(window.BigWins())[1],
+      (std::vector<std::string>{"2000-08-23", "[6] [5] [4] [3] [2] [1]", "6 of 6", "jackpot"}));
   EXPECT_EQ(LabelText(window, "wonText"), "jackpot and about $2,000");
 }
 
@@ -186,8 +186,7 @@ TEST(CheckNumbersWindowPublished, CountsAreTheChecksOfTheWholeHistory) {
           << k << " of 6, extra " << c.extra << ", from Extra! " << c.fromExtraDay;
     std::vector<std::string> bigWins;
     for (const TicketDraw& win : check.wins)
-      if (std::popcount(win.matchedNumbers) >= 4)
-        bigWins.push_back(PlainDrawDateText(game, win.draw));
+      if (std::popcount(win.matchedNumbers) >= 4) bigWins.push_back(IsoDateOfDraw(game, win.draw));
     std::vector<std::string> shown;
     for (const auto& row : Rows(window.BigWins())) shown.push_back(row[0]);
     EXPECT_EQ(shown, bigWins);
