@@ -144,6 +144,7 @@ CheckNumbersWindow::CheckNumbersWindow(AppContext& app, const Game& game, QWidge
   layout->addWidget(winsLabel);
   layout->addWidget(winTable_, 1);
   layout->addLayout(foot);
+  ReturnPressesFocusedButtons(*this);
   FitOnScreen(*this, QSize(760, 700));
 
   connect(close, &QPushButton::clicked, this, &QWidget::close);

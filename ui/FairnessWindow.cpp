@@ -412,6 +412,7 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
   });
   Retest();
   rangeBox_->setFocus();
+  ReturnPressesFocusedButtons(*this);
   FitOnScreen(*this, sizeHint());
 }
 

@@ -198,6 +198,7 @@ TicketBookWindow::TicketBookWindow(AppContext& app, TicketBook& book, QWidget* p
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(splitter, 1);
   layout->addLayout(foot);
+  ReturnPressesFocusedButtons(*this);
   FitOnScreen(*this, QSize(1000, 680));
 
   connect(add_, &QPushButton::clicked, this, &TicketBookWindow::AddTicket);

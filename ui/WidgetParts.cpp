@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QStandardItem>
 
@@ -99,6 +100,10 @@ void DescribeInput(QWidget& input, const QString& purpose, const QString& hint) 
   }
   // Qt tells the bus of a new description itself (QAccessible::DescriptionChanged).
   if (description != input.accessibleDescription()) input.setAccessibleDescription(description);
+}
+
+void ReturnPressesFocusedButtons(QWidget& window) {
+  for (QPushButton* button : window.findChildren<QPushButton*>()) button->setAutoDefault(true);
 }
 
 }  // namespace numerant

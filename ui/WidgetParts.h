@@ -36,6 +36,10 @@ void FollowNewestDraw(QDateEdit& from, QDateEdit& to, const Game& game, int draw
 void SetUpCalendar(QCalendarWidget& calendar);
 // Tab and Shift+Tab take the widgets in this order (those that are nullptr left out).
 void SetTabOrder(std::initializer_list<QWidget*> widgets);
+
+// Return presses whichever push button of the window has the focus, as in a dialog; a window
+// that is no dialog would otherwise let Return go by.
+void ReturnPressesFocusedButtons(QWidget& window);
 // Tells a screen reader what the input is for, then what its hint says now (none when empty);
 // a change of the hint is told as a change of the description.
 void DescribeInput(QWidget& input, const QString& purpose, const QString& hint = QString());

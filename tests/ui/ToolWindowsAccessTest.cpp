@@ -344,5 +344,24 @@ TEST(ToolWindowsAccess, EachToolWindowReadsAsAWindow) {
   }
 }
 
+TEST(ToolWindowsAccess, ReturnPressesTheFocusedButtonOfEachToolWindow) {
+  AppContext app(FirstDraws(Game654(), 30), Noon());
+  TicketBook book(Game654(), {}, [](std::span<const Ticket>, std::string*) { return true; });
+  QWidget owner;
+  const std::vector<QWidget*> windows = {new TicketBookWindow(app, book, &owner),
+                                         new CheckNumbersWindow(app, Game654(), &owner),
+                                         new FairnessWindow(app, Game654(), &owner)};
+  for (QWidget* window : windows) {
+    window->show();
+    QPushButton* close = nullptr;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+      if (button->text() == QStringLiteral("&Close")) close = button;
+    ASSERT_NE(close, nullptr) << window->objectName().toStdString();
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace numerant
