@@ -6,17 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QThread>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ViewTable.h"
 #include "pictures/CommandIds.h"
+#include "support/AccessibilityBridge.h"
 #include "support/BothGames.h"
 #include "support/WindowFixture.h"
 #include "ui/DrawingArea.h"
@@ -170,16 +169,7 @@ class PictureAccessibility : private AccessibilityInstalled, public WindowFixtur
   void SetUp() override {
     ToldEvents().clear();
     previousHandler_ = QAccessible::installUpdateHandler(KeepPictureEvents);
-    // Qt's bridge to the bus comes up from the event loop once the bus answers.
-    if (qEnvironmentVariableIsSet("NUMERANT_ACCESSIBILITY_BRIDGE")) {
-      QElapsedTimer waited;
-      waited.start();
-      while (!QAccessible::isActive() && waited.elapsed() < 10'000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-      }
-      ASSERT_TRUE(QAccessible::isActive()) << "the accessibility bridge did not come up";
-    }
+    WaitForAccessibilityBridge();
   }
   void TearDown() override {
     QAccessible::installUpdateHandler(previousHandler_);

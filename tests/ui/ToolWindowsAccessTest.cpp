@@ -9,7 +9,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,7 +17,6 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
-#include <QThread>
 #include <algorithm>
 #include <span>
 #include <string>
@@ -27,6 +25,7 @@
 
 #include "history/DrawStore.h"
 #include "history/TicketBook.h"
+#include "support/AccessibilityBridge.h"
 #include "support/BothGames.h"
 #include "ui/AppContext.h"
 #include "ui/CheckNumbersWindow.h"
@@ -124,15 +123,8 @@ TEST(ToolWindowsAccess, TheNumbersTellTheirPurposeAndTheHintNotTheExample) {
 
 // Qt tells the bus's events only while a bridge to it runs: run under the accessibility bus.
 TEST(ToolWindowsAccessBus, AChangedHintIsToldAsAChangedDescription) {
-  if (qEnvironmentVariableIsSet("NUMERANT_ACCESSIBILITY_BRIDGE")) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!QAccessible::isActive() && waited.elapsed() < 10'000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-      QThread::msleep(10);
-    }
-    ASSERT_TRUE(QAccessible::isActive()) << "the accessibility bridge did not come up";
-  }
+  WaitForAccessibilityBridge();
+  if (HasFatalFailure()) return;
   if (!QAccessible::isActive()) GTEST_SKIP() << "needs the accessibility bus";
   TicketDialog dialog(Game654(), kToday, nullptr);
   QLineEdit* edit = dialog.Grid()->Edit();
