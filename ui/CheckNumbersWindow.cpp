@@ -131,10 +131,12 @@ CheckNumbersWindow::CheckNumbersWindow(AppContext& app, const Game& game, QWidge
   auto* winsLabel = new QLabel(QStringLiteral("&Draws of 4, 5 or 6 of 6:"), this);
   winsLabel->setBuddy(winTable_);
 
+  // Made before Close, so that Tab reaches them as they stand, left to right.
+  QPushButton* help = AddHelp(*this, [this] { app_->ShowHelp(this, cmd::kCheckNumbersHelp); });
   auto* close = new QPushButton(QStringLiteral("&Close"), this);
   close->setAccessibleName(QStringLiteral("Close"));
   auto* foot = new QHBoxLayout;
-  foot->addWidget(AddHelp(*this, [this] { app_->ShowHelp(this, cmd::kCheckNumbersHelp); }));
+  foot->addWidget(help);
   foot->addStretch(1);
   foot->addWidget(close);
 

@@ -369,10 +369,12 @@ FairnessWindow::FairnessWindow(AppContext& app, const Game& game, QWidget* paren
   simulationLayout->addLayout(simulationLine);
   simulationLayout->addWidget(simulationStatus_);
 
+  // Made before Close, so that Tab reaches them as they stand, left to right.
+  QPushButton* help = AddHelp(*this, [this] { app_->ShowHelp(this, cmd::kDrawFairnessHelp); });
   auto* close = new QPushButton(QStringLiteral("&Close"), this);
   close->setAccessibleName(QStringLiteral("Close"));
   auto* foot = new QHBoxLayout;
-  foot->addWidget(AddHelp(*this, [this] { app_->ShowHelp(this, cmd::kDrawFairnessHelp); }));
+  foot->addWidget(help);
   foot->addStretch(1);
   foot->addWidget(close);
 

@@ -291,9 +291,13 @@ TEST(ToolWindowsAccess, TabFollowsTheCheckNumbersLayout) {
   window.BetweenButton()->setChecked(true);  // the dates are on
   // The two choices of the range are one stop, the arrow keys moving between them.
   QPushButton* close = nullptr;
-  for (QPushButton* button : window.findChildren<QPushButton*>())
+  QPushButton* help = nullptr;
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
     if (button->accessibleName() == QStringLiteral("Close")) close = button;
+    if (button->accessibleName() == QStringLiteral("Help")) help = button;
+  }
   ASSERT_NE(close, nullptr);
+  ASSERT_NE(help, nullptr);
   auto* tiers = window.findChild<QTableView*>(QStringLiteral("tierTable"));
   auto* wins = window.findChild<QTableView*>(QStringLiteral("bigWinTable"));
   ASSERT_TRUE(tiers != nullptr && wins != nullptr);
@@ -306,9 +310,10 @@ TEST(ToolWindowsAccess, TabFollowsTheCheckNumbersLayout) {
                                                         {window.ExtraBox(), "extra"},
                                                         {tiers, "tiers"},
                                                         {wins, "wins"},
+                                                        {help, "help"},
                                                         {close, "close"}});
   EXPECT_EQ(order, (std::vector<std::string>{"numbers", "range", "from", "to", "extra", "tiers",
-                                             "wins", "close"}));
+                                             "wins", "help", "close"}));
 }
 
 TEST(ToolWindowsAccess, EachToolWindowReadsAsAWindow) {
