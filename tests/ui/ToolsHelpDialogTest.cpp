@@ -227,16 +227,17 @@ TEST_F(ToolsWindowsHelp, TheBooksTicketDialogShowsTheRunsHelp) {
   TicketBookWindow window(app_, book_);
   window.show();
   QTimer presser;
-  presser.setSingleShot(true);
   QWidget* opened = nullptr;  // gone once the dialog is closed: compared, never used
-  QObject::connect(&presser, &QTimer::timeout, [&opened] {
+  // Looks until the dialog runs, so that a timer that fires before it shows presses nothing.
+  QObject::connect(&presser, &QTimer::timeout, [&opened, &presser] {
     auto* dialog = qobject_cast<TicketDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    presser.stop();
     opened = dialog;
     dialog->HelpButton()->click();
     dialog->reject();
   });
-  presser.start(0);
+  presser.start(10);
   window.AddTicket();
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(shown_, (std::vector<Shown>{{opened, cmd::kTicketHelp}}));
