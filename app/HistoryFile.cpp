@@ -1,7 +1,9 @@
 #include "app/HistoryFile.h"
 
 #include <QDir>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "history/DrawFile.h"
 
@@ -9,12 +11,9 @@ namespace numerant {
 
 namespace {
 
-const char kBuiltInForThisRun[] =
-    " It is left as it is, and the built-in history is used for this run without saving over "
-    "the file: draws entered now are kept for this run only.";
-const char kLeftForTheWindow[] =
-    " It is left as it is, for the program's window to set aside when it starts.";
-const char kLeft[] = " It is left as it is.";
+// How the messages of a load name the stored history.
+constexpr StoredFile::Words kHistoryWords{"stored history", "the built-in history is used",
+                                          "draws entered now", "the draw"};
 
 // An absolute path from the environment, else empty.
 QString AbsoluteFromEnvironment(const char* name) {
@@ -48,57 +47,50 @@ QString HistoryFile::Path() const {
 
 HistoryFile::Loaded HistoryFile::Load(OnDamage onDamage) {
   using Outcome = Loaded::Outcome;
-  stored_.RefuseWrites({});
-  const std::string path = Path().toStdString();
+  using Reading = StoredFile::Reading;
   const bool window = onDamage == OnDamage::kSetAside;
-  const auto notUsed = [this, &path](Outcome outcome, std::string message) {
-    stored_.RefuseWrites("the stored history " + path +
-                         " could not be read at start-up, so it is not replaced; the draw is "
-                         "kept for this run only");
-    return Loaded{DrawStore(*game_), outcome, std::move(message), {}};
+  std::vector<DrawRecord> archive;
+  const auto read = [&](const std::string& bytes) -> Reading {
+    // A stored history holds at least the game's built-in draws.
+    ParsedDrawFile parsed = ParseDrawFile(*game_, bytes, static_cast<int>(game_->builtIn().size()));
+    switch (parsed.problem) {
+      case ParsedDrawFile::Problem::kNone:
+        archive = std::move(parsed.archive);
+        if (parsed.withdrawn == 0) return {};
+        // An earlier version's file: every draw the user entered is kept, and the file is left
+        // as it is until a save writes the history whole.
+        return {Reading::Verdict::kRead,
+                {},
+                "The stored history " + Path().toStdString() +
+                    " was written by an earlier version: " + parsed.withdrawnNote + ". The next " +
+                    (window ? "save" : "save or import") + " writes the corrected history."};
+      case ParsedDrawFile::Problem::kBeyondLimits:
+        return {Reading::Verdict::kBeyondLimits, parsed.Error(), {}};
+      case ParsedDrawFile::Problem::kDamaged:
+        break;
+    }
+    return {Reading::Verdict::kDamaged, parsed.line == 0 ? std::string() : parsed.Error(), {}};
   };
-
-  const WholeFile::Bytes file = stored_.Read();
-  if (file.status == WholeFile::Bytes::Status::kAbsent)
-    return {DrawStore(*game_), Outcome::kAbsent, {}, {}};
-  if (file.status == WholeFile::Bytes::Status::kRefused)
-    return notUsed(Outcome::kReadOnly, "The stored history " + path + " cannot be read: " +
-                                           file.why + "." + (window ? kBuiltInForThisRun : kLeft));
-
-  // A stored history holds at least the game's built-in draws.
-  const ParsedDrawFile parsed =
-      ParseDrawFile(*game_, file.bytes, static_cast<int>(game_->builtIn().size()));
-  if (parsed.problem == ParsedDrawFile::Problem::kNone && parsed.withdrawn == 0)
-    return {DrawStore(*game_, parsed.archive), Outcome::kStored, {}, {}};
-  // An earlier version's file: every draw the user entered is kept, and the file is left as it
-  // is until a save writes the history whole.
-  if (parsed.problem == ParsedDrawFile::Problem::kNone)
-    return {DrawStore(*game_, parsed.archive),
-            Outcome::kCorrected,
-            "The stored history " + path +
-                " was written by an earlier version: " + parsed.withdrawnNote + ". The next " +
-                (window ? "save" : "save or import") + " writes the corrected history.",
-            {}};
-  // A history beyond the limits is not damaged, only more than this program can hold.
-  if (parsed.problem == ParsedDrawFile::Problem::kBeyondLimits)
-    return notUsed(Outcome::kReadOnly,
-                   "The stored history " + path + " holds more than this program can count (" +
-                       parsed.Error() + ")." + (window ? kBuiltInForThisRun : kLeft));
-  // An empty file, as a crash of another program can leave it, is told as what it is.
-  const std::string damaged =
-      "The stored history " + path +
-      (parsed.line == 0 ? " is empty" : " is damaged (" + parsed.Error() + ")");
-  if (!window) return notUsed(Outcome::kDamaged, damaged + "." + kLeftForTheWindow);
-
-  std::string why;
-  const QString aside = stored_.SetAside(&why);
-  if (aside.isEmpty())
-    return notUsed(Outcome::kReadOnly,
-                   damaged + " and could not be kept aside (" + why + ")." + kBuiltInForThisRun);
-  return {
-      DrawStore(*game_), Outcome::kSetAside,
-      damaged + ". It was kept as " + aside.toStdString() + ", and the built-in history is used.",
-      aside};
+  StoredFile::Loaded loaded = stored_.Load(onDamage, kHistoryWords, read);
+  switch (loaded.outcome) {
+    case StoredFile::Loaded::Outcome::kRead:
+      return {DrawStore(*game_, std::move(archive)), Outcome::kStored, {}, {}};
+    case StoredFile::Loaded::Outcome::kNoticed:
+      return {DrawStore(*game_, std::move(archive)),
+              Outcome::kCorrected,
+              std::move(loaded.message),
+              {}};
+    case StoredFile::Loaded::Outcome::kAbsent:
+      return {DrawStore(*game_), Outcome::kAbsent, {}, {}};
+    case StoredFile::Loaded::Outcome::kSetAside:
+      return {DrawStore(*game_), Outcome::kSetAside, std::move(loaded.message),
+              std::move(loaded.keptAside)};
+    case StoredFile::Loaded::Outcome::kDamaged:
+      return {DrawStore(*game_), Outcome::kDamaged, std::move(loaded.message), {}};
+    case StoredFile::Loaded::Outcome::kReadOnly:
+      break;
+  }
+  return {DrawStore(*game_), Outcome::kReadOnly, std::move(loaded.message), {}};
 }
 
 WholeFile::Written HistoryFile::Write(const DrawStore& store) const {

@@ -56,7 +56,7 @@ class HistoryFile final : public HistorySink {
 
   // What a load does with a damaged file: the window's start sets it aside and goes on with the
   // built-in history; the commands without a window leave it for that start to find.
-  enum class OnDamage { kSetAside, kLeave };
+  using OnDamage = StoredFile::OnDamage;
 
   // The game's stored history when there is a valid one, else its built-in history. Only a regular
   // file of at most kMostWholeFileBytes is read. A damaged file is never used and never

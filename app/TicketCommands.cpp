@@ -374,8 +374,7 @@ std::string TakeLock(SingleInstance& instance) {
 std::string AddedText(const Game& game, const Ticket& ticket) {
   const DrawIndex first = FirstDrawOf(game, ticket);
   const DrawIndex last = LastDrawOf(game, ticket);
-  int cost = 0;
-  for (DrawIndex draw = first; draw <= last; ++draw) cost += PlayCost(game, draw, ticket.extra);
+  const int cost = TicketCost(game, ticket);
   std::string text = NumbersText(ticket.numbers) + " for " + std::to_string(ticket.draws);
   text += ticket.draws == 1
               ? " draw, " + DrawText(game, first)

@@ -185,8 +185,7 @@ void TicketDialog::Update() {
     extra_->setEnabled(offered);
   }
   const bool extra = extra_ != nullptr && extra_->isChecked();
-  long long cost = 0;
-  for (DrawIndex k = first; k <= last; ++k) cost += PlayCost(*game_, k, extra);
+  const int cost = TicketCost(*game_, first, draws_->value(), extra);
   firstText_->setText(LongDrawDateText(*game_, first));
   lastText_->setText(QStringLiteral("the last on %1, %2 in all")
                          .arg(LongDrawDateText(*game_, last), TextOf(DollarsText(cost))));

@@ -195,6 +195,50 @@ TEST(ExtraDraws, StartOnTheDrawOfApril17Of2013) {
     EXPECT_EQ(PlayCost(c.game, c.draw, c.extra), c.cost) << c.game.id << " draw " << c.draw;
 }
 
+// A ticket's cost: $1 a draw, and $1 more on each draw from April 17, 2013 on when Extra! is
+// wanted. The book, the ticket dialog and --add-ticket all show this one figure.
+TEST(TicketCosts, CountExtraOnlyOnTheDrawsThatOfferIt) {
+  const DrawIndex e = FirstExtra654();
+  ASSERT_EQ(PlainDrawDateText(Game654(), e), "Wednesday April 17, 2013");
+  struct Case {
+    const Game& game;
+    DrawIndex first;
+    int draws;
+    bool extra;
+    int cost;
+  };
+  const Case cases[] = {
+      {Game654(), e - 3, 8, true, 13},  // three draws without Extra!, five with it
+      {Game654(), e - 1, 2, true, 3},   // the day before and the first Extra! day
+      {Game654(), e - 3, 3, true, 3},   // ends on the last draw before Extra!
+      {Game654(), e, 1, true, 2},       // the first Extra! draw alone
+      {Game654(), e - 3, 8, false, 8},  // not wanted
+      {Game654(), e + 10, 104, true, 208}, {Game650(), 700, 10, true, 10},  // a game without Extra!
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.game.id) + " draw " + std::to_string(c.first) + " for " +
+                 std::to_string(c.draws));
+    const Ticket ticket = TicketOn(c.game, c.first, c.draws, c.extra);
+    ASSERT_EQ(TicketProblem(c.game, ticket), "");
+    EXPECT_EQ(TicketCost(c.game, c.first, c.draws, c.extra), c.cost);
+    EXPECT_EQ(TicketCost(c.game, ticket), c.cost);
+    // The book's figures are the same: its prepared ticket, its check and its totals.
+    EXPECT_EQ(PrepareTicket(c.game, ticket).cost, c.cost);
+    EXPECT_EQ(CheckTicket(c.game, {}, ticket).cost, c.cost);
+    const BookTotals totals = TotalsOf(c.game, {}, std::span(&ticket, 1));
+    EXPECT_EQ(totals.spent, c.cost);
+    EXPECT_EQ(totals.toComeCost, c.cost) << "no draw of it is held";
+    // And the sum of its draws, one by one.
+    int sum = 0;
+    for (DrawIndex k = c.first; k < c.first + c.draws; ++k) sum += PlayCost(c.game, k, c.extra);
+    EXPECT_EQ(sum, c.cost);
+  }
+  // The sums of a book stay within an int.
+  EXPECT_EQ(PlaysCost(Game654(), 3'000'000'000LL, 0), INT_MAX);
+  EXPECT_EQ(PlaysCost(Game654(), 2, 1), 3);
+  EXPECT_EQ(PlaysCost(Game650(), 2, 1), 2) << "Extra! costs nothing where it is not offered";
+}
+
 TEST(TicketDraws, RunOnOverTheScheduleAndItsPauses) {
   const Game& game = Game654();
   // The last draws before the bonus-ball years and the first one after them.
