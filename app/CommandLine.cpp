@@ -31,6 +31,7 @@
 #include "app/TicketCommands.h"
 #include "app/TicketFile.h"
 #include "app/WholeFile.h"
+#include "history/DrawCalendar.h"
 #include "history/DrawFile.h"
 #include "history/DrawImport.h"
 #include "history/Game.h"
@@ -86,6 +87,34 @@ QString GameList() {
   return games.join(QStringLiteral(", "));
 }
 
+// "A, B and C".
+QString Listed(const QStringList& texts) {
+  if (texts.size() <= 1) return texts.join(QString());
+  return texts.mid(0, texts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+         texts.back();
+}
+
+// "Texas 'Lotto 6/50' and Texas 'Lotto 6/54'": the games the program serves.
+QString GameNames() {
+  QStringList names;
+  for (const Game& game : Games()) names << Text(game.name);
+  return Listed(names);
+}
+
+// The games that offer Extra!, each from its first day: "Texas 'Lotto 6/54' from April 17, 2013";
+// with `offered` false, those that never do: "Texas 'Lotto 6/50'".
+QString GamesByExtra(bool offered) {
+  QStringList games;
+  for (const Game& game : Games()) {
+    const bool offers = game.prizes != nullptr && game.prizes->extra.has_value();
+    if (offers != offered) continue;
+    games << (offers ? Text(game.name) + QStringLiteral(" from ") +
+                           Text(PlainDateText(game.prizes->extra->from))
+                     : Text(game.name));
+  }
+  return Listed(games);
+}
+
 // The options of the ticket and fairness commands, in the order --help lists them.
 std::array<const QCommandLineOption*, 13> TicketOptions(const ProgramOptions& options) {
   return {&options.check, &options.from,      &options.to,       &options.extra,
@@ -100,33 +129,34 @@ std::array<const QCommandLineOption*, 3> PictureOptions(const ProgramOptions& op
 }
 
 ProgramOptions AddOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral(
-      "Statistics of the draws of Texas 'Lotto 6/50' and Texas 'Lotto 6/54'. Without options it "
-      "opens its window.\n"
-      "\n"
-      "Exit status:\n"
-      "  0  the command did its work: an import or update took every line of the file\n"
-      "     (imported, held already, or skipped as a line of the bonus-ball game), an\n"
-      "     export wrote the file, a check, the ticket book or the fairness report was\n"
-      "     printed, a ticket was added, a picture was written; the window was opened\n"
-      "     and closed, or another copy of the window runs already\n"
-      "  3  an import or update wrote some draws, but a line ended a game's import, a\n"
-      "     game's part of the file was refused, or a game's file could not be written\n"
-      "     while another's was\n"
-      "  1  nothing was written because of an error (for --update also: the address is\n"
-      "     refused, the file could not be fetched, or it is not the lottery's published\n"
-      "     layout), nothing was exported, the stored history or ticket book cannot be\n"
-      "     used for a check, --tickets or --fairness, no ticket was added (the\n"
-      "     window runs, or the book is damaged or cannot be written), no picture was\n"
-      "     written, the game of --game is unknown, or the window could not start\n"
-      "     (also while --import, --update or --add-ticket runs)\n"
-      "  2  a mistake in the command line (an option given twice among them), also\n"
-      "     numbers or dates that cannot be the game's: a number beyond its highest,\n"
-      "     not six different numbers, a first draw that is no draw day, a date that\n"
-      "     does not exist, --from after --to, a range of --fairness that holds no\n"
-      "     draw, --simulations or --seed out of range, a --picture that names no\n"
-      "     picture, an --out file that is no .png, .svg or .pdf, a --scale that is not\n"
-      "     1 to 4, --extra where no draw of the ticket or range offers Extra!"));
+  parser.setApplicationDescription(
+      QStringLiteral("Statistics of the draws of ") + GameNames() +
+      QStringLiteral(
+          ". Without options it opens its window.\n"
+          "\n"
+          "Exit status:\n"
+          "  0  the command did its work: an import or update took every line of the file\n"
+          "     (imported, held already, or skipped as a line of the bonus-ball game), an\n"
+          "     export wrote the file, a check, the ticket book or the fairness report was\n"
+          "     printed, a ticket was added, a picture was written; the window was opened\n"
+          "     and closed, or another copy of the window runs already\n"
+          "  3  an import or update wrote some draws, but a line ended a game's import, a\n"
+          "     game's part of the file was refused, or a game's file could not be written\n"
+          "     while another's was\n"
+          "  1  nothing was written because of an error (for --update also: the address is\n"
+          "     refused, the file could not be fetched, or it is not the lottery's published\n"
+          "     layout), nothing was exported, the stored history or ticket book cannot be\n"
+          "     used for a check, --tickets or --fairness, no ticket was added (the\n"
+          "     window runs, or the book is damaged or cannot be written), no picture was\n"
+          "     written, the game of --game is unknown, or the window could not start\n"
+          "     (also while --import, --update or --add-ticket runs)\n"
+          "  2  a mistake in the command line (an option given twice among them), also\n"
+          "     numbers or dates that cannot be the game's: a number beyond its highest,\n"
+          "     not six different numbers, a first draw that is no draw day, a date that\n"
+          "     does not exist, --from after --to, a range of --fairness that holds no\n"
+          "     draw, --simulations or --seed out of range, a --picture that names no\n"
+          "     picture, an --out file that is no .png, .svg or .pdf, a --scale that is not\n"
+          "     1 to 4, --extra where no draw of the ticket or range offers Extra!"));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   ProgramOptions options{
       parser.addHelpOption(), parser.addVersionOption(),
@@ -155,9 +185,9 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
           QStringLiteral("game"),
           QStringLiteral("Plays the game ID for this run, without changing the game the next start "
                          "opens; --import, --export and the ticket commands then act on that "
-                         "game's stored history and ticket book (without --game, on those of "
-                         "Texas 'Lotto 6/50'). ID is one of ") +
-              GameList() + QLatin1Char('.'),
+                         "game's stored history and ticket book (without --game, on those of ") +
+              Text(DefaultGame().name) + QStringLiteral("). ID is one of ") + GameList() +
+              QLatin1Char('.'),
           QStringLiteral("ID")),
       QCommandLineOption(
           QStringLiteral("check"),
@@ -176,10 +206,12 @@ ProgramOptions AddOptions(QCommandLineParser& parser) {
           QStringLiteral("DATE")),
       QCommandLineOption(
           QStringLiteral("extra"),
-          QStringLiteral("With --check or --add-ticket: Extra! on every draw that offers it "
-                         "(Texas 'Lotto 6/54' from April 17, 2013); earlier draws count without "
-                         "it. Where no draw offers it (Texas 'Lotto 6/50', or draws all before "
-                         "that day) it is a mistake.")),
+          QStringLiteral("With --check or --add-ticket: Extra! on every draw that offers it (") +
+              GamesByExtra(true) +
+              QStringLiteral("); earlier draws count without it. Where no draw offers it (") +
+              (GamesByExtra(false).isEmpty() ? QString()
+                                             : GamesByExtra(false) + QStringLiteral(", or ")) +
+              QStringLiteral("draws all before that day) it is a mistake.")),
       QCommandLineOption(QStringLiteral("json"),
                          QStringLiteral("With --check, --tickets or --fairness: one JSON object "
                                         "on standard output.")),

@@ -1,6 +1,7 @@
 #include "app/ImportRun.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -17,6 +18,16 @@ ImportRunResult NothingImported(const std::string& name, const std::string& why)
   result.status = kImportNothing;
   result.message = name + ": nothing imported: " + why;
   return result;
+}
+
+// "Lotto Texas": the published names, joined by " or ".
+std::string PublishedNamesText() {
+  std::string text;
+  for (const std::string_view name : PublishedNames()) {
+    if (!text.empty()) text += " or ";
+    text += name;
+  }
+  return text;
 }
 
 }  // namespace
@@ -36,8 +47,11 @@ std::string NotPublishedLayout(std::string_view bytes) {
   std::vector<std::string_view> fields;
   DrawFileText::SplitFields(line, fields);
   if (DrawFileText::Trimmed(fields[0]) == "draw") return "it is the layout of draws.csv";
-  if (fields.size() > 1 && fields[0] == "Lotto Texas") return {};
-  return "its first line is not a draw of the form Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6";
+  if (fields.size() > 1) {
+    const std::vector<std::string_view> names = PublishedNames();
+    if (std::find(names.begin(), names.end(), fields[0]) != names.end()) return {};
+  }
+  return "its first line is not a draw of the form " + PublishedForms();
 }
 
 ImportRunResult RunImport(std::string_view bytes, const std::string& name, const Game& chosen,
@@ -45,8 +59,8 @@ ImportRunResult RunImport(std::string_view bytes, const std::string& name, const
                           const CalendarDay& today, ImportLayouts layouts) {
   if (layouts == ImportLayouts::kPublishedOnly)
     if (const std::string why = NotPublishedLayout(bytes); !why.empty())
-      return NothingImported(name, "not the lottery's published layout of Lotto Texas draws (" +
-                                       why + "). " + ByHandAdvice());
+      return NothingImported(name, "not the lottery's published layout of " + PublishedNamesText() +
+                                       " draws (" + why + "). " + ByHandAdvice());
   std::vector<std::vector<DrawRecord>> histories;
   histories.reserve(bases.size());
   for (const ImportBase& base : bases) histories.push_back(base.draws);

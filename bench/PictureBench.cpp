@@ -21,8 +21,8 @@
 
 #include "history/DrawStore.h"
 #include "history/Fairness.h"
+#include "history/Game.h"
 #include "pictures/FairnessPictures.h"
-#include "support/BothGames.h"
 #include "support/ViewPictures.h"
 #include "ui/FairnessWindow.h"
 #include "ui/SurfaceCanvas.h"
@@ -41,11 +41,11 @@ const BenchPicture kFloor{
 
 BenchPicture FromView(const Picture& picture) {
   auto input = std::make_shared<PictureInput>(picture.Input());
-  return {picture.name, [picture, input](Canvas& canvas) { picture.paint(canvas, *input); }};
+  return {picture.Name(), [picture, input](Canvas& canvas) { picture.paint(canvas, *input); }};
 }
 
 // The fairness window's two pictures as it opens: every draw of the game's built-in history.
-std::vector<BenchPicture> FairnessPictures(const Game& game, const std::string& suffix) {
+std::vector<BenchPicture> FairnessPictures(const Game& game) {
   const DrawStore store(game);
   const std::span<const DrawRecord> draws = store.DrawArchive();
   const int count = static_cast<int>(draws.size());
@@ -53,21 +53,21 @@ std::vector<BenchPicture> FairnessPictures(const Game& game, const std::string& 
       FairnessRangeText(game, FairnessPeriodDraws(kFairnessOpeningPeriod, count));
   auto counts = std::make_shared<CountsTest>(TestCounts(game.highest, draws));
   auto skips = std::make_shared<SkipsTest>(TestSkips(game.highest, draws));
-  return {{"FairnessCounts" + suffix,
+  return {{PictureTestName("FairnessCounts", game),
            [counts, range](Canvas& canvas) {
              PaintNumberCounts(canvas, *counts, kFairnessCountsTitle, range);
            }},
-          {"FairnessSkips" + suffix, [skips, range](Canvas& canvas) {
+          {PictureTestName("FairnessSkips", game), [skips, range](Canvas& canvas) {
              PaintSkips(canvas, *skips, kFairnessSkipsTitle, range);
            }}};
 }
 
-// Every view's picture of both games, then the fairness pictures of both.
+// Every view's picture of every game, then the fairness pictures of each.
 std::vector<BenchPicture> AllPictures() {
   std::vector<BenchPicture> pictures;
   for (const Picture& picture : kPictures) pictures.push_back(FromView(picture));
-  for (auto& picture : FairnessPictures(Game650(), "")) pictures.push_back(std::move(picture));
-  for (auto& picture : FairnessPictures(Game654(), "54")) pictures.push_back(std::move(picture));
+  for (const Game& game : Games())
+    for (auto& picture : FairnessPictures(game)) pictures.push_back(std::move(picture));
   return pictures;
 }
 

@@ -15,8 +15,6 @@ namespace numerant {
 namespace {
 
 constexpr std::string_view kOwnHeadingField = "draw";
-constexpr std::string_view kPublishedGame = "Lotto Texas";
-constexpr std::string_view kPublishedForm = "Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6";
 
 // Where and why an import stopped before the end of the file.
 struct Stop {
@@ -81,8 +79,14 @@ struct WrittenDate {
   int day = 0;
   int year = 0;
 };
+// The first field of a line of some game in the published file.
+bool IsPublishedName(std::string_view field) {
+  const std::span<const Game> games = Games();
+  return std::any_of(games.begin(), games.end(),
+                     [&](const Game& game) { return game.publishedName == field; });
+}
 std::optional<WrittenDate> WrittenDateOf(const std::vector<std::string_view>& fields) {
-  if (fields.size() != 10 || fields[0] != kPublishedGame) return std::nullopt;
+  if (fields.size() != 10 || !IsPublishedName(fields[0])) return std::nullopt;
   const std::optional<int> month = DrawFileText::Count(fields[1]);
   const std::optional<int> day = DrawFileText::Count(fields[2]);
   const std::optional<int> year = DrawFileText::Count(fields[3]);
@@ -99,15 +103,15 @@ std::optional<CalendarDay> PublishedDate(const std::vector<std::string_view>& fi
 
 // The form's refusal of a line, naming a field that is a number but for blanks beside it, as an
 // editor or a spreadsheet leaves them: the published file has none.
-std::string NotOfTheForm(const std::vector<std::string_view>& fields) {
+std::string NotOfTheForm(const std::vector<std::string_view>& fields, std::string_view form) {
   for (std::size_t i = 1; i < fields.size(); ++i) {
     const std::string_view trimmed = DrawFileText::Trimmed(fields[i]);
     if (trimmed.size() != fields[i].size() && DrawFileText::Count(trimmed))
       return "field " + std::to_string(i + 1) + " (\"" + std::string(fields[i]) +
-             "\") has a blank beside its number, which the form " + std::string(kPublishedForm) +
+             "\") has a blank beside its number, which the form " + std::string(form) +
              " does not take";
   }
-  return "the line is not a draw of the form " + std::string(kPublishedForm);
+  return "the line is not a draw of the form " + std::string(form);
 }
 
 // Why a published line is not the draw `expected` of the game (or, for the file's first draw,
@@ -116,10 +120,12 @@ std::optional<std::string> PublishedDraw(const Game& game,
                                          const std::vector<std::string_view>& fields,
                                          DrawIndex expected, bool first, DrawIndex& k,
                                          DrawRecord& draw) {
-  const std::optional<WrittenDate> writtenDate = WrittenDateOf(fields);
-  if (!writtenDate && fields.size() == 10 && fields[0] == kPublishedGame)
-    return NotOfTheForm(fields);
-  const std::string form = "the line is not a draw of the form " + std::string(kPublishedForm);
+  const std::string gameForm = PublishedForm(game.publishedName);
+  const bool ofTheGame = fields.size() == 10 && fields[0] == game.publishedName;
+  const std::optional<WrittenDate> writtenDate =
+      ofTheGame ? WrittenDateOf(fields) : std::optional<WrittenDate>();
+  if (!writtenDate && ofTheGame) return NotOfTheForm(fields, gameForm);
+  const std::string form = "the line is not a draw of the form " + gameForm;
   if (!writtenDate) return form;
   const std::optional<CalendarDay> date =
       ExistingDay(writtenDate->year, writtenDate->month, writtenDate->day);
@@ -142,7 +148,7 @@ std::optional<std::string> PublishedDraw(const Game& game,
   const std::string highest = std::to_string(game.highest);
   for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
     const std::optional<int> n = DrawFileText::Count(fields[i + 4]);
-    if (!n) return NotOfTheForm(fields);
+    if (!n) return NotOfTheForm(fields, gameForm);
     if (*n > game.highest)
       return "the number " + std::to_string(*n) + " is beyond " + highest +
              ": not a draw of this game";
@@ -299,14 +305,16 @@ DrawImportResult Merge(const Game& game, const std::vector<DrawRecord>& history,
   return result;
 }
 
-// The game a published line belongs to by its date: the game that draws on that day, else the
-// game that was drawing then (the line then ends its import), else none. `paused` tells a day on
-// which a game made a pause for another one that this program does not keep.
-const Game* GameOfDay(int dayNumber, bool& paused) {
+// The game a published line belongs to by its published name and date: the game of the name
+// that draws on that day, else the one that was drawing then (the line then ends its import),
+// else none. `paused` tells a day on which a game made a pause for another one that this program
+// does not keep.
+const Game* GameOfLine(std::string_view publishedName, int dayNumber, bool& paused) {
   paused = false;
   for (const Game& game : Games())
-    if (DrawOnDay(game, dayNumber)) return &game;
+    if (game.publishedName == publishedName && DrawOnDay(game, dayNumber)) return &game;
   for (const Game& game : Games()) {
+    if (game.publishedName != publishedName) continue;
     if (dayNumber < DayNumber(game.schedule.front().from)) continue;
     if (game.lastDraw && dayNumber > DayNumber(*game.lastDraw)) continue;
     if (StepOn(game, dayNumber).weekdays != 0) return &game;
@@ -316,6 +324,27 @@ const Game* GameOfDay(int dayNumber, bool& paused) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> PublishedNames() {
+  std::vector<std::string_view> names;
+  for (const Game& game : Games())
+    if (std::find(names.begin(), names.end(), game.publishedName) == names.end())
+      names.push_back(game.publishedName);
+  return names;
+}
+
+std::string PublishedForm(std::string_view publishedName) {
+  return std::string(publishedName) + ",M,D,YYYY,n1,n2,n3,n4,n5,n6";
+}
+
+std::string PublishedForms() {
+  std::string forms;
+  for (const std::string_view name : PublishedNames()) {
+    if (!forms.empty()) forms += " or ";
+    forms += PublishedForm(name);
+  }
+  return forms;
+}
 
 int ImportStatus(const std::vector<GameImportResult>& games) {
   bool written = false;
@@ -356,11 +385,11 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
     result.status = ImportStatus(result.games);
     return result;
   }
-  if (fields.size() <= 1 || fields[0] != kPublishedGame) {
+  if (fields.size() <= 1 || !IsPublishedName(fields[0])) {
     const std::string why = DrawFileText::IsText(text.Line())
                                 ? "the line is neither the heading of a draws.csv file nor a draw "
                                   "of the form " +
-                                      std::string(kPublishedForm)
+                                      PublishedForms()
                                 : std::string("the line is not text");
     return refuse(name + ": nothing imported; stopped at line " +
                   std::to_string(text.LineNumber()) + ": " + why);
@@ -378,7 +407,7 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
     if (DrawFileText::IsText(text.Line())) DrawFileText::SplitFields(text.Line(), fields);
     if (const std::optional<CalendarDay> date = PublishedDate(fields)) {
       bool paused = false;
-      if (const Game* game = GameOfDay(DayNumber(*date), paused)) {
+      if (const Game* game = GameOfLine(fields[0], DayNumber(*date), paused)) {
         current = game;
       } else if (paused) {
         ++result.skipped;

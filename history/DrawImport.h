@@ -50,17 +50,25 @@ struct GamesImportResult {
   int status = kImportDone;  // ImportStatus(games), before any write
 };
 
+// The names that the games' lines in the lottery's published file begin with, each once, in the
+// order of Games(): "Lotto Texas".
+std::vector<std::string_view> PublishedNames();
+// The published form of the lines of that name: "Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6".
+std::string PublishedForm(std::string_view publishedName);
+// The forms of every published name, joined by " or ".
+std::string PublishedForms();
+
 // Adds to the history of each game the draws of a file that come after the history's newest
 // draw. The file holds either the program's own layout (FormatDrawFile), which goes to the chosen
 // game, or the lottery's published one, a draw a line, oldest first:
-// "Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6", each line going to the game whose schedule holds its
-// date; the lines of the bonus-ball years are skipped and counted, and the message names the days
-// of the first and the last line skipped. For each game: draws that the file and its history both
-// hold must be the same six numbers, in any order, or nothing is imported into it; a line that is
-// not the next draw of the game ends its import there, keeping the draws before it. The lines a
-// game's message names are the game's own: lines of other games or skipped ones between them
-// split a range. A draw dated after `today` (the machine's day; one day's grace for the time
-// zones) ends its game's import at its line. histories[g] is the history of Games()[g].
+// "Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6", each line going to the game of its published name
+// whose schedule holds its date; the lines of the bonus-ball years are skipped and counted, and the
+// message names the days of the first and the last line skipped. For each game: draws that the file
+// and its history both hold must be the same six numbers, in any order, or nothing is imported into
+// it; a line that is not the next draw of the game ends its import there, keeping the draws before
+// it. The lines a game's message names are the game's own: lines of other games or skipped ones
+// between them split a range. A draw dated after `today` (the machine's day; one day's grace for
+// the time zones) ends its game's import at its line. histories[g] is the history of Games()[g].
 GamesImportResult ImportDrawsOfGames(const Game& chosen,
                                      const std::vector<std::vector<DrawRecord>>& histories,
                                      std::string_view bytes, std::string_view fileName,

@@ -33,6 +33,31 @@ constexpr std::array<Game::WithdrawnDraw, 2> kWithdrawn654{{
     {{2006, 4, 22}, {{6, 21, 31, 28, 26, 13}}, "the bonus-ball game"},
 }};
 
+// The six-of-50 game names its periods by the years of its twice-weekly draws.
+constexpr std::array<TimePeriod, kPeriodCount> kPeriods650{{
+    WithSpanNames(Named(1, "2 Years", "Past 2 Years", "Past 2 Years - 208 Draws"),
+                  "<-Two Years Back", "Two Year Draws", "Past Two Year Draws"),
+    Named(2, "1 Year", "Past Year", "Past Year - 104 Draws"),
+    Named(3, "6 Months", "Past 6 Months", "Past 6 Months - 52 Draws"),
+    Named(4, "3 Months", "Past 3 Months", "Past 3 Months - 26 Draws"),
+    Named(5, "6 Weeks", "Past 6 Weeks", "Past 6 Weeks - 12 Draws"),
+    Named(6, "", "Since November 14, 1992", "Draws since November 14, 1992"),
+}};
+static_assert(SameRows(kPeriods650));
+
+// At three draws a week 208 draws are no longer two years: the six-of-54 game names its periods
+// by their draws.
+constexpr std::array<TimePeriod, kPeriodCount> kPeriods654{{
+    WithSpanNames(Named(1, "208 Draws", "Past 208 Draws", "Past 208 Draws"), "<-208 Draws Back",
+                  "Past 208 Draws", "Past 208 Draws"),
+    Named(2, "104 Draws", "Past 104 Draws", "Past 104 Draws"),
+    Named(3, "52 Draws", "Past 52 Draws", "Past 52 Draws"),
+    Named(4, "26 Draws", "Past 26 Draws", "Past 26 Draws"),
+    Named(5, "12 Draws", "Past 12 Draws", "Past 12 Draws"),
+    Named(6, "", "Since July 19, 2000", "Draws since July 19, 2000"),
+}};
+static_assert(SameRows(kPeriods654));
+
 // The six-of-50 game's four tiers; what they paid is not known to the program.
 constexpr std::array<PrizeTier, 4> kTiers650{{
     {6, PrizeTier::Kind::kJackpot, 0},
@@ -64,6 +89,8 @@ constexpr std::array<Game, 2> kGames{{
     {.id = "lotto-texas-6-50",
      .name = "Texas 'Lotto 6/50'",
      .years = "1992-2000",
+     .publishedName = "Lotto Texas",
+     .flag = "MainBitmap",
      .highest = 50,
      .schedule = kSchedule650,
      .lastDraw = CalendarDay{2000, 7, 15},
@@ -71,10 +98,12 @@ constexpr std::array<Game, 2> kGames{{
      .storedFile = "draws.csv",
      .ticketFile = "tickets.csv",
      .prizes = &kPrizes650,
-     .periods = kTimePeriods},
+     .periods = kPeriods650},
     {.id = "lotto-texas-6-54",
      .name = "Texas 'Lotto 6/54'",
      .years = "since 2000",
+     .publishedName = "Lotto Texas",
+     .flag = "MainBitmap654",
      .highest = 54,
      .schedule = kSchedule654,
      .lastDraw = std::nullopt,
@@ -82,7 +111,7 @@ constexpr std::array<Game, 2> kGames{{
      .storedFile = "draws-6-54.csv",
      .ticketFile = "tickets-6-54.csv",
      .prizes = &kPrizes654,
-     .periods = kTimePeriodsByDraws,
+     .periods = kPeriods654,
      .withdrawnDraws = kWithdrawn654},
 }};
 

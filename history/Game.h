@@ -72,7 +72,12 @@ struct Game {
   std::string_view id;     // on the command line and in the settings: "lotto-texas-6-50"
   std::string_view name;   // in the pictures' texts: "Texas 'Lotto 6/50'"
   std::string_view years;  // beside the name in the menu: "1992-2000"
-  int highest = 0;         // six different numbers of 1 to highest
+  // The first field of the game's lines in the lottery's published file: "Lotto Texas". Games of
+  // one published name are told apart by the dates of their draws.
+  std::string_view publishedName;
+  // The main window's flag of the game: the name of its built-in image, "MainBitmap".
+  std::string_view flag;
+  int highest = 0;  // six different numbers of 1 to highest
   std::span<const ScheduleStep>
       schedule;                         // in order of their dates, the first one the first draw's
   std::optional<CalendarDay> lastDraw;  // a game that has ended

@@ -27,28 +27,28 @@ struct TimePeriod {
 
 inline constexpr int kPeriodCount = 6;
 
-// Start row 209 of code 6 makes every loop over TwoYearTable rows from the start row to 208
-// visit no row, and it ends the fifth block of consecutive start rows.
-inline constexpr std::array<TimePeriod, kPeriodCount> kTimePeriods{{
-    {1, "2 Years", "Past 2 Years", "Past 2 Years - 208 Draws", 1, 208, 104, "<-Two Years Back",
-     "Two Year Draws", "Past Two Year Draws"},
-    {2, "1 Year", "Past Year", "Past Year - 104 Draws", 105, 104, 52, "", "", ""},
-    {3, "6 Months", "Past 6 Months", "Past 6 Months - 52 Draws", 157, 52, 26, "", "", ""},
-    {4, "3 Months", "Past 3 Months", "Past 3 Months - 26 Draws", 183, 26, 13, "", "", ""},
-    {5, "6 Weeks", "Past 6 Weeks", "Past 6 Weeks - 12 Draws", 197, 12, 6, "", "", ""},
-    {6, "", "Since November 14, 1992", "Draws since November 14, 1992", 209, 0, 0, "", "", ""},
+// The rows of the periods without their texts, the same for every game; a game's row names them
+// (Named, WithSpanNames). Start row 209 of code 6 makes every loop over TwoYearTable rows from
+// the start row to 208 visit no row, and it ends the fifth block of consecutive start rows.
+inline constexpr std::array<TimePeriod, kPeriodCount> kPeriodRows{{
+    {1, "", "", "", 1, 208, 104, "", "", ""},
+    {2, "", "", "", 105, 104, 52, "", "", ""},
+    {3, "", "", "", 157, 52, 26, "", "", ""},
+    {4, "", "", "", 183, 26, 13, "", "", ""},
+    {5, "", "", "", 197, 12, 6, "", "", ""},
+    {6, "", "", "", 209, 0, 0, "", "", ""},
 }};
 
-// A period of the table above under other names: the rows and lengths are those of every game.
-constexpr TimePeriod Renamed(const TimePeriod& period, std::string_view buttonCaption,
-                             std::string_view menuText, std::string_view heading) {
-  TimePeriod renamed = period;
-  renamed.buttonCaption = buttonCaption;
-  renamed.menuText = menuText;
-  renamed.heading = heading;
-  return renamed;
+// Period code 1 to 6 over its rows, with a game's names.
+constexpr TimePeriod Named(int code, std::string_view buttonCaption, std::string_view menuText,
+                           std::string_view heading) {
+  TimePeriod named = kPeriodRows[static_cast<std::size_t>(code - 1)];
+  named.buttonCaption = buttonCaption;
+  named.menuText = menuText;
+  named.heading = heading;
+  return named;
 }
-// Code 1 of such a table with the names of the latest 208 draws as one span.
+// Code 1 with the names of the latest 208 draws as one span.
 constexpr TimePeriod WithSpanNames(const TimePeriod& period, std::string_view axisStart,
                                    std::string_view spanCaption, std::string_view spanInHelp) {
   TimePeriod named = period;
@@ -58,30 +58,17 @@ constexpr TimePeriod WithSpanNames(const TimePeriod& period, std::string_view ax
   return named;
 }
 
-// The same periods named by their draws, for a game that draws three times a week, where 208
-// draws are no longer two years.
-inline constexpr std::array<TimePeriod, kPeriodCount> kTimePeriodsByDraws{{
-    WithSpanNames(Renamed(kTimePeriods[0], "208 Draws", "Past 208 Draws", "Past 208 Draws"),
-                  "<-208 Draws Back", "Past 208 Draws", "Past 208 Draws"),
-    Renamed(kTimePeriods[1], "104 Draws", "Past 104 Draws", "Past 104 Draws"),
-    Renamed(kTimePeriods[2], "52 Draws", "Past 52 Draws", "Past 52 Draws"),
-    Renamed(kTimePeriods[3], "26 Draws", "Past 26 Draws", "Past 26 Draws"),
-    Renamed(kTimePeriods[4], "12 Draws", "Past 12 Draws", "Past 12 Draws"),
-    Renamed(kTimePeriods[5], "", "Since July 19, 2000", "Draws since July 19, 2000"),
-}};
-
-// The rows of code 1 to 6, the same for every game, so any game's table gives them; a period's
-// texts are the game's, from TimePeriodOf(game, code).
+// The rows of code 1 to 6; a period's texts are the game's, from TimePeriodOf(game, code).
 constexpr int PeriodStartRow(int code) {
-  return kTimePeriods[static_cast<std::size_t>(code - 1)].PeriodStartRow;
+  return kPeriodRows[static_cast<std::size_t>(code - 1)].PeriodStartRow;
 }
 constexpr int PeriodLength(int code) {
-  return kTimePeriods[static_cast<std::size_t>(code - 1)].PeriodLength;
+  return kPeriodRows[static_cast<std::size_t>(code - 1)].PeriodLength;
 }
 constexpr int PeriodHalf(int code) {
-  return kTimePeriods[static_cast<std::size_t>(code - 1)].PeriodHalf;
+  return kPeriodRows[static_cast<std::size_t>(code - 1)].PeriodHalf;
 }
-// A table of other names keeps the rows.
+// A game's table of names keeps the rows, in the order of their codes.
 constexpr bool SameRows(const std::array<TimePeriod, kPeriodCount>& periods) {
   for (int code = 1; code <= kPeriodCount; ++code) {
     const TimePeriod& period = periods[static_cast<std::size_t>(code - 1)];
@@ -91,6 +78,5 @@ constexpr bool SameRows(const std::array<TimePeriod, kPeriodCount>& periods) {
   }
   return true;
 }
-static_assert(SameRows(kTimePeriodsByDraws));
 
 }  // namespace numerant

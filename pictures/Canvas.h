@@ -35,11 +35,13 @@ Rgb RgbOf(Color color);
 
 enum class LineStyle { Solid, Dotted };
 
-// The program's bitmaps, by id: the pictures name one and the surface that draws them holds its
-// pixels, so that the pictures need no image library.
-enum class Bitmap {
-  MainFlag,     // the flag picture of the main window, 296 x 176: "Lotto 6/50"
-  MainFlag654,  // the same flag for the six-of-54 game: "Lotto 6/54"
+// One of the program's bitmaps, by name: the pictures name one and the surface that draws them
+// holds its pixels, so that the pictures need no image library. A game's flag, the main window's
+// picture of 296 x 176, has the name its game's row gives ("MainBitmap"). The name is of text
+// that lives as long as the program.
+struct Bitmap {
+  std::string_view name;
+  friend bool operator==(const Bitmap&, const Bitmap&) = default;
 };
 
 // The one drawing interface of the pictures: coordinates are drawing-area pixels, (0,0) at the
@@ -63,7 +65,8 @@ class Canvas {
   // Four lines: (left,top) to (right,top), to (right,bottom), to (left,bottom), back to
   // (left,top). The inside is untouched.
   virtual void DrawFrame(int left, int top, int right, int bottom, int width, Color color) = 0;
-  // Copies the whole bitmap, unscaled, with its top-left corner at (x, y).
+  // Copies the whole bitmap, unscaled, with its top-left corner at (x, y); a name of no bitmap
+  // draws nothing.
   virtual void DrawBitmap(Bitmap bitmap, int x, int y) = 0;
 
   // Shorthand for the common case of a text written with its full length.

@@ -3,7 +3,7 @@
 namespace numerant {
 
 Bitmap FlagOfGame(const Game& game) {
-  return game.highest == 54 ? Bitmap::MainFlag654 : Bitmap::MainFlag;
+  return Bitmap{game.flag};
 }
 
 void PaintMainPicture(Canvas& canvas, const Game& game) {

@@ -1,5 +1,4 @@
 #include "resources/MenuResources.h"
-#include "history/TimePeriod.h"
 #include "pictures/CommandIds.h"
 #include "resources/ResourceName.h"
 
@@ -132,11 +131,10 @@ constexpr MenuEntry kGoForward[] = {
 
 // The resource names the periods as the six-of-50 game does, in whose names every text of the
 // resources is written; a window's menu bar shows its own game's names in their place.
-constexpr MenuEntry PeriodItem(int period) {
-  return Item(cmd::PeriodItem(period), kTimePeriods[static_cast<std::size_t>(period - 1)].menuText);
-}
 constexpr MenuEntry kTimePeriod[] = {
-    PeriodItem(1), PeriodItem(2), PeriodItem(3), PeriodItem(4), PeriodItem(5), PeriodItem(6),
+    Item(cmd::PeriodItem(1), "Past 2 Years"),  Item(cmd::PeriodItem(2), "Past Year"),
+    Item(cmd::PeriodItem(3), "Past 6 Months"), Item(cmd::PeriodItem(4), "Past 3 Months"),
+    Item(cmd::PeriodItem(5), "Past 6 Weeks"),  Item(cmd::PeriodItem(6), "Since November 14, 1992"),
 };
 
 // MENUM, the main window.

@@ -1,9 +1,11 @@
-// Run: g++ -std=c++20 tools/make_images.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/m&&/tmp/m
+// Run: cmake --build build --target make_images && build/make_images
 //
-// Draws the main window's picture (a flag, 296 x 176, one for each game) and the application icon
-// (32 x 32) with anti-aliasing off, maps every pixel onto one 16-colour table and writes both as
-// XPM files into resources/ (or the folder given as first argument; run it from the repository
-// root). With a second folder it also writes PNG previews there, the flag at 2x and the icon at 4x.
+// Draws the main window's picture (a flag, 296 x 176, one for each game of Games(), the game's
+// name on it) and the application icon (32 x 32) with anti-aliasing off, maps every pixel onto one
+// 16-colour table and writes each as an XPM file into resources/ (or the folder given as first
+// argument; run it from the repository root): a game's flag as <flag>.xpm, by the name its row
+// gives it. With a second folder it also writes PNG previews there, each flag at 2x as
+// <flag>.png and the icon at 4x.
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -23,6 +25,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <string_view>
+
+#include "history/Game.h"
 
 namespace {
 
@@ -194,6 +199,19 @@ bool savePreview(const QImage& image, int factor, const QString& path) {
   return false;
 }
 
+QString text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What a game's flag says: the quoted part of its name ("Lotto 6/50" of "Texas 'Lotto 6/50'"),
+// else the whole name.
+QString flagText(std::string_view name) {
+  const std::size_t open = name.find('\'');
+  const std::size_t close = open == std::string_view::npos ? open : name.find('\'', open + 1);
+  if (close == std::string_view::npos) return text(name);
+  return text(name.substr(open + 1, close - open - 1));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,17 +234,17 @@ int main(int argc, char** argv) {
     family = QFontDatabase::applicationFontFamilies(id).value(0);
   }
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("resources");
+  const QString preview = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
   // One flag per game, the game's name on its lower band.
-  const QImage bitmap = indexed(flag(family, "Lotto 6/50"), false);
-  const QImage bitmap654 = indexed(flag(family, "Lotto 6/54"), false);
-  const QImage appIcon = indexed(icon(), true);
-  bool ok = saveXpm(bitmap, out, "MainBitmap") && saveXpm(bitmap654, out, "MainBitmap654") &&
-            saveXpm(appIcon, out, "AppIcon");
-  if (ok && argc == 3) {
-    const QString preview = QString::fromLocal8Bit(argv[2]);
-    ok = savePreview(bitmap, 2, preview + "/flag.png") &&
-         savePreview(bitmap654, 2, preview + "/flag654.png") &&
-         savePreview(appIcon, 4, preview + "/icon.png");
+  bool ok = true;
+  for (const numerant::Game& game : numerant::Games()) {
+    const QString name = text(game.flag);
+    const QImage bitmap = indexed(flag(family, flagText(game.name)), false);
+    ok = ok && saveXpm(bitmap, out, name) &&
+         (preview.isEmpty() || savePreview(bitmap, 2, preview + "/" + name + ".png"));
   }
+  const QImage appIcon = indexed(icon(), true);
+  ok = ok && saveXpm(appIcon, out, "AppIcon") &&
+       (preview.isEmpty() || savePreview(appIcon, 4, preview + "/icon.png"));
   return ok ? 0 : 1;
 }

@@ -389,19 +389,7 @@ void SurfaceCanvas::DrawDots(int x1, int y1, int dx, int dy, int steps, Color co
 }
 
 const QImage& BitmapImage(Bitmap bitmap) {
-  // Made once, on first use, from the compiled-in image and never changed: constant data, not
-  // state. A flag has no transparent pixels, so its 32-bit form is what the canvas copies.
-  switch (bitmap) {
-    case Bitmap::MainFlag:
-      break;
-    case Bitmap::MainFlag654: {
-      static const QImage flag654 =
-          FlagImage(Bitmap::MainFlag654).convertToFormat(QImage::Format_RGB32);
-      return flag654;
-    }
-  }
-  static const QImage flag = FlagImage(Bitmap::MainFlag).convertToFormat(QImage::Format_RGB32);
-  return flag;
+  return DrawnFlagImage(bitmap);
 }
 
 }  // namespace numerant

@@ -17,7 +17,7 @@
 
 namespace numerant {
 
-// The pixels of one of the program's bitmaps, opaque.
+// The pixels of one of the program's bitmaps, opaque; a null image for a name of no bitmap.
 const QImage& BitmapImage(Bitmap bitmap);
 
 // Draws on a window's persistent surface (a QImage of 640 x 440 logical pixels) without

@@ -709,6 +709,15 @@ TEST_F(CommandLineTest, HelpNamesEveryCommand) {
         QString::fromUtf8(game.name.data(), static_cast<qsizetype>(game.name.size()));
     EXPECT_NE(help.indexOf(named), -1) << named.toStdString() << " in " << out_.str();
   }
+  // What names the games, the first start's and those that offer Extra! comes from their rows.
+  for (const char* text :
+       {"Statistics of the draws of Texas 'Lotto 6/50' and Texas 'Lotto 6/54'. Without options "
+        "it opens its window.",
+        "(without --game, on those of Texas 'Lotto 6/50'). ID is one of lotto-texas-6-50",
+        "Extra! on every draw that offers it (Texas 'Lotto 6/54' from April 17, 2013); earlier "
+        "draws count without it. Where no draw offers it (Texas 'Lotto 6/50', or draws all "
+        "before that day) it is a mistake."})
+    EXPECT_NE(help.indexOf(QString::fromUtf8(text)), -1) << text << " in " << out_.str();
 }
 
 // --game chooses the game of one run: the window's, or the stored history that --export and

@@ -10,13 +10,14 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "history/DrawCalendar.h"
 #include "history/DrawStore.h"
 #include "history/Fairness.h"
+#include "history/Game.h"
 #include "history/NumberTexts.h"
 #include "pictures/FairnessPictures.h"
-#include "support/BothGames.h"
 #include "support/PictureComparison.h"
 #include "ui/SurfaceCanvas.h"
 
@@ -32,17 +33,20 @@ using picture_comparison::WritingReferences;
 enum class Chart { Counts, Skips };
 
 struct FairnessPicture {
-  const char* name;  // the reference image's file name
+  const char* name;  // with the game's id, the reference image's file name
   Chart chart;
-  const Game& (*game)();
+  const Game* game;
 };
 
-const FairnessPicture kFairnessPictures[] = {
-    {"FairnessCounts", Chart::Counts, Game650},
-    {"FairnessCounts54", Chart::Counts, Game654},
-    {"FairnessSkips", Chart::Skips, Game650},
-    {"FairnessSkips54", Chart::Skips, Game654},
-};
+// Both charts of every game.
+std::vector<FairnessPicture> FairnessPictures() {
+  std::vector<FairnessPicture> pictures;
+  for (const Game& game : Games()) {
+    pictures.push_back({"FairnessCounts", Chart::Counts, &game});
+    pictures.push_back({"FairnessSkips", Chart::Skips, &game});
+  }
+  return pictures;
+}
 
 // "Saturday November 14, 1992 to Wednesday January 29, 1997: 440 draws"
 std::string RangeText(const Game& game, int draws) {
@@ -51,7 +55,7 @@ std::string RangeText(const Game& game, int draws) {
 }
 
 QImage Painted(const FairnessPicture& picture, int ratio) {
-  const Game& game = picture.game();
+  const Game& game = *picture.game;
   const DrawStore store(game);
   const std::span<const DrawRecord> draws = store.DrawArchive();
   const std::string range = RangeText(game, static_cast<int>(draws.size()));
@@ -68,7 +72,7 @@ QImage Painted(const FairnessPicture& picture, int ratio) {
 
 // Names the picture in the test's output instead of dumping its bytes.
 void PrintTo(const FairnessPicture& picture, std::ostream* out) {
-  *out << picture.name;
+  *out << PictureTestName(picture.name, *picture.game);
 }
 
 class FairnessPictureReference : public testing::TestWithParam<std::tuple<FairnessPicture, int>> {
@@ -79,7 +83,7 @@ class FairnessPictureReference : public testing::TestWithParam<std::tuple<Fairne
 
 TEST_P(FairnessPictureReference, PaintsTheReferencePixels) {
   const QImage painted = Painted(picture(), ratio());
-  const QString path = ReferencePath(picture().name, ratio());
+  const QString path = ReferencePath(picture().name, *picture().game, ratio());
   if (WritingReferences()) {
     ASSERT_TRUE(painted.save(path)) << "could not write " << path.toStdString();
     GTEST_SKIP() << "wrote " << path.toStdString();
@@ -87,15 +91,16 @@ TEST_P(FairnessPictureReference, PaintsTheReferencePixels) {
   const QImage reference(path);
   ASSERT_FALSE(reference.isNull())
       << "no reference image " << path.toStdString() << "; NUMERANT_WRITE_PICTURES=1 writes it";
-  EXPECT_TRUE(
-      SamePixels(reference, painted, "numerant-painted-" + FileName(picture().name, ratio())));
+  EXPECT_TRUE(SamePixels(reference, painted,
+                         "numerant-painted-" + FileName(picture().name, *picture().game, ratio())));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Every, FairnessPictureReference,
-    testing::Combine(testing::ValuesIn(kFairnessPictures), testing::Values(1, 2)),
+    testing::Combine(testing::ValuesIn(FairnessPictures()), testing::Values(1, 2)),
     [](const testing::TestParamInfo<FairnessPictureReference::ParamType>& info) {
-      return std::string(std::get<0>(info.param).name) +
+      const FairnessPicture& picture = std::get<0>(info.param);
+      return PictureTestName(picture.name, *picture.game) +
              (std::get<1>(info.param) == 1 ? "" : "At2x");
     });
 

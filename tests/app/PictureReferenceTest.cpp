@@ -41,11 +41,11 @@ QImage Painted(const Picture& picture, int ratio, const QRegion& clip = QRegion(
 }
 
 QString FileName(const Picture& picture, int ratio) {
-  return FileName(picture.name, ratio);
+  return FileName(picture.view, picture.PlayedGame(), ratio);
 }
 
 QString ReferencePath(const Picture& picture, int ratio) {
-  return ReferencePath(picture.name, ratio);
+  return ReferencePath(picture.view, picture.PlayedGame(), ratio);
 }
 
 // What a paint clipped to the region leaves: the reference inside, the fresh surface outside.
@@ -105,12 +105,13 @@ TEST_P(PictureReference, PaintsOnlyInsideTheInvalidRegion) {
 INSTANTIATE_TEST_SUITE_P(Every, PictureReference,
                          testing::Combine(testing::ValuesIn(kPictures), testing::Values(1, 2)),
                          [](const testing::TestParamInfo<PictureReference::ParamType>& info) {
-                           return std::string(std::get<0>(info.param).name) +
+                           return std::get<0>(info.param).Name() +
                                   (std::get<1>(info.param) == 1 ? "" : "At2x");
                          });
 
 // The windows themselves, opened as a user opens them: each shows its reference pixels, so the
-// references check what the windows paint, from the input they prepare, and not a copy of it.
+// references check what the windows paint, from the input they prepare, and not a copy of it. The
+// windows play the game a first start opens.
 class WindowPicture : public WindowFixture {
  protected:
   // Opens the view on the selection its reference shows: the ticket of a fresh shared state,
@@ -143,9 +144,12 @@ TEST_F(WindowPicture, EveryWindowShowsItsReferencePixels) {
     window.Area().PaintPending();
     const QImage& surface = window.Area().Surface();
     const int ratio = qRound(surface.devicePixelRatio());
-    const QImage reference(ReferencePath(row.name, ratio));
-    ASSERT_FALSE(reference.isNull()) << ReferencePath(row.name, ratio).toStdString();
-    EXPECT_TRUE(SamePixels(reference, surface, "numerant-window-" + FileName(row.name, ratio)));
+    const Game& game = app_.Store().PlayedGame();
+    ASSERT_EQ(&game, &DefaultGame());
+    const QImage reference(ReferencePath(row.name, game, ratio));
+    ASSERT_FALSE(reference.isNull()) << ReferencePath(row.name, game, ratio).toStdString();
+    EXPECT_TRUE(
+        SamePixels(reference, surface, "numerant-window-" + FileName(row.name, game, ratio)));
     CloseAll();
   }
 }
@@ -154,7 +158,7 @@ TEST_F(WindowPicture, EveryWindowShowsItsReferencePixels) {
 
 // Names the picture in the test's output instead of dumping its bytes.
 void PrintTo(const Picture& picture, std::ostream* out) {
-  *out << picture.name;
+  *out << picture.Name();
 }
 
 }  // namespace numerant

@@ -140,6 +140,11 @@ TEST(DrawImport, NamesTheLineAndTheReasonOfEveryLineItCannotTake) {
       {good + "Lotto Texas,2,5,1997,1,2,3\x01,4,5,6\n", "line 2: the line is not text"},
       {good + "Pick 3,2,5,1997,1,2,3,4,5,6\n",
        "line 2: the line is not a draw of the form Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6"},
+      // Only a game's own published name routes a line, written exactly so.
+      {good + "lotto texas,2,5,1997,1,2,3,4,5,6\n",
+       "line 2: the line is not a draw of the form Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6"},
+      {good + "Lotto Texas ,2,5,1997,1,2,3,4,5,6\n",
+       "line 2: the line is not a draw of the form Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6"},
       {"draw,date\n0,1992-11-14\n", "line 1: "},
       {"13,32,16,22,36,29\n",
        "line 1: the line is neither the heading of a draws.csv file nor a draw of the form Lotto "
@@ -154,6 +159,13 @@ TEST(DrawImport, NamesTheLineAndTheReasonOfEveryLineItCannotTake) {
     // A draw imported before the line that ended the import is written: the import was partly done.
     EXPECT_EQ(result.status, goodLines == 1 ? kImportPartly : kImportNothing) << c.text;
   }
+}
+
+// Both games' lines begin with the one name the lottery's file gives them.
+TEST(DrawImport, ThePublishedFormIsThatOfTheGamesPublishedName) {
+  EXPECT_EQ(PublishedNames(), std::vector<std::string_view>{"Lotto Texas"});
+  EXPECT_EQ(PublishedForm("Lotto Texas"), "Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6");
+  EXPECT_EQ(PublishedForms(), PublishedForm(DefaultGame().publishedName));
 }
 
 TEST(DrawImport, NamesTheLineOfADamagedDrawDeepInItsOwnLayout) {

@@ -121,7 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedExample{
             Game654, 1720, 191.11, 53.41, 58.97, 0.266, 0.458, {166, 217}, {149, 236}, 2}),
     [](const testing::TestParamInfo<WorkedExample>& info) {
-      return "SixOf" + std::to_string(info.param.game().highest);
+      // The game's id, "lotto_texas_6_50", as a test's name may be written.
+      std::string name(info.param.game().id);
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
     });
 
 struct BandCase {

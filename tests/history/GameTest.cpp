@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "history/DrawCalendar.h"
@@ -43,6 +45,33 @@ TEST(GameTable, FirstStartGameAndLookUp) {
     for (const DrawRecord& draw : game.builtIn())
       for (int n : draw.numbers) ASSERT_TRUE(n >= 1 && n <= game.highest) << game.id;
   }
+}
+
+// What the program keys by a game's row is the row's own: its id, its files and its flag name a
+// game once, and a published line finds its game by its published name and date, so two games
+// of one published name never draw on one day.
+TEST(GameTable, EachRowNamesItsOwnThingsAndGamesOfOneNameDrawOnDifferentDays) {
+  const std::span<const Game> games = Games();
+  for (std::size_t a = 0; a < games.size(); ++a) {
+    const Game& one = games[a];
+    SCOPED_TRACE(std::string(one.id));
+    EXPECT_EQ(GameById(one.id), &one);
+    EXPECT_EQ(PlaceOfGame(one), a);
+    EXPECT_FALSE(one.publishedName.empty());
+    EXPECT_FALSE(one.flag.empty());
+    for (std::size_t b = a + 1; b < games.size(); ++b) {
+      const Game& other = games[b];
+      EXPECT_NE(one.id, other.id);
+      EXPECT_NE(one.flag, other.flag) << other.id;
+      EXPECT_NE(one.storedFile, other.storedFile) << other.id;
+      EXPECT_NE(one.ticketFile, other.ticketFile) << other.id;
+      if (one.publishedName != other.publishedName) continue;
+      for (int d = DayNumber(one.schedule.front().from); d < DayNumber({2060, 1, 1}); ++d)
+        ASSERT_FALSE(DrawOnDay(one, d) && DrawOnDay(other, d)) << other.id << " " << Iso(d);
+    }
+  }
+  EXPECT_EQ(Game650().publishedName, "Lotto Texas");
+  EXPECT_EQ(Game654().publishedName, "Lotto Texas");
 }
 
 // The six-of-50 game's dates are those of its calendar, draw for draw, up to its last draw.

@@ -28,7 +28,6 @@ TEST(TimePeriod, TableMatchesTheFivePeriodsAndTheWholeHistory) {
   };
   for (const Row& row : expected) {
     const TimePeriod& period = TimePeriodOf(*GameById("lotto-texas-6-50"), row.code);
-    EXPECT_EQ(&kTimePeriods[static_cast<std::size_t>(row.code - 1)], &period);
     EXPECT_EQ(period.code, row.code);
     EXPECT_EQ(period.buttonCaption, row.button);
     EXPECT_EQ(period.menuText, row.menu);
@@ -45,7 +44,7 @@ TEST(TimePeriod, TableMatchesTheFivePeriodsAndTheWholeHistory) {
 // The texts of a period agree with its length, so that a table written for another game
 // cannot name one length and count another.
 TEST(TimePeriod, EachHeadingIsTheMenuTextWithTheLength) {
-  for (const TimePeriod& period : kTimePeriods) {
+  for (const TimePeriod& period : GameById("lotto-texas-6-50")->periods) {
     if (period.PeriodLength == 0) continue;
     EXPECT_EQ(period.heading,
               std::string(period.menuText) + " - " + std::to_string(period.PeriodLength) + " Draws")

@@ -220,15 +220,22 @@ TEST(SixOfFiftyFourRegression, TheAxisAndThePeriodsCountDraws) {
 }
 
 TEST(MainPicture, ShowsTheFlagOfItsGame) {
-  EXPECT_EQ(FlagOfGame(*GameById("lotto-texas-6-50")), Bitmap::MainFlag);
-  EXPECT_EQ(FlagOfGame(SixOfFiftyFour()), Bitmap::MainFlag654);
-  RecordingCanvas canvas;
-  PaintMainPicture(canvas, SixOfFiftyFour());
-  ASSERT_EQ(canvas.Calls().size(), 1u);
-  EXPECT_EQ(canvas.Calls()[0].op, Op::DrawBitmap);
-  EXPECT_EQ(canvas.Calls()[0].x1, 171);
-  EXPECT_EQ(canvas.Calls()[0].y1, 35);
-  EXPECT_EQ(canvas.Calls()[0].x2, static_cast<int>(Bitmap::MainFlag654));
+  EXPECT_EQ(FlagOfGame(*GameById("lotto-texas-6-50")).name, "MainBitmap");
+  EXPECT_EQ(FlagOfGame(SixOfFiftyFour()).name, "MainBitmap654");
+  std::set<std::string> flags;
+  for (const Game& game : Games()) {
+    SCOPED_TRACE(game.id);
+    RecordingCanvas canvas;
+    PaintMainPicture(canvas, game);
+    ASSERT_EQ(canvas.Calls().size(), 1u);
+    EXPECT_EQ(canvas.Calls()[0].op, Op::DrawBitmap);
+    EXPECT_EQ(canvas.Calls()[0].x1, 171);
+    EXPECT_EQ(canvas.Calls()[0].y1, 35);
+    EXPECT_EQ(canvas.Calls()[0].text, game.flag);
+    flags.insert(canvas.Calls()[0].text);
+  }
+  // Each game shows a flag of its own.
+  EXPECT_EQ(flags.size(), Games().size());
 }
 
 }  // namespace

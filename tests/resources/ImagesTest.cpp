@@ -12,8 +12,12 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "history/Game.h"
+#include "pictures/MainPicture.h"
 #include "ui/BuiltInImages.h"
+#include "ui/SurfaceCanvas.h"
 
 namespace {
 
@@ -84,7 +88,7 @@ void expectOnly(const QImage& image, const Region& r, const std::set<QRgb>& allo
 class MainBitmapTest : public testing::Test {
  protected:
   void SetUp() override {
-    flag = argb(numerant::FlagImage(numerant::Bitmap::MainFlag));
+    flag = argb(numerant::FlagImage(numerant::Bitmap{"MainBitmap"}));
     ASSERT_FALSE(flag.isNull()) << "no flag";
   }
   QImage flag;
@@ -96,7 +100,7 @@ TEST_F(MainBitmapTest, Is296By176WithAtMost16OpaqueColours) {
   EXPECT_LE(used.size(), 16u);
   for (QRgb c : used) EXPECT_EQ(qAlpha(c), 255) << std::hex << c;
   // The file keeps its small palette: Qt reads it as an indexed image.
-  const QImage raw = numerant::FlagImage(numerant::Bitmap::MainFlag);
+  const QImage raw = numerant::FlagImage(numerant::Bitmap{"MainBitmap"});
   EXPECT_EQ(raw.format(), QImage::Format_Indexed8);
   EXPECT_LE(raw.colorCount(), 16);
 }
@@ -215,6 +219,29 @@ INSTANTIATE_TEST_SUITE_P(Bands, StripeTest,
 // The icon: the flag as a ball, a disc of diameter about 31 centred in the 32 x 32 square with a
 // black rim and transparent corners. The blue part covers x up to 13, the white part lies above
 // y 16 and the red part below; the star is centred on (7.5, 15.5).
+// Every game's row names a flag that is built in, each game a flag of its own, and the canvas
+// draws each name's own pixels.
+TEST(GameFlags, EveryGameNamesABuiltInFlagOfItsOwn) {
+  std::vector<QImage> seen;
+  for (const numerant::Game& game : numerant::Games()) {
+    SCOPED_TRACE(std::string(game.id));
+    const QImage flag = numerant::FlagImage(numerant::FlagOfGame(game));
+    ASSERT_FALSE(flag.isNull()) << "no built-in flag " << game.flag;
+    EXPECT_EQ(flag.size(), QSize(296, 176));
+    EXPECT_EQ(argb(numerant::BitmapImage(numerant::FlagOfGame(game))), argb(flag));
+    for (const QImage& other : seen) EXPECT_NE(argb(flag), argb(other));
+    seen.push_back(flag);
+  }
+  EXPECT_GE(seen.size(), 2u);
+}
+
+TEST(GameFlags, ANameOfNoFlagHasNoImage) {
+  for (const char* name : {"", "NoSuchFlag", "mainbitmap", "MainBitmap "}) {
+    EXPECT_TRUE(numerant::FlagImage(numerant::Bitmap{name}).isNull()) << '"' << name << '"';
+    EXPECT_TRUE(numerant::BitmapImage(numerant::Bitmap{name}).isNull()) << '"' << name << '"';
+  }
+}
+
 class AppIconTest : public testing::Test {
  protected:
   void SetUp() override {

@@ -15,8 +15,11 @@
 #include <QtGlobal>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "history/Game.h"
 #include "pictures/Canvas.h"
+#include "support/PictureNames.h"
 #include "ui/SurfaceCanvas.h"
 
 namespace numerant::picture_comparison {
@@ -32,12 +35,13 @@ inline QImage FreshSurface(int ratio) {
   return surface;
 }
 
-inline QString FileName(const char* name, int ratio) {
-  return QString::fromLatin1(name) + (ratio == 1 ? "" : "@2x") + ".png";
+// The reference image of the picture of that name of the game, at the ratio (see PictureNames.h).
+inline QString FileName(std::string_view picture, const Game& game, int ratio) {
+  return QString::fromStdString(ReferenceFileName(picture, game, ratio));
 }
 
-inline QString ReferencePath(const char* name, int ratio) {
-  return QDir(QStringLiteral(NUMERANT_PICTURE_REFERENCES)).filePath(FileName(name, ratio));
+inline QString ReferencePath(std::string_view picture, const Game& game, int ratio) {
+  return QDir(QStringLiteral(NUMERANT_PICTURE_REFERENCES)).filePath(FileName(picture, game, ratio));
 }
 
 inline std::string ColorText(QRgb rgb) {

@@ -42,7 +42,7 @@ void RecordingCanvas::DrawFrame(int left, int top, int right, int bottom, int wi
 }
 
 void RecordingCanvas::DrawBitmap(Bitmap bitmap, int x, int y) {
-  calls_.push_back({.op = Op::DrawBitmap, .x1 = x, .y1 = y, .x2 = static_cast<int>(bitmap)});
+  calls_.push_back({.op = Op::DrawBitmap, .x1 = x, .y1 = y, .text = std::string(bitmap.name)});
 }
 
 std::vector<RecordingCanvas::Call> RecordingCanvas::CallsOf(Op op) const {
@@ -113,7 +113,7 @@ std::ostream& operator<<(std::ostream& out, const RecordingCanvas::Call& call) {
           << NameOf(call.color) << " on " << NameOf(call.bkColor);
       break;
     case RecordingCanvas::Op::DrawBitmap:
-      out << call.x1 << "," << call.y1 << " " << call.x2 << "x" << call.y2;
+      out << call.x1 << "," << call.y1 << " '" << call.text << "'";
       break;
     default:
       out << call.x1 << "," << call.y1 << "-" << call.x2 << "," << call.y2 << " w" << call.width

@@ -29,7 +29,8 @@ class RecordingCanvas final : public Canvas {
     LineStyle style = LineStyle::Solid;
     Color color = Color::Black;  // pen colour; for text, the text colour in force
     Color bkColor = Color::LightGrey;
-    std::string text{};  // TextOut: the characters drawn (the first count of them)
+    std::string text{};  // TextOut: the characters drawn (the first count of them); DrawBitmap: the
+                         // bitmap's name
     friend bool operator==(const Call&, const Call&) = default;
   };
 

@@ -12,7 +12,6 @@
 // (see tests/references/README.md).
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +23,7 @@
 #include "pictures/Canvas.h"
 #include "pictures/SharedState.h"
 #include "pictures/ViewInput.h"
-#include "support/SixOfFifty.h"
+#include "support/PictureNames.h"
 
 namespace numerant {
 
@@ -37,12 +36,15 @@ struct PictureInput {
 };
 
 struct Picture {
-  const char* name;  // also the reference image's file name: letters and digits only
+  const char* view;  // the name of the view's row
   void (*paint)(Canvas& canvas, PictureInput& input);
   const Game* game;  // the game whose built-in history it shows
 
   const Game& PlayedGame() const { return *game; }
   PictureInput Input() const { return PictureInput(PlayedGame()); }
+  // Its name in the tests and the benchmark, from the view's and the game's:
+  // "FrequencyAnalyzer_lotto_texas_6_54" (see PictureNames.h).
+  std::string Name() const { return PictureTestName(view, *game); }
 };
 
 namespace view_pictures {
@@ -73,30 +75,20 @@ void Paint(Canvas& canvas, PictureInput& input) {
   ViewRowOf(code).picture(canvas, in);
 }
 
-// The name of a picture of the game: the row's name, and for a game other than six of 50 the
-// digits of its highest number after it ("FrequencyAnalyzer54"). The names live as long as the
-// program.
-inline const char* NameOf(View code, const Game& game) {
-  static std::deque<std::string> names;
-  if (&game == &SixOfFifty()) return ViewRowOf(code).name;
-  return names.emplace_back(std::string(ViewRowOf(code).name) + std::to_string(game.highest))
-      .c_str();
-}
-
 template <std::size_t... Code>
 std::vector<Picture> Pictures(std::index_sequence<Code...>) {
   std::vector<Picture> pictures;
   for (const Game& game : Games())
-    for (const Picture& picture :
-         {Picture{NameOf(static_cast<View>(Code), game), Paint<static_cast<int>(Code)>, &game}...})
+    for (const Picture& picture : {Picture{ViewRowOf(static_cast<View>(Code)).name,
+                                           Paint<static_cast<int>(Code)>, &game}...})
       pictures.push_back(picture);
   return pictures;
 }
 
 }  // namespace view_pictures
 
-// One picture per row of the table of views, for every game: the six-of-50 game's in the
-// table's order, then each other game's.
+// One picture per row of the table of views, for every game: each game's in the table's order,
+// the games in the order of Games().
 inline const std::vector<Picture> kPictures =
     view_pictures::Pictures(std::make_index_sequence<static_cast<std::size_t>(kViewCount)>());
 

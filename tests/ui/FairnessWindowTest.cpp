@@ -177,37 +177,32 @@ TEST(FairnessWindowWorkedExamples, EveryDrawOfEachGameShowsItsFigures) {
 }
 
 TEST(FairnessWindowPictures, ThePicturesOfEveryDrawAreTheReferenceImages) {
-  const struct {
-    const Game& (*game)();
-    const char* counts;
-    const char* skips;
-  } games[] = {{Game650, "FairnessCounts", "FairnessSkips"},
-               {Game654, "FairnessCounts54", "FairnessSkips54"}};
-  for (const auto& each : games) {
-    const Game& game = each.game();
+  for (const Game& game : Games()) {
+    SCOPED_TRACE(std::string(game.id));
     AppContext app(DrawStore(game), [] { return TimeOfDay{}; });
     FairnessWindow window(app, game);
-    for (const auto& [area, name] :
-         {std::pair{window.CountsArea(), each.counts}, std::pair{window.SkipsArea(), each.skips}}) {
+    for (const auto& [area, name] : {std::pair{window.CountsArea(), "FairnessCounts"},
+                                     std::pair{window.SkipsArea(), "FairnessSkips"}}) {
       area->PaintPending();
       const int ratio = qRound(area->Surface().devicePixelRatio());
-      const QImage reference(ReferencePath(name, ratio));
-      ASSERT_FALSE(reference.isNull()) << name;
+      const QImage reference(ReferencePath(name, game, ratio));
+      ASSERT_FALSE(reference.isNull()) << ReferencePath(name, game, ratio).toStdString();
       EXPECT_TRUE(SamePixels(reference, area->Surface(),
-                             QStringLiteral("numerant-fairness-window-%1.png").arg(name)));
+                             QStringLiteral("numerant-fairness-window-%1.png")
+                                 .arg(PictureTestName(name, game).c_str())));
     }
     // Another range paints another picture; back on every draw, nothing of it is left.
     window.RangeBox()->setCurrentIndex(kPastSixWeeks);
     window.CountsArea()->PaintPending();
-    const QImage counts(
-        ReferencePath(each.counts, qRound(window.CountsArea()->Surface().devicePixelRatio())));
+    const QImage counts(ReferencePath("FairnessCounts", game,
+                                      qRound(window.CountsArea()->Surface().devicePixelRatio())));
     EXPECT_NE(window.CountsArea()->Surface().convertToFormat(QImage::Format_RGB32),
               counts.convertToFormat(QImage::Format_RGB32));
     window.RangeBox()->setCurrentIndex(kEveryDraw);
     window.CountsArea()->PaintPending();
-    EXPECT_TRUE(
-        SamePixels(counts, window.CountsArea()->Surface(),
-                   QStringLiteral("numerant-fairness-window-again-%1.png").arg(each.counts)));
+    EXPECT_TRUE(SamePixels(counts, window.CountsArea()->Surface(),
+                           QStringLiteral("numerant-fairness-window-again-%1.png")
+                               .arg(PictureTestName("FairnessCounts", game).c_str())));
   }
 }
 

@@ -47,9 +47,10 @@ PicturePaint PaintOf(const Picture& picture) {
   return [picture, input](Canvas& canvas) { picture.paint(canvas, *input); };
 }
 
+// The view's picture of the game a first start opens.
 const Picture& PictureNamed(const std::string& name) {
   for (const Picture& picture : kPictures)
-    if (name == picture.name) return picture;
+    if (name == picture.view && &picture.PlayedGame() == &DefaultGame()) return picture;
   ADD_FAILURE() << "no picture " << name;
   return kPictures.front();
 }
@@ -293,7 +294,7 @@ TEST(PainterCanvas, PlacesEveryKindOfDrawingOnTheScreensPixels) {
          c.TextOut(400, 70, "", 3);
          c.TextOut(-20, 430, "at the edges");
        }},
-      {"the flag bitmap", [](Canvas& c) { c.DrawBitmap(Bitmap::MainFlag654, 300, 150); }},
+      {"the flag bitmap", [](Canvas& c) { c.DrawBitmap(Bitmap{"MainBitmap654"}, 300, 150); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -305,7 +306,7 @@ TEST(PainterCanvas, PlacesEveryKindOfDrawingOnTheScreensPixels) {
 // over whatever, through a raster painter it gives the screen's pixels.
 TEST(PainterCanvas, DrawsEveryPictureAsTheScreenDoes) {
   for (const Picture& picture : kPictures) {
-    SCOPED_TRACE(picture.name);
+    SCOPED_TRACE(picture.Name());
     const RecordingCanvas recording = Recorded(PaintOf(picture));
     bool oddSlanted = false;
     for (const RecordingCanvas::Call& line : recording.CallsOf(RecordingCanvas::Op::DrawLine))
@@ -314,7 +315,7 @@ TEST(PainterCanvas, DrawsEveryPictureAsTheScreenDoes) {
     // which QPainter's own pixels of the screen's line lie half a pixel away from.
     if (oddSlanted) continue;
     EXPECT_TRUE(SamePixels(OnScreen(PaintOf(picture)), ThroughPainter(PaintOf(picture)),
-                           QString("numerant-vector-") + picture.name + ".png"));
+                           QString("numerant-vector-%1.png").arg(picture.Name().c_str())));
   }
 }
 
@@ -330,15 +331,17 @@ TEST_P(EveryPicture, PngAtScaleOneIsTheWindowsPixels) {
   ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
   const QImage decoded = QImage::fromData(png, "PNG");
   ASSERT_FALSE(decoded.isNull());
-  EXPECT_TRUE(
-      SamePixels(OnScreen(paint()), decoded, QString("numerant-png-") + picture().name + ".png"));
+  EXPECT_TRUE(SamePixels(OnScreen(paint()), decoded,
+                         QString("numerant-png-%1.png").arg(picture().Name().c_str())));
 }
 
 TEST_P(EveryPicture, PngAtScaleTwoIsTheRatioTwoReference) {
-  const QImage reference(ReferencePath(picture().name, 2));
-  ASSERT_FALSE(reference.isNull()) << ReferencePath(picture().name, 2).toStdString();
+  const QString path = ReferencePath(picture().view, picture().PlayedGame(), 2);
+  const QImage reference(path);
+  ASSERT_FALSE(reference.isNull()) << path.toStdString();
   const QImage decoded = QImage::fromData(PictureFileBytes(PictureFormat::Png, paint(), 2, {}));
-  EXPECT_TRUE(SamePixels(reference, decoded, QString("numerant-png2-") + picture().name + ".png"));
+  EXPECT_TRUE(SamePixels(reference, decoded,
+                         QString("numerant-png2-%1.png").arg(picture().Name().c_str())));
 }
 
 TEST_P(EveryPicture, SvgIsValidAndHoldsTheTextsAsTextInOrder) {
@@ -372,7 +375,7 @@ TEST_P(EveryPicture, PdfIsOnePageOfThePicturesSizeWithItsTextsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Views, EveryPicture, testing::ValuesIn(kPictures),
                          [](const testing::TestParamInfo<Picture>& info) {
-                           return std::string(info.param.name);
+                           return info.param.Name();
                          });
 
 // The light grey rectangle of the picture on the white page, in pixels of the rendered page.

@@ -116,10 +116,28 @@ TEST(SurfaceWrites, TextsInColoursAndAtTheEdges) {
 
 TEST(SurfaceWrites, BitmapsInsideAndAcrossTheEdges) {
   ExpectWrittenAsQPainterDraws([](Canvas& canvas) {
-    canvas.DrawBitmap(Bitmap::MainFlag, 171, 35);
-    canvas.DrawBitmap(Bitmap::MainFlag, -150, -90);
-    canvas.DrawBitmap(Bitmap::MainFlag, 500, 350);
+    canvas.DrawBitmap(Bitmap{"MainBitmap"}, 171, 35);
+    canvas.DrawBitmap(Bitmap{"MainBitmap"}, -150, -90);
+    canvas.DrawBitmap(Bitmap{"MainBitmap"}, 500, 350);
   });
+}
+
+// A name that no built-in bitmap has draws nothing, on a window's surface and on any other.
+TEST(SurfaceWrites, ABitmapOfNoNameDrawsNothing) {
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB16})
+    for (const int ratio : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << "format " << format << ", ratio " << ratio);
+      QImage surface(640 * ratio, 440 * ratio, format);
+      surface.setDevicePixelRatio(ratio);
+      surface.fill(QColorOf(Color::LightGrey));
+      const QImage fresh = surface.copy();
+      {
+        SurfaceCanvas canvas(surface);
+        canvas.DrawBitmap(Bitmap{"NoSuchFlag"}, 171, 35);
+        canvas.DrawBitmap(Bitmap{""}, 0, 0);
+      }
+      EXPECT_TRUE(surface == fresh);
+    }
 }
 
 // The canvas holds slanted lines back to draw them in one batch; whatever the picture draws
@@ -170,7 +188,7 @@ TEST_P(DrawingOrder, WhatIsDrawnAfterASlantedLineLiesOverIt) {
       [](Canvas& c) { c.DrawLine(150, 160, 210, 360, LineStyle::Solid, 5, Color::DarkGreen); },
       [](Canvas& c) { c.DrawLine(0, 90, 640, 90, LineStyle::Dotted, 1, Color::Magenta); },
       [](Canvas& c) { c.DrawFrame(60, 70, 110, 120, 3, Color::DarkBlue); },
-      [](Canvas& c) { c.DrawBitmap(Bitmap::MainFlag, 400, 20); },
+      [](Canvas& c) { c.DrawBitmap(Bitmap{"MainBitmap"}, 400, 20); },
   };
   const QImage drawn = Drawn(drawings, true);
   EXPECT_TRUE(drawn == Drawn(drawings, false))
