@@ -85,6 +85,24 @@ bool IsPublishedName(std::string_view field) {
   return std::any_of(games.begin(), games.end(),
                      [&](const Game& game) { return game.publishedName == field; });
 }
+// The fields of a published line, as copies of the file in the wild carry them too: with a
+// trailing empty field, as a spreadsheet writes a line that ends in a comma.
+void SplitPublished(std::string_view line, std::vector<std::string_view>& fields) {
+  DrawFileText::SplitFields(line, fields);
+  if (fields.size() > 1 && DrawFileText::Trimmed(fields.back()).empty()) fields.pop_back();
+}
+
+// A heading that a copy of the published file carries above its draws ("Game Name,Month,Day,
+// Year,Num1,..."): as many fields as a draw has, each a name and none a number.
+bool IsPublishedHeading(const std::vector<std::string_view>& fields) {
+  constexpr std::size_t kPublishedFields = 10;
+  if (fields.size() != kPublishedFields || IsPublishedName(fields[0])) return false;
+  return std::all_of(fields.begin(), fields.end(), [](std::string_view field) {
+    const std::string_view name = DrawFileText::Trimmed(field);
+    return !name.empty() && !DrawFileText::Count(name) && DrawFileText::IsText(name);
+  });
+}
+
 std::optional<WrittenDate> WrittenDateOf(const std::vector<std::string_view>& fields) {
   if (fields.size() != 10 || !IsPublishedName(fields[0])) return std::nullopt;
   const std::optional<int> month = DrawFileText::Count(fields[1]);
@@ -175,7 +193,7 @@ FileDraws ReadPublished(const Game& game, const std::vector<PublishedLine>& line
     if (!DrawFileText::IsText(line.text)) {
       why = "the line is not text";
     } else {
-      DrawFileText::SplitFields(line.text, fields);
+      SplitPublished(line.text, fields);
       why = PublishedDraw(game, fields, expected, first, k, draw);
     }
     if (why) {
@@ -372,7 +390,14 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
   DrawFileText text(bytes);
   if (!text.NextFilledLine()) return refuse(name + ": nothing imported: the file is empty");
   std::vector<std::string_view> fields;
-  DrawFileText::SplitFields(text.Line(), fields);
+  SplitPublished(text.Line(), fields);
+  // A heading above the published draws is read past; the draws' lines tell their layout.
+  if (IsPublishedHeading(fields)) {
+    if (!text.NextFilledLine())
+      return refuse(name + ": nothing imported: the file holds a heading and no draw");
+    fields.clear();
+    SplitPublished(text.Line(), fields);
+  }
   // The first line that is not blank tells the layout; the own layout is the chosen game's.
   if (DrawFileText::Trimmed(fields[0]) == kOwnHeadingField) {
     const std::vector<DrawRecord>& history = histories[PlaceOfGame(chosen)];
@@ -404,7 +429,7 @@ GamesImportResult ImportDrawsOfGames(const Game& chosen,
   do {
     ++place;
     fields.clear();
-    if (DrawFileText::IsText(text.Line())) DrawFileText::SplitFields(text.Line(), fields);
+    if (DrawFileText::IsText(text.Line())) SplitPublished(text.Line(), fields);
     if (const std::optional<CalendarDay> date = PublishedDate(fields)) {
       bool paused = false;
       if (const Game* game = GameOfLine(fields[0], DayNumber(*date), paused)) {

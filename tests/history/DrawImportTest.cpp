@@ -68,6 +68,46 @@ TEST(DrawImport, TakesWindowsLineEndsAByteOrderMarkAndBlankLines) {
   EXPECT_EQ(result.archive[441], (DrawRecord{{7, 8, 9, 10, 11, 12}}));
 }
 
+TEST(DrawImport, TakesAHeadingAndTrailingEmptyFieldsAsCopiesOfTheFileCarryThem) {
+  const struct {
+    const char* what;
+    std::string text;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"a heading, CRLF and a comma at each line's end",
+       "Game Name,Month,Day,Year,Num1,Num2,Num3,Num4,Num5,Num6\r\n"
+       "Lotto Texas,2,1,1997,1,2,3,4,5,6,\r\nLotto Texas,2,5,1997,7,8,9,10,11,12,\r\n",
+       0,
+       "new.csv: imported 2 draws from lines 2 to 3, up to Wednesday February 5, 1997; the "
+       "history holds 442 draws"},
+      {"a blank line before the heading",
+       "\nGame,Month,Day,Year,A,B,C,D,E,F\nLotto Texas,2,1,1997,1,2,3,4,5,6\n", 0,
+       "new.csv: imported 1 draw from line 3, up to Saturday February 1, 1997; the history holds "
+       "441 draws"},
+      {"a heading alone", "Game Name,Month,Day,Year,Num1,Num2,Num3,Num4,Num5,Num6\n", 1,
+       "new.csv: nothing imported: the file holds a heading and no draw"},
+      // A line with a number in it is no heading, and a heading has a draw's fields.
+      {"a number among the names", "Game Name,Month,Day,Year,1,Num2,Num3,Num4,Num5,Num6\n", 1,
+       "new.csv: nothing imported; stopped at line 1: the line is neither the heading of a "
+       "draws.csv file nor a draw of the form Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6"},
+      {"too few names", "Game Name,Month,Day,Year\nLotto Texas,2,1,1997,1,2,3,4,5,6\n", 1,
+       "new.csv: nothing imported; stopped at line 1: the line is neither the heading of a "
+       "draws.csv file nor a draw of the form Lotto Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6"},
+      // Only one empty field is a spreadsheet's; two are a damaged line.
+      {"two trailing commas", "Lotto Texas,2,1,1997,1,2,3,4,5,6,,\n", 1,
+       "new.csv: nothing imported; stopped at line 1: the line is not a draw of the form Lotto "
+       "Texas,M,D,YYYY,n1,n2,n3,n4,n5,n6"},
+  };
+  for (const auto& c : cases) {
+    const DrawImportResult result = ImportDraws(DefaultGame(), BuiltIn(), c.text, "new.csv");
+    EXPECT_EQ(result.status, c.status) << c.what;
+    EXPECT_EQ(result.message, c.message) << c.what;
+    EXPECT_EQ(result.archive.size(), BuiltIn().size() + (c.status == 0 ? result.imported : 0))
+        << c.what;
+  }
+}
+
 TEST(DrawImport, KeepsTheFilesOrderOfTheNumbers) {
   const DrawImportResult result =
       ImportDraws(DefaultGame(), BuiltIn(), "Lotto Texas,2,1,1997,40,3,17,9,50,1\n", "new.csv");
