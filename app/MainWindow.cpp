@@ -74,7 +74,7 @@ MainWindow::MainWindow(AppContext& app)
   CheckPlayedGame(*this);
   State().ViewState = View::Main;
   PrepareSharedData(*this);
-  // A draw entered or changed, an import or update: the status line tells the draws held now.
+  // A draw entered or changed, an import or update, another game: the status line follows.
   app.WatchHistories(this, [this](const Game&) { ShowHeldDraws(); });
 }
 
@@ -86,14 +86,6 @@ void MainWindow::ShowHeldDraws() {
   const QString text = QString::fromStdString(HeldDrawsText(Store(), DayNumber(App().Today())));
   status_->setText(text);
   status_->setAccessibleName(text);
-}
-
-bool MainWindow::OwnCommand(int id) {
-  if (id < cmd::kGameFirst || id > cmd::kGameLast) return false;
-  // Another game from the "Game" pop-up: the shared command switches, the status line follows.
-  App().RunSharedCommand(*this, id);
-  ShowHeldDraws();
-  return true;
 }
 
 }  // namespace numerant

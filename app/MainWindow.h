@@ -27,8 +27,6 @@ class MainWindow final : public AnalysisWindow {
   // Tells the status line the draws held now, against the context's today.
   void ShowHeldDraws();
 
-  bool OwnCommand(int id) override;
-
  private:
   QLabel* status_;
 };

@@ -68,11 +68,12 @@ void AppContext::ChooseGame(const Game& game) {
   if (gameKeeper_) gameKeeper_(game);
   if (DrawStore* held = KnownHistory(game)) {
     std::swap(*held, store_);
-    return;
+  } else {
+    DrawStore loaded = gameLoader_ ? gameLoader_(game) : DrawStore(game);
+    held_.push_back(std::move(store_));
+    store_ = std::move(loaded);
   }
-  DrawStore loaded = gameLoader_ ? gameLoader_(game) : DrawStore(game);
-  held_.push_back(std::move(store_));
-  store_ = std::move(loaded);
+  TellWatchers(game);
 }
 
 const DrawStore* AppContext::HeldHistory(const Game& game) const {

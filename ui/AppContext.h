@@ -89,8 +89,9 @@ class AppContext {
   };
   PictureSaving& LastPictureSaving() { return pictureSaving_; }
 
-  // Told after every change of a history the run holds (a draw entered or changed, an import or
-  // update written), so that what is checked against the draws is checked again at once.
+  // Told after every change of a history the run holds or plays (a draw entered or changed, an
+  // import or update written, another game chosen), so that what is checked against the draws,
+  // or tells of them, follows at once.
   using HistoryWatcher = std::function<void(const Game& game)>;
   // One watcher for each key; a watcher stops before it is destroyed.
   void WatchHistories(const void* key, HistoryWatcher watcher);
