@@ -69,18 +69,15 @@ void ExitSubView(AnalysisWindow& window, int) {
   window.CloseView();
 }
 
-// Down from 1 wraps to the game's highest number, up from it to 1.
 void NumberDown(AnalysisWindow& window, int) {
-  const int highest = window.Store().PlayedGame().highest;
   std::int16_t& number = window.State().TestedNumber;
-  number = static_cast<std::int16_t>(number > 1 ? number - 1 : highest);
+  number = NumberBelow(number, window.Store().PlayedGame().highest);
   Redraw(window);
 }
 
 void NumberUp(AnalysisWindow& window, int) {
-  const int highest = window.Store().PlayedGame().highest;
   std::int16_t& number = window.State().TestedNumber;
-  number = static_cast<std::int16_t>(number < highest ? number + 1 : 1);
+  number = NumberAbove(number, window.Store().PlayedGame().highest);
   Redraw(window);
 }
 

@@ -8,7 +8,7 @@ namespace numerant {
 namespace {
 
 constexpr int kColumns = 8;
-constexpr int kRows = 7;
+constexpr int kRows = kEntryGridRows;
 constexpr int kSelectionPen = 4;
 
 void DrawSelectionFrame(Canvas& canvas, int number, Color color) {
@@ -21,6 +21,11 @@ void DrawSelectionFrame(Canvas& canvas, int number, Color color) {
 
 EntryCell CellOfNumber(int number) {
   return {(number - 1) / kRows, (number - 1) % kRows};
+}
+
+EntryCellFrame CellFrameOf(int number) {
+  const EntryCell cell = CellOfNumber(number);
+  return {41 * cell.column + 21, 39 * cell.row + 141, 41 * cell.column + 58, 39 * cell.row + 176};
 }
 
 bool AcceptEntryClick(int x, int y) {
@@ -81,7 +86,8 @@ void PaintEntryFixedParts(Canvas& canvas, std::string_view selectedDateText, int
     for (int j = 0; j < kColumns; ++j) {
       const int index = kRows * j + i;
       if (index >= highest) continue;
-      canvas.DrawFrame(41 * j + 21, 39 * i + 141, 41 * j + 58, 39 * i + 176, 3, Color::DarkBlue);
+      const EntryCellFrame frame = CellFrameOf(index + 1);
+      canvas.DrawFrame(frame.left, frame.top, frame.right, frame.bottom, 3, Color::DarkBlue);
       canvas.TextOut(41 * j + 32, 39 * i + 151, FormatNumber(index + 1, 2), 2);
     }
   }

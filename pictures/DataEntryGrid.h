@@ -22,6 +22,17 @@ struct EntryCell {
 // Where number n (1 to N) stands: the grid is filled down the columns, seven to a column, so the
 // last column holds only 50 for six of 50, and 50 to 54 for six of 54.
 EntryCell CellOfNumber(int number);
+// The rows of a column of the grid.
+inline constexpr int kEntryGridRows = 7;
+
+// The outer corners of number n's cell frame, both included.
+struct EntryCellFrame {
+  int left;
+  int top;
+  int right;
+  int bottom;
+};
+EntryCellFrame CellFrameOf(int number);
 
 // Whether a left click at drawing-area point (x, y) is passed to the grid's handler at all.
 bool AcceptEntryClick(int x, int y);

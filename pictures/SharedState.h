@@ -8,6 +8,15 @@
 
 namespace numerant {
 
+// The tested number one below or one above, down from 1 to the game's highest number and up
+// from it to 1.
+constexpr std::int16_t NumberBelow(int number, int highest) {
+  return static_cast<std::int16_t>(number > 1 ? number - 1 : highest);
+}
+constexpr std::int16_t NumberAbove(int number, int highest) {
+  return static_cast<std::int16_t>(number < highest ? number + 1 : 1);
+}
+
 // Six different numbers of the game's 1 to N: the suggested ticket of the random generator.
 using RandomSet = std::array<std::uint8_t, 6>;
 

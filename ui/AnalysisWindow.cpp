@@ -83,12 +83,12 @@ std::optional<int> AnalysisWindow::TestedNumberAfterKey(const QKeyEvent& event) 
     case Qt::Key_Left:
     case Qt::Key_Down:
     case Qt::Key_Minus:
-      return number > 1 ? number - 1 : highest;
+      return NumberBelow(number, highest);
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-      return number < highest ? number + 1 : 1;
+      return NumberAbove(number, highest);
     case Qt::Key_Home:
       return 1;
     case Qt::Key_End:

@@ -31,9 +31,9 @@ bool DataEntryWindow::Holds(int number) const {
 }
 
 void DataEntryWindow::ClickNumber(int number) {
-  const EntryCell cell = CellOfNumber(number);
+  const EntryCellFrame frame = CellFrameOf(number);
   // The middle of the number's cell.
-  LeftButtonDown(41 * cell.column + 39, 39 * cell.row + 158);
+  LeftButtonDown((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
 }
 
 void DataEntryWindow::MoveKeyboardCursor(int number) {
@@ -49,10 +49,11 @@ void DataEntryWindow::TypeNumber(int number) {
 }
 
 QRect DataEntryWindow::KeyboardCursor() const {
-  const EntryCell cell = CellOfNumber(keyboardCursor_);
-  // Between the cell's frame and its neighbours', clear of every pixel of the picture's cells.
-  return {QPoint(41 * cell.column + 19, 39 * cell.row + 139),
-          QPoint(41 * cell.column + 60, 39 * cell.row + 178)};
+  const EntryCellFrame frame = CellFrameOf(keyboardCursor_);
+  // Two pixels outside the cell's frame, in the gap to its neighbours': clear of every pixel of
+  // the picture's cells.
+  return QRect(QPoint(frame.left, frame.top), QPoint(frame.right, frame.bottom))
+      .adjusted(-2, -2, 2, 2);
 }
 
 bool DataEntryWindow::OwnKey(const QKeyEvent& event) {
@@ -80,21 +81,20 @@ bool DataEntryWindow::OwnKey(const QKeyEvent& event) {
     return true;
   }
   const EntryCell cell = CellOfNumber(keyboardCursor_);
-  constexpr int kRowsOfGrid = 7;
   switch (key) {
     case Qt::Key_Up:
       if (cell.row > 0) MoveKeyboardCursor(keyboardCursor_ - 1);
       return true;
     case Qt::Key_Down:
-      if (cell.row < kRowsOfGrid - 1 && keyboardCursor_ < highest)
+      if (cell.row < kEntryGridRows - 1 && keyboardCursor_ < highest)
         MoveKeyboardCursor(keyboardCursor_ + 1);
       return true;
     case Qt::Key_Left:
-      if (keyboardCursor_ > kRowsOfGrid) MoveKeyboardCursor(keyboardCursor_ - kRowsOfGrid);
+      if (keyboardCursor_ > kEntryGridRows) MoveKeyboardCursor(keyboardCursor_ - kEntryGridRows);
       return true;
     case Qt::Key_Right:
-      if (keyboardCursor_ + kRowsOfGrid <= highest)
-        MoveKeyboardCursor(keyboardCursor_ + kRowsOfGrid);
+      if (keyboardCursor_ + kEntryGridRows <= highest)
+        MoveKeyboardCursor(keyboardCursor_ + kEntryGridRows);
       return true;
     case Qt::Key_Home:
       MoveKeyboardCursor(1);
