@@ -1,6 +1,8 @@
 #include "ui/ViewKeys.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "pictures/CommandIds.h"
 
@@ -47,51 +49,40 @@ constexpr CommandKey kCommandKeys[] = {
 
 struct KeysHelp {
   int helpCommand;
-  std::string_view text;
+  std::string_view own;  // the view's own keys, before those every view shares
 };
 
-// Each view's keys in one sentence or two, then the keys every view shares.
+constexpr std::string_view kSharedKeys =
+    "Escape or Ctrl+W closes the view; Ctrl+Q ends the program.";
+
 constexpr std::array<KeysHelp, 13> kKeysHelp = {{
-    {cmd::kFrequencyAnalyzerHelp,
-     "Keys: 1 to 5 choose the period. Escape or Ctrl+W closes the view; Ctrl+Q ends the program."},
-    {cmd::kRegressionAnalyzerHelp,
-     "Keys: the arrows, + and - change the number tested. Escape or Ctrl+W closes the view; "
-     "Ctrl+Q ends the program."},
+    {cmd::kFrequencyAnalyzerHelp, "1 to 5 choose the period."},
+    {cmd::kRegressionAnalyzerHelp, "the arrows, + and - change the number tested."},
     {cmd::kConjunctionAnalyzerHelp,
-     "Keys: the arrows, + and - change the number tested, Home and End choose the first and the "
-     "last number; 1 to 5 choose the period. Escape or Ctrl+W closes the view; Ctrl+Q ends the "
-     "program."},
-    {cmd::kOverdueChartHelp, "Keys: Escape or Ctrl+W closes the view; Ctrl+Q ends the program."},
+     "the arrows, + and - change the number tested, Home and End choose the first and the last "
+     "number; 1 to 5 choose the period."},
+    {cmd::kOverdueChartHelp, ""},
     {cmd::kFrequencyChartSelectHelp,
-     "Keys: the arrows move the selection by one draw, Page Up and Page Down by eight, Home and "
-     "End to the first and the newest draw; Return opens the chart. Escape or Ctrl+W closes the "
-     "view; Ctrl+Q ends the program."},
-    {cmd::kFrequencyChartHelp, "Keys: Escape or Ctrl+W closes the view; Ctrl+Q ends the program."},
+     "the arrows move the selection by one draw, Page Up and Page Down by eight, Home and End to "
+     "the first and the newest draw; Return opens the chart."},
+    {cmd::kFrequencyChartHelp, ""},
     {cmd::kPatternsHelp,
-     "Keys: the arrows, + and - change the number tested, Home and End choose the first and the "
-     "last number. Escape or Ctrl+W closes the view; Ctrl+Q ends the program."},
+     "the arrows, + and - change the number tested, Home and End choose the first and the last "
+     "number."},
     {cmd::kDataEntrySelectHelp,
-     "Keys: the arrows move the selection by one draw, Page Up and Page Down by eight, End to "
-     "the newest draw; Return opens the entry. Escape or Ctrl+W closes the view; Ctrl+Q ends the "
-     "program."},
+     "the arrows move the selection by one draw, Page Up and Page Down by eight, End to the "
+     "newest draw; Return opens the entry."},
     {cmd::kDataEntryHelp,
-     "Keys: type a number with two digits (07, 23), or one digit and Space; the arrows move the "
-     "dotted frame over the grid and Space selects or deselects the number in it; Delete "
-     "deselects it; Return saves a complete draw. Escape or Ctrl+W closes the view without "
-     "saving; Ctrl+Q ends the program."},
+     "type a number with two digits (07, 23), or one digit and Space; the arrows move the dotted "
+     "frame over the grid and Space selects or deselects the number in it; Delete deselects it; "
+     "Return saves a complete draw, and a view closed saves nothing."},
     {cmd::kTrendGraphSelectHelp,
-     "Keys: the arrows move the selection by one draw, Page Up and Page Down by eight, Home and "
-     "End to the first and the newest draw; Return opens the graph. Escape or Ctrl+W closes the "
-     "view; Ctrl+Q ends the program."},
-    {cmd::kTrendGraphHelp,
-     "Keys: the arrows, + and - change the number tested. Escape or Ctrl+W closes the view; "
-     "Ctrl+Q ends the program."},
+     "the arrows move the selection by one draw, Page Up and Page Down by eight, Home and End to "
+     "the first and the newest draw; Return opens the graph."},
+    {cmd::kTrendGraphHelp, "the arrows, + and - change the number tested."},
     {cmd::kSkippingHabitHelp,
-     "Keys: the arrows, + and - change the number tested; 1 to 6 choose the period. Escape or "
-     "Ctrl+W closes the view; Ctrl+Q ends the program."},
-    {cmd::kRandomGeneratorHelp,
-     "Keys: Return or Space draws new numbers. Escape or Ctrl+W closes the view; Ctrl+Q ends the "
-     "program."},
+     "the arrows, + and - change the number tested; 1 to 6 choose the period."},
+    {cmd::kRandomGeneratorHelp, "Return or Space draws new numbers."},
 }};
 
 }  // namespace
@@ -106,10 +97,14 @@ bool IsPlainKey(const QKeyEvent& event) {
   return modifiers == Qt::ShiftModifier && event.key() == Qt::Key_Plus;
 }
 
-std::string_view KeysHelpOf(int helpCommand) {
-  for (const KeysHelp& row : kKeysHelp)
-    if (row.helpCommand == helpCommand) return row.text;
-  return {};
+std::string KeysHelpOf(int helpCommand) {
+  const auto row =
+      std::find_if(kKeysHelp.begin(), kKeysHelp.end(),
+                   [helpCommand](const KeysHelp& r) { return r.helpCommand == helpCommand; });
+  if (row == kKeysHelp.end()) return {};
+  std::string text = "Keys: ";
+  if (!row->own.empty()) text.append(row->own).append(" ");
+  return text.append(kSharedKeys);
 }
 
 }  // namespace numerant

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace numerant {
@@ -22,6 +23,6 @@ bool IsPlainKey(const QKeyEvent& event);
 
 // The keys of the view whose help command this is, as its help dialog lists them below the
 // view's own help; empty for a help command of no view.
-std::string_view KeysHelpOf(int helpCommand);
+std::string KeysHelpOf(int helpCommand);
 
 }  // namespace numerant

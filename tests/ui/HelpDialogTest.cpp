@@ -495,7 +495,7 @@ TEST(HelpDialog, HelpCommandsRunTheirDialogsModallyOverTheirWindow) {
   EXPECT_EQ(chart.texts,
             (std::vector<std::string>{"Analyze Number of Times Numbers were drawn from Saturday "
                                       "November 14, 1992 to Selected Date.",
-                                      std::string(KeysHelpOf(1132))}));
+                                      KeysHelpOf(1132)}));
 
   const Seen random = RunAndClose([&] { RunHelpDialog(118, &window, SixOfFifty()); });
   EXPECT_EQ(random.title, "Random Number Generator Help");

@@ -201,7 +201,7 @@ TEST_F(ViewKeys, EveryViewsHelpListsItsKeys) {
                    cmd::kFrequencyChartSelectHelp, cmd::kFrequencyChartHelp, cmd::kPatternsHelp,
                    cmd::kDataEntrySelectHelp, cmd::kDataEntryHelp, cmd::kTrendGraphSelectHelp,
                    cmd::kTrendGraphHelp, cmd::kSkippingHabitHelp, cmd::kRandomGeneratorHelp}) {
-    const std::string_view keys = KeysHelpOf(help);
+    const std::string keys = KeysHelpOf(help);
     EXPECT_NE(keys.find("Escape or Ctrl+W"), std::string_view::npos) << help;
   }
   EXPECT_TRUE(KeysHelpOf(cmd::kAbout).empty());
