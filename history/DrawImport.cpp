@@ -268,12 +268,6 @@ DrawImportResult Merge(const Game& game, const std::vector<DrawRecord>& history,
   for (std::size_t j = 0; j < file.draws.size(); ++j) {
     const DrawIndex k = file.first + static_cast<DrawIndex>(j);
     const DrawRecord& draw = file.draws[j];
-    // A draw not yet held cannot be known: storing it would refuse the real one for ever after.
-    if (DrawDay(game, k) > latestDay) {
-      stop = Stop{file.lines[j], PlainDrawDateText(game, k) + " is after today, " +
-                                     LongDateText(today) + ": a draw not yet held"};
-      break;
-    }
     if (k < historyCount) {
       const DrawRecord& stored = history[static_cast<std::size_t>(k)];
       if (!SameNumbers(draw, stored))
@@ -283,6 +277,13 @@ DrawImportResult Merge(const Game& game, const std::vector<DrawRecord>& history,
                                     " in the stored history; nothing imported");
       ++held;
       continue;
+    }
+    // A draw not yet held cannot be known: storing it would refuse the real one for ever after.
+    // One the history holds already is only compared, whatever the clock says.
+    if (DrawDay(game, k) > latestDay) {
+      stop = Stop{file.lines[j], PlainDrawDateText(game, k) + " is after today, " +
+                                     LongDateText(today) + ": a draw not yet held"};
+      break;
     }
     if (archive.size() >= static_cast<std::size_t>(mostDraws)) {
       stop =

@@ -108,6 +108,30 @@ TEST(DrawImport, TakesAHeadingAndTrailingEmptyFieldsAsCopiesOfTheFileCarryThem) 
   }
 }
 
+TEST(DrawImport, DrawsTheHistoryHoldsAreComparedWhateverTheClockSays) {
+  // The built-in history's last two draws, once more, on a clock set before the newest of them.
+  const auto last = static_cast<DrawIndex>(BuiltIn().size()) - 1;
+  const std::string text = PublishedLine(DefaultGame(), last - 1, BuiltIn()[last - 1]) +
+                           PublishedLine(DefaultGame(), last, BuiltIn()[last]);
+  const CalendarDay early = CalendarDayOf(DrawDay(DefaultGame(), last - 1) - 5);
+  const DrawImportResult onTime = ImportDraws(DefaultGame(), BuiltIn(), text, "again.csv");
+  const DrawImportResult behind = ImportDraws(DefaultGame(), BuiltIn(), text, "again.csv", early);
+  EXPECT_EQ(behind.status, onTime.status);
+  EXPECT_EQ(behind.message, onTime.message);
+  EXPECT_EQ(behind.message.find("after today"), std::string::npos) << behind.message;
+  // A held draw that disagrees is still named, also behind the clock.
+  DrawRecord other = BuiltIn()[last];
+  for (int n = 1; n <= 50; ++n) {
+    if (other.Holds(n)) continue;
+    other.numbers[0] = static_cast<std::uint8_t>(n);
+    break;
+  }
+  const DrawImportResult differs = ImportDraws(
+      DefaultGame(), BuiltIn(), PublishedLine(DefaultGame(), last, other), "x.csv", early);
+  EXPECT_NE(differs.message.find("in the stored history; nothing imported"), std::string::npos)
+      << differs.message;
+}
+
 TEST(DrawImport, KeepsTheFilesOrderOfTheNumbers) {
   const DrawImportResult result =
       ImportDraws(DefaultGame(), BuiltIn(), "Lotto Texas,2,1,1997,40,3,17,9,50,1\n", "new.csv");
