@@ -85,10 +85,16 @@ bool WindowActivation::Listen() {
   }
   listening_ = fd;
   auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-  connect(notifier, &QSocketNotifier::activated, this, [this] {
+  connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
     for (;;) {
       const int peer = ::accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-      if (peer < 0) return;
+      if (peer < 0) {
+        // Out of descriptors, or any other failure than an empty queue: the socket would stay
+        // readable and wake the loop for ever, so the window stops listening for this run.
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED)
+          notifier->setEnabled(false);
+        return;
+      }
       Take(peer);
     }
   });
@@ -155,7 +161,9 @@ void BringToFront(const AppContext& app) {
   // A modal dialog stands above the window it asks for and keeps the keyboard.
   QWidget* top = QApplication::activeModalWidget();
   if (top == nullptr) top = app.FocusedWindow();
-  top->showNormal();
+  // Only an iconified window is restored: a maximized one keeps its size.
+  if (top->isMinimized()) top->showNormal();
+  top->show();
   top->raise();
   top->activateWindow();
   // Once more when the window system's reply to the first has given Qt a fresh server time: X
