@@ -13,7 +13,10 @@
 #include <QVariant>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <optional>
+
+#include "history/NumberTexts.h"
 
 namespace numerant {
 namespace {
@@ -51,15 +54,13 @@ std::string Printable(const QByteArray& raw) {
   return text;
 }
 
-// A whole number of at most ten digits within [least, most], as a setting must hold; the
-// digits are checked first so that no huge value wraps round into the range.
+// A whole number within [least, most], as a setting must hold: digits only, and no huge value
+// wraps round into the range.
 std::optional<int> WholeNumberIn(const QString& text, int least, int most) {
-  if (text.isEmpty() || text.size() > 10) return std::nullopt;
-  for (const QChar c : text)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-  const qint64 number = text.toLongLong();
-  if (number < least || number > most) return std::nullopt;
-  return static_cast<int>(number);
+  const std::optional<std::uint64_t> number =
+      WholeNumberOf(text.toStdString(), static_cast<std::uint64_t>(most));
+  if (!number || *number < static_cast<std::uint64_t>(least)) return std::nullopt;
+  return static_cast<int>(*number);
 }
 
 struct TimeSetting {
