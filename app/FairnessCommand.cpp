@@ -42,7 +42,7 @@ std::string PairsText(std::span<const PairCount> pairs) {
   for (const PairCount& pair : pairs) {
     if (!text.empty()) text += "; ";
     text += std::to_string(pair.a) + " and " + std::to_string(pair.b) + ", " +
-            Thousands(pair.count) + (pair.count == 1 ? " time" : " times");
+            CountedText(pair.count, "time");
   }
   return text;
 }
@@ -242,8 +242,8 @@ std::string CountsText(const FairnessReport& report, const FairnessOutcome& outc
   if (counts.farthest > 0) {
     const NumberCount& number = counts.numbers[static_cast<std::size_t>(counts.farthest - 1)];
     text += "Farthest outside its band: " + std::to_string(number.number) + ", drawn " +
-            Thousands(number.count) + (number.count == 1 ? " time" : " times") +
-            " (its own two-sided " + PValueText(counts.smallestP) +
+            CountedText(number.count, "time") + " (its own two-sided " +
+            PValueText(counts.smallestP) +
             "); some number this far out: " + PValueText(counts.farthestP) +
             " by Bonferroni's bound; " +
             OutcomeText(report, farthest, &SimulationResult::farthestP) + ".\n";
@@ -272,9 +272,8 @@ std::string SkipsText(const FairnessReport& report, const FairnessOutcome& outco
   for (const SkipClass& skipClass : skips.classes)
     text += Right(SkipClassLabel(skipClass), 6) + Right(Thousands(skipClass.observed), 10) +
             Right(GroupedFixed(skipClass.expected, 2), 10) + '\n';
-  text += "Chi-squared " + GroupedFixed(skips.chi2, 2) + ", " + Thousands(skips.df) +
-          (skips.df == 1 ? " degree" : " degrees") + " of freedom, over " + Thousands(skips.skips) +
-          (skips.skips == 1 ? " skip; " : " skips; ") +
+  text += "Chi-squared " + GroupedFixed(skips.chi2, 2) + ", " + CountedText(skips.df, "degree") +
+          " of freedom, over " + CountedText(skips.skips, "skip") + "; " +
           OutcomeText(report, outcome, &SimulationResult::skipsP) + ".\n";
   return text;
 }
@@ -307,9 +306,7 @@ std::string FairnessText(const Game& game, const FairnessReport& report) {
   text += CountsText(report, outcomes[0], outcomes[1]) + '\n' + SkipsText(report, outcomes[2]) +
           '\n' + PairsSummary(report, outcomes[3]) + '\n';
   if (report.simulations > 0) {
-    text += Thousands(report.simulations) +
-            (report.simulations == 1 ? " fair history of " : " fair histories of ") +
-            CountedText(range.Count(), "draw") + " simulated from seed " +
+    text += SimulatedHistoriesText(report.simulations, range.Count()) + " simulated from seed " +
             std::to_string(report.seed) + ".\n";
   } else {
     text += "Nothing simulated (--simulations 0): the skips and the pairs have no p-value.\n";

@@ -366,4 +366,9 @@ std::string OutsideBand95Sentence(const CountsTest& counts) {
   return text + "; chance puts about " + Fixed(expected, 1) + " there.";
 }
 
+std::string SimulatedHistoriesText(long long histories, long long draws) {
+  return CountedText(histories, "fair history", "fair histories") + " of " +
+         CountedText(draws, "draw");
+}
+
 }  // namespace numerant

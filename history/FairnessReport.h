@@ -103,6 +103,8 @@ std::string FreshDrawSentence(int highest);
 // 5 % level, the numbers outside the band for all, each test's own p, and which tests cannot
 // reject or wait for the simulation.
 std::string VerdictText(const FairnessReport& report);
+// "1 fair history of 1 draw", "2,000 fair histories of 440 draws": what the simulations drew.
+std::string SimulatedHistoriesText(long long histories, long long draws);
 // The same without each test's own p, for a window that shows those beside each picture.
 std::string VerdictSummaryText(const FairnessReport& report);
 // What the counts' p-value means and why the statistic is corrected.

@@ -22,7 +22,11 @@ std::optional<std::uint64_t> WholeNumberOf(std::string_view text, std::uint64_t 
 }
 
 std::string CountedText(long long count, std::string_view thing) {
-  return Thousands(count) + ' ' + std::string(thing) + (count == 1 ? "" : "s");
+  return CountedText(count, thing, std::string(thing) + 's');
+}
+
+std::string CountedText(long long count, std::string_view one, std::string_view many) {
+  return Thousands(count) + ' ' + std::string(count == 1 ? one : many);
 }
 
 std::string Thousands(long long value) {

@@ -18,6 +18,8 @@ std::optional<std::uint64_t> WholeNumberOf(std::string_view text, std::uint64_t 
 std::string Thousands(long long value);
 // "1 draw", "1,440 draws": Thousands and the thing, with an "s" for any count but one.
 std::string CountedText(long long count, std::string_view thing);
+// The same with a plural of its own: "1 fair history", "2,000 fair histories".
+std::string CountedText(long long count, std::string_view one, std::string_view many);
 // value with exactly `decimals` digits after the point, rounded to the nearest; never "-0.0".
 std::string Fixed(double value, int decimals);
 // "1,526.43": Fixed, its whole part in groups of three.

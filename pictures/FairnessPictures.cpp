@@ -78,10 +78,6 @@ void DrawLegendEntry(Canvas& canvas, int x, int y, LineStyle style, int width, C
   canvas.TextOut(x + 24, y, text);
 }
 
-std::string Counted(long long value, std::string_view one, std::string_view many) {
-  return Thousands(value) + " " + std::string(value == 1 ? one : many);
-}
-
 Color BarColorOf(const NumberCount& number) {
   if (number.OutsideBandAll()) return Color::Red;
   if (number.OutsideBand95()) return Color::Orange;
@@ -124,7 +120,7 @@ std::string OutsideBandAllLabel(const CountsTest& counts, int width) {
   }
   if (kDigitWidth * static_cast<int>(named.size()) <= width) return named;
   return "Outside the band for all: " +
-         Counted(static_cast<long long>(outside.size()), "number", "numbers");
+         CountedText(static_cast<long long>(outside.size()), "number");
 }
 
 std::string SkipClassLabel(const SkipClass& skipClass) {
@@ -135,11 +131,9 @@ std::string SkipClassLabel(const SkipClass& skipClass) {
 
 std::string SkipsStatisticSentence(const SkipsTest& skips) {
   if (!skips.CanReject())
-    return "One class of skips: too few draws to test, over " +
-           Counted(skips.skips, "skip", "skips");
-  return "X\xB2 = " + GroupedFixed(skips.chi2, 2) + " with " +
-         Counted(skips.df, "degree", "degrees") + " of freedom, over " +
-         Counted(skips.skips, "skip", "skips");
+    return "One class of skips: too few draws to test, over " + CountedText(skips.skips, "skip");
+  return "X\xB2 = " + GroupedFixed(skips.chi2, 2) + " with " + CountedText(skips.df, "degree") +
+         " of freedom, over " + CountedText(skips.skips, "skip");
 }
 
 void PaintNumberCounts(Canvas& canvas, const CountsTest& counts, std::string_view title,

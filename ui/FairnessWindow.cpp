@@ -99,10 +99,7 @@ QString SimulatedText(const FairnessReport& report, OutcomeOf which, double Simu
 
 // "1 fair history of 1 draw", "2,000 fair histories of 440 draws".
 QString HistoriesText(int histories, int draws) {
-  return CountText(histories) +
-         (histories == 1 ? QStringLiteral(" fair history of ")
-                         : QStringLiteral(" fair histories of ")) +
-         TextOf(CountedText(draws, "draw"));
+  return TextOf(SimulatedHistoriesText(histories, draws));
 }
 
 QString PairText(const PairCount& pair) {
@@ -654,11 +651,9 @@ void FairnessWindow::SimulationEnded(std::uint64_t id, const SimulationResult& r
     progress_->setValue(result.done);
     const QString seed = QString::number(ended->seed);
     simulationStatus_->setText(
-        result.cancelled ? QStringLiteral("Cancelled after %1 of %2 %3, seed %4.")
-                               .arg(CountText(result.done), CountText(ended->simulations),
-                                    ended->simulations == 1 ? QStringLiteral("simulation")
-                                                            : QStringLiteral("simulations"),
-                                    seed)
+        result.cancelled ? QStringLiteral("Cancelled after %1 of %2, seed %3.")
+                               .arg(CountText(result.done),
+                                    TextOf(CountedText(ended->simulations, "simulation")), seed)
                          : QStringLiteral("%1 simulated, seed %2.")
                                .arg(HistoriesText(result.done, report_.range.Count()), seed));
     ShowSimulated();

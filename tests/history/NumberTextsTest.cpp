@@ -57,6 +57,8 @@ TEST(NumberTexts, EachTextOfItsCase) {
       {CountedText(1, "draw"), "1 draw"},
       {CountedText(0, "draw"), "0 draws"},
       {CountedText(10000, "simulation"), "10,000 simulations"},
+      {CountedText(1, "fair history", "fair histories"), "1 fair history"},
+      {CountedText(2000, "fair history", "fair histories"), "2,000 fair histories"},
 
       {Fixed(52.8, 2), "52.80"},
       {Fixed(191.1111, 2), "191.11"},
