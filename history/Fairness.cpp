@@ -612,9 +612,14 @@ SimulationResult Simulate(const SimulationRequest& request,
   SimulationResult result;
   result.done = done.load();
   result.cancelled = result.done < total;
-  std::vector<Statistics> all;
+  // The first worker's statistics take the others' in, each let go as soon as it is copied, so
+  // that the peak holds little more than one copy of them all.
+  std::vector<Statistics> all = std::move(kept.front());
   all.reserve(static_cast<std::size_t>(result.done));
-  for (const std::vector<Statistics>& mine : kept) all.insert(all.end(), mine.begin(), mine.end());
+  for (std::size_t w = 1; w < kept.size(); ++w) {
+    all.insert(all.end(), kept[w].begin(), kept[w].end());
+    std::vector<Statistics>().swap(kept[w]);
+  }
   kept.clear();
   RankPValues(all, {request.countsChi2, -request.smallestP, request.skipsChi2, request.pairsChi2},
               {true, true, request.skipsInFamily, true}, result);
