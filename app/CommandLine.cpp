@@ -522,9 +522,8 @@ int Update(const QString& address, const Game& game, const CommandLinePlaces& pl
   if (!places.settingsPath.isEmpty()) settings.emplace(places.settingsPath, QSettings::IniFormat);
   const QSettings* kept = settings ? &*settings : nullptr;
   const QString written = address.isEmpty() ? UpdateAddressOf(kept) : address;
-  const QUrl url(written, QUrl::StrictMode);
-  const std::string name = AddressName(url, written);
-  if (const std::string refused = RefusedAddress(url); !refused.empty()) {
+  const auto [url, name, refused] = ParseUpdateAddress(written);
+  if (!refused.empty()) {
     err << "numerant: " << CannotFetch(name, refused) << '\n';
     return kFailureStatus;
   }

@@ -87,9 +87,8 @@ void DrawsMenu::Update(AnalysisWindow& mainWindow) {
   const std::optional<QString> asked = dialogs_.askAddress(&mainWindow, shown);
   if (!asked) return;
   const QString address = asked->trimmed();
-  const QUrl url(address, QUrl::StrictMode);
-  const std::string name = AddressName(url, address);
-  if (const std::string refused = RefusedAddress(url); !refused.empty()) {
+  const auto [url, name, refused] = ParseUpdateAddress(address);
+  if (!refused.empty()) {
     Tell(mainWindow, kImportNothing, CannotFetch(name, refused));
     return;
   }

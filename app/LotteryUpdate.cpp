@@ -91,8 +91,11 @@ QString UpdateAddressOf(const QSettings* settings) {
   return kept.isEmpty() ? QString::fromLatin1(kDefaultUpdateUrl) : kept;
 }
 
-QUrl UpdateUrlOf(const QSettings* settings) {
-  return QUrl(UpdateAddressOf(settings), QUrl::StrictMode);
+WrittenAddress ParseUpdateAddress(const QString& written) {
+  WrittenAddress address{QUrl(written, QUrl::StrictMode), {}, {}};
+  address.name = AddressName(address.url, written);
+  address.refused = RefusedAddress(address.url);
+  return address;
 }
 
 std::string AddressName(const QUrl& url, const QString& written) {

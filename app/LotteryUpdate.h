@@ -31,8 +31,6 @@ struct UpdateLimits {
 
 // The address kept in the settings' update/url as written there (trimmed), else the default.
 QString UpdateAddressOf(const QSettings* settings);
-// That address, parsed strictly; not valid when the kept text is no address.
-QUrl UpdateUrlOf(const QSettings* settings);
 // What the messages call an address: as Qt shows it when it parses, else as it was written, so
 // that a mistyped address is named as typed.
 std::string AddressName(const QUrl& url, const QString& written);
@@ -46,6 +44,15 @@ UpdateLimits UpdateLimitsOf(const QSettings* settings,
 // host; plain http only to a literal loopback address (127.0.0.0/8, ::1), for local mirrors and
 // tests; every other scheme is refused. A redirect's target is held to the same rule.
 std::string RefusedAddress(const QUrl& url);
+
+// An address as written for an update: parsed strictly (not valid when the text is no address),
+// its name for the messages, and why it may not be fetched (empty when it may).
+struct WrittenAddress {
+  QUrl url;
+  std::string name;
+  std::string refused;
+};
+WrittenAddress ParseUpdateAddress(const QString& written);
 
 // How to update without the fetch, closing every failure's message.
 std::string ByHandAdvice();

@@ -122,14 +122,18 @@ TEST(UpdateAddress, AllowsHttpsAnywhereAndPlainHttpOnlyToLiteralLoopback) {
 TEST(UpdateAddress, ComesFromTheSettingsElseTheDefault) {
   QTemporaryDir folder;
   QSettings settings(folder.filePath("numerant.conf"), QSettings::IniFormat);
-  EXPECT_EQ(UpdateUrlOf(nullptr), QUrl(QString::fromLatin1(kDefaultUpdateUrl)));
-  EXPECT_EQ(UpdateUrlOf(&settings), QUrl(QString::fromLatin1(kDefaultUpdateUrl)));
+  EXPECT_EQ(ParseUpdateAddress(UpdateAddressOf(nullptr)).url,
+            QUrl(QString::fromLatin1(kDefaultUpdateUrl)));
+  EXPECT_EQ(ParseUpdateAddress(UpdateAddressOf(&settings)).url,
+            QUrl(QString::fromLatin1(kDefaultUpdateUrl)));
+  EXPECT_EQ(ParseUpdateAddress(UpdateAddressOf(&settings)).refused, "");
   EXPECT_EQ(UpdateLimitsOf(&settings).timeoutMs, 30000);
   EXPECT_EQ(UpdateLimitsOf(&settings).totalTimeoutMs, 300000);
   settings.setValue("update/url", "http://127.0.0.1:4000/lottotexas.csv");
   settings.setValue("update/timeoutMs", 1500);
   settings.setValue("update/totalTimeoutMs", 20000);
-  EXPECT_EQ(UpdateUrlOf(&settings), QUrl("http://127.0.0.1:4000/lottotexas.csv"));
+  EXPECT_EQ(ParseUpdateAddress(UpdateAddressOf(&settings)).url,
+            QUrl("http://127.0.0.1:4000/lottotexas.csv"));
   std::vector<std::string> warnings;
   const UpdateLimits limits = UpdateLimitsOf(&settings, &warnings);
   EXPECT_EQ(limits.timeoutMs, 1500);
@@ -140,9 +144,10 @@ TEST(UpdateAddress, ComesFromTheSettingsElseTheDefault) {
   // A kept address that is no address is named as written, never as an empty one.
   settings.setValue("update/url", " http://[127.0.0.1/lottotexas.csv ");
   EXPECT_EQ(UpdateAddressOf(&settings), "http://[127.0.0.1/lottotexas.csv");
-  EXPECT_FALSE(UpdateUrlOf(&settings).isValid());
-  EXPECT_EQ(AddressName(UpdateUrlOf(&settings), UpdateAddressOf(&settings)),
-            "http://[127.0.0.1/lottotexas.csv");
+  const WrittenAddress broken = ParseUpdateAddress(UpdateAddressOf(&settings));
+  EXPECT_FALSE(broken.url.isValid());
+  EXPECT_EQ(broken.name, "http://[127.0.0.1/lottotexas.csv");
+  EXPECT_FALSE(broken.refused.empty());
 }
 
 // Only whole numbers within the stated range are taken; anything else gives the default and one
