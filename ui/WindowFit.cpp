@@ -12,7 +12,7 @@ namespace numerant {
 
 namespace {
 
-// Writes the window's geometry through its keeper when it is hidden or closed.
+// Writes the window's geometry through its keeper when it is hidden, as a close hides it too.
 class PlaceKeeper : public QObject {
  public:
   PlaceKeeper(QWidget& window, KeptPlace kept)
@@ -26,8 +26,7 @@ class PlaceKeeper : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && (event->type() == QEvent::Hide || event->type() == QEvent::Close))
-      Keep();
+    if (watched == window_ && event->type() == QEvent::Hide) Keep();
     return false;
   }
 
