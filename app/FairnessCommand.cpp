@@ -58,20 +58,13 @@ std::optional<double> SimulatedP(const FairnessReport& report, double Simulation
   return (*report.simulated).*p;
 }
 
-// "by 10,000 simulations p = 0.745 +/- 0.0085", or that there is none.
-std::string SimulatedText(const FairnessReport& report, double SimulationResult::*p) {
-  const std::optional<double> simulated = SimulatedP(report, p);
-  if (!simulated) return "not simulated";
-  const int done = report.simulated->done;
-  return "by " + CountedText(done, "simulation") + " " +
-         PValueText(*simulated, SimulationMargin(*simulated, done));
-}
-
-// The outcome's own words: its p by simulation, or why it cannot reject.
-std::string OutcomeText(const FairnessReport& report, const FairnessOutcome& outcome,
-                        double SimulationResult::*p) {
+// The outcome's own words: "by 10,000 simulations p = 0.745 +/- 0.0085", that none was
+// simulated, or why it cannot reject.
+std::string OutcomeText(const FairnessReport& report, const FairnessOutcome& outcome) {
   if (!outcome.CanReject()) return "it cannot reject: " + outcome.cannotReject;
-  return SimulatedText(report, p);
+  if (!outcome.simulatedP) return "not simulated";
+  return "by " + CountedText(report.simulated->done, "simulation") + " " +
+         PValueText(*outcome.simulatedP, outcome.margin);
 }
 
 void PJson(JsonText& json, std::string_view key, std::optional<double> p) {
@@ -112,7 +105,8 @@ const char* StatusOf(const FairnessOutcome& outcome) {
 constexpr const char* kTestKeys[] = {"counts", "farthest", "skips", "pairs"};
 
 void FamilyJson(JsonText& json, const FairnessReport& report) {
-  const FamilyVerdict family = FamilyOf(report);
+  const std::vector<FairnessOutcome> outcomes = FairnessOutcomes(report);
+  const FamilyVerdict family = FamilyOf(report, outcomes);
   json.Key("family").BeginObject().Field("tests", family.tests).Key("names").BeginArray();
   for (const std::string& name : family.names) json.String(name);
   json.EndArray();
@@ -125,7 +119,6 @@ void FamilyJson(JsonText& json, const FairnessReport& report) {
   json.Field("beyond_chance", family.BeyondChance()).EndObject();
 
   json.Key("tests").BeginArray();
-  const std::vector<FairnessOutcome> outcomes = FairnessOutcomes(report);
   for (std::size_t t = 0; t < outcomes.size(); ++t) {
     const FairnessOutcome& outcome = outcomes[t];
     json.BeginObject().Field("test", kTestKeys[t]).Field("name", outcome.name);
@@ -232,7 +225,7 @@ std::string CountsText(const FairnessReport& report, const FairnessOutcome& outc
   } else {
     text += "no p by the chi-squared law, with each number expected fewer than 5 times";
   }
-  text += "; " + OutcomeText(report, outcome, &SimulationResult::countsP) + ".\n";
+  text += "; " + OutcomeText(report, outcome) + ".\n";
   text += PValueSentence(counts.highest) + '\n';
   text += "95 % band: " + BandText(band95) + "; band for all " + std::to_string(counts.highest) +
           " at once: " + BandText(bandAll) + ".\n";
@@ -245,8 +238,7 @@ std::string CountsText(const FairnessReport& report, const FairnessOutcome& outc
             CountedText(number.count, "time") + " (its own two-sided " +
             PValueText(counts.smallestP) +
             "); some number this far out: " + PValueText(counts.farthestP) +
-            " by Bonferroni's bound; " +
-            OutcomeText(report, farthest, &SimulationResult::farthestP) + ".\n";
+            " by Bonferroni's bound; " + OutcomeText(report, farthest) + ".\n";
   }
   text += "Number  Count  Against E\n";
   for (const NumberCount& number : counts.numbers) {
@@ -274,7 +266,7 @@ std::string SkipsText(const FairnessReport& report, const FairnessOutcome& outco
             Right(GroupedFixed(skipClass.expected, 2), 10) + '\n';
   text += "Chi-squared " + GroupedFixed(skips.chi2, 2) + ", " + CountedText(skips.df, "degree") +
           " of freedom, over " + CountedText(skips.skips, "skip") + "; " +
-          OutcomeText(report, outcome, &SimulationResult::skipsP) + ".\n";
+          OutcomeText(report, outcome) + ".\n";
   return text;
 }
 
@@ -286,7 +278,7 @@ std::string PairsSummary(const FairnessReport& report, const FairnessOutcome& ou
           GroupedFixed(pairs.expected, 2) +
           " times on average, each as its two numbers' own counts lead one to expect.\n";
   text += "Chi-squared " + GroupedFixed(pairs.chi2, 2) + ", " + Thousands(pairs.df) +
-          " degrees of freedom; " + OutcomeText(report, outcome, &SimulationResult::pairsP) + ".\n";
+          " degrees of freedom; " + OutcomeText(report, outcome) + ".\n";
   text += "Most frequent: " + PairsText(pairs.most) + ".\n";
   text += "Least frequent: " + PairsText(pairs.least) + ".\n";
   text += PairsWarning(report.highest) + '\n';

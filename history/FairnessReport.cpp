@@ -157,8 +157,11 @@ std::vector<FairnessOutcome> FairnessOutcomes(const FairnessReport& report) {
 }
 
 FamilyVerdict FamilyOf(const FairnessReport& report) {
+  return FamilyOf(report, FairnessOutcomes(report));
+}
+
+FamilyVerdict FamilyOf(const FairnessReport& report, const std::vector<FairnessOutcome>& outcomes) {
   FamilyVerdict verdict;
-  const std::vector<FairnessOutcome> outcomes = FairnessOutcomes(report);
   if (UsableSimulation(report)) {
     verdict.bySimulation = true;
     for (const FairnessOutcome& outcome : outcomes)
@@ -253,7 +256,7 @@ std::string ChanceSentence(double p) {
 
 std::string Verdict(const FairnessReport& report, bool eachTest) {
   const std::vector<FairnessOutcome> outcomes = FairnessOutcomes(report);
-  const FamilyVerdict family = FamilyOf(report);
+  const FamilyVerdict family = FamilyOf(report, outcomes);
   std::vector<std::string> sentences;
   if (!family.cannotReject.empty()) {
     sentences.push_back("No test here can reject a fair draw: " + family.cannotReject + ".");

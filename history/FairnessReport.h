@@ -82,6 +82,8 @@ struct FamilyVerdict {
   bool BeyondChance() const { return cannotReject.empty() && p && *p <= kFairnessLevel; }
 };
 FamilyVerdict FamilyOf(const FairnessReport& report);
+// The same from the report's outcomes, where they are at hand already.
+FamilyVerdict FamilyOf(const FairnessReport& report, const std::vector<FairnessOutcome>& outcomes);
 // The numbers outside the band for all, by number.
 std::vector<NumberCount> OutsideBandAll(const CountsTest& counts);
 // The Monte Carlo margin of a p by K simulations: 1.96·√(p(1 − p)/K); 0 for none.

@@ -81,17 +81,16 @@ QLabel* SentenceLabel(const char* name, QWidget* parent) {
 
 // "p = 0.745 +/- 0.0085 by 10,000 simulations", that none has run, or why the test cannot
 // reject.
-QString SimulatedText(const FairnessReport& report, OutcomeOf which, double SimulationResult::*p) {
-  const FairnessOutcome outcome = FairnessOutcomes(report)[static_cast<std::size_t>(which)];
-  const std::optional<SimulationResult>& simulated = report.simulated;
-  if (!simulated || simulated->done == 0) {
+QString SimulatedText(const FairnessReport& report, const FairnessOutcome& outcome) {
+  if (!outcome.simulatedP) {
     if (!outcome.CanReject())
       return QStringLiteral("cannot reject: ") + TextOf(outcome.cannotReject);
     return QStringLiteral("not simulated yet");
   }
-  QString text = TextOf(PValueText((*simulated).*p, outcome.margin) + " by " +
-                        CountedText(simulated->done, "simulation"));
-  if (simulated->cancelled) text += QStringLiteral(", cancelled");
+  const SimulationResult& simulated = *report.simulated;
+  QString text = TextOf(PValueText(*outcome.simulatedP, outcome.margin) + " by " +
+                        CountedText(simulated.done, "simulation"));
+  if (simulated.cancelled) text += QStringLiteral(", cancelled");
   if (!outcome.CanReject())
     text += QStringLiteral("; cannot reject: ") + TextOf(outcome.cannotReject);
   return text;
@@ -545,13 +544,15 @@ void FairnessWindow::ShowSimulated() {
   const bool any = report_.range.Count() > 0;
   // Each test's own p stands in the figures beside its picture.
   verdict_->setText(any ? TextOf(VerdictSummaryText(report_)) : kNothingToTest);
-  const auto show = [&](QLabel* label, OutcomeOf which, double SimulationResult::*p) {
-    label->setText(any ? SimulatedText(report_, which, p) : kNoneText);
+  const std::vector<FairnessOutcome> outcomes = FairnessOutcomes(report_);
+  const auto show = [&](QLabel* label, OutcomeOf which) {
+    label->setText(any ? SimulatedText(report_, outcomes[static_cast<std::size_t>(which)])
+                       : kNoneText);
   };
-  show(figures_.pSimulated, kCountsOutcome, &SimulationResult::countsP);
-  show(figures_.farthestPSimulated, kFarthestOutcome, &SimulationResult::farthestP);
-  show(figures_.skipsPSimulated, kSkipsOutcome, &SimulationResult::skipsP);
-  show(figures_.pairsPSimulated, kPairsOutcome, &SimulationResult::pairsP);
+  show(figures_.pSimulated, kCountsOutcome);
+  show(figures_.farthestPSimulated, kFarthestOutcome);
+  show(figures_.skipsPSimulated, kSkipsOutcome);
+  show(figures_.pairsPSimulated, kPairsOutcome);
 }
 
 std::optional<std::uint64_t> FairnessWindow::ChosenSeed() const {
